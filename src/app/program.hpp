@@ -1,0 +1,48 @@
+#pragma once
+// The whole program without a display: the drive, the window runtime, the program-wide state
+// and every window registered. `numyoso`, `numyoso-scenario` and the tests all build on it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/clock.hpp"
+#include "platform/drive.hpp"
+#include "shell/program_state.hpp"
+#include "ui/runtime.hpp"
+
+namespace app {
+
+struct Options {
+    std::filesystem::path drive_c = platform::Drive::default_root();
+    std::optional<platform::DateTime> now;  // the clock's start; the system time when absent
+    std::uint32_t seed = 1;
+};
+
+class Program {
+public:
+    explicit Program(Options options);
+
+    platform::Drive& drive() { return m_drive; }
+    ui::Runtime& runtime() { return *m_runtime; }
+    shell::ProgramState& state() { return m_state; }
+
+    // On a drive where neither candidate install folder exists, lays out
+    // "C:\Program Files (x86)\NUMYOSO\" from the built-in install files, as an installer would.
+    // A folder that exists is never written into.
+    void install_if_new();
+    // Starts the program: install_if_new, then the start window is created and its load
+    // step runs start-up.
+    void start();
+
+private:
+    platform::Drive m_drive;
+    std::unique_ptr<ui::Runtime> m_runtime;
+    shell::ProgramState m_state;
+};
+
+// Registers every window of every subsystem with the runtime.
+void register_windows(ui::Runtime& runtime, shell::ProgramState& state);
+
+}  // namespace app

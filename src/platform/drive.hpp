@@ -1,0 +1,118 @@
+#pragma once
+// The stand-in for the Windows file system: a folder of ours plays drive C:, and every
+// path the program uses is a Windows path ("C:\Program Files\NUMYOSO\LOTOPSW.dat").
+//
+// Path components are resolved without regard to letter case, as Windows does, while a
+// look-up of one name answers the name exactly as stored so that callers can compare it.
+// Every operation reports failure through its result; nothing throws past this layer.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The outcome of a file operation. `ok()` is true when it succeeded; otherwise `message`
+// says what went wrong in plain words (for logs and tests, not for the windows).
+struct Status {
+    enum class Code { Ok, NotFound, Io, DiskFull };
+    Code code = Code::Ok;
+    std::string message;
+
+    bool ok() const { return code == Code::Ok; }
+    static Status success() { return {}; }
+    static Status failure(Code c, std::string msg) { return {c, std::move(msg)}; }
+};
+
+template <class T>
+struct Result {
+    Status status;
+    T value{};
+    bool ok() const { return status.ok(); }
+};
+
+// Test double for the disk: makes chosen operations fail, as a full or broken disk would.
+// Counting starts when the plan is installed; "write" counts every whole-file write,
+// record write and copy (each is one write), "rename" every rename that ends an atomic
+// write or copy.
+struct FaultPlan {
+    int fail_write_number = 0;   // fail the n-th write from now (1-based); 0: never
+    int fail_rename_number = 0;  // fail the n-th rename from now (1-based); 0: never
+    bool disk_full = false;      // every write fails with DiskFull while set
+    bool fail_delete = false;    // every delete fails
+};
+
+class Drive {
+public:
+    // `root` is the host folder that plays C:\ . It is created when missing.
+    explicit Drive(std::filesystem::path root);
+
+    // The default root: $XDG_DATA_HOME/numyoso/drive_c, else ~/.local/share/numyoso/drive_c.
+    static std::filesystem::path default_root();
+
+    std::filesystem::path const& root() const { return m_root; }
+
+    // The host path of an existing file or folder, each component matched without regard to
+    // letter case; nullopt when some component does not exist.
+    std::optional<std::filesystem::path> resolve(std::string_view win_path) const;
+
+    // The name of `name` in `win_folder` exactly as the folder stores it ("LOTOPSW.DAT" for a
+    // look-up of "LOTOPSW.dat"), or nullopt when the folder holds no such name.
+    std::optional<std::string> lookup(std::string_view win_folder, std::string_view name) const;
+
+    bool file_exists(std::string_view win_path) const;
+    bool folder_exists(std::string_view win_path) const;
+
+    // Whole files (bytes, no conversion).
+    Result<std::string> read_file(std::string_view win_path) const;
+    // Writes the whole file through a temporary file in the same folder and a rename, so a
+    // failure leaves the old file as it was. The folder must exist.
+    Status write_file(std::string_view win_path, std::string_view bytes);
+    // Copies a file over another (replacing it), through a temporary file and a rename.
+    Status copy_file(std::string_view from_win_path, std::string_view to_win_path);
+    Status delete_file(std::string_view win_path);
+    // Deletes every file of `win_folder` whose name matches `pattern` ('*' and '?'), letter
+    // case ignored; "*.*" matches every file. Folders are left alone.
+    Status delete_matching(std::string_view win_folder, std::string_view pattern);
+    // Creates the folder and any missing parents.
+    Status create_folder(std::string_view win_path);
+
+    // Fixed-length record files: record n (from 1) starts at byte (n - 1) * length.
+    // Opening a file that does not exist creates it empty (ensure_file); a record that lies
+    // wholly or partly beyond the end reads as the bytes that exist, padded with NULs, and
+    // `beyond_end` tells the caller so.
+    Status ensure_file(std::string_view win_path);
+    struct Record {
+        std::string bytes;     // always exactly `length` bytes
+        bool beyond_end = false;
+    };
+    Result<Record> read_record(std::string_view win_path, std::int64_t n, int length) const;
+    // Reads records 1..count in one pass; records past the end come back beyond_end.
+    Result<std::vector<Record>> read_records(std::string_view win_path, std::int64_t count,
+                                             int length) const;
+    // Writes record n in place; a file shorter than the record's start grows with zero bytes.
+    Status write_record(std::string_view win_path, std::int64_t n, std::string_view bytes);
+    Result<std::int64_t> file_size(std::string_view win_path) const;
+
+    // Fault injection for tests.
+    void set_faults(FaultPlan plan);
+    FaultPlan const& faults() const { return m_faults; }
+
+private:
+    std::filesystem::path host_path_for_create(std::string_view win_path) const;
+    Status check_write(std::string_view what);
+    Status check_rename(std::string_view what);
+
+    std::filesystem::path m_root;
+    FaultPlan m_faults;
+    int m_writes = 0;
+    int m_renames = 0;
+};
+
+// Splits a Windows path into its folder (with a trailing backslash) and its last name.
+std::pair<std::string, std::string> split_path(std::string_view win_path);
+
+}  // namespace platform

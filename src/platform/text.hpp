@@ -1,0 +1,24 @@
+#pragma once
+// Text in files is CP932 (the Japanese ANSI code page); text in memory is UTF-8.
+//
+// Decoding is lossless: a byte sequence that does not decode to a character that encodes
+// back to the same bytes (a damaged file, or one of CP932's duplicate codes) is kept as
+// one private-use character per byte (U+10FF00 + byte), which encoding turns back into
+// that byte. So a text that is only read and written back stays byte-identical.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::string cp932_to_utf8(std::string_view bytes);
+
+// Characters that CP932 cannot hold become '?'; `lossy` (when given) is set to true then.
+std::string utf8_to_cp932(std::string_view utf8, bool* lossy = nullptr);
+
+// Splits UTF-8 text into its characters (code points), each as its UTF-8 bytes; an invalid
+// byte is one character of its own.
+std::u32string utf8_to_u32(std::string_view utf8);
+std::string u32_to_utf8(std::u32string_view text);
+
+}  // namespace platform

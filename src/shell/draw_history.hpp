@@ -1,0 +1,64 @@
+#pragma once
+// The history of the current game in memory: by draw number, the committed digits of each
+// draw (as its record holds them) and the live columns that the entry boxes write into.
+//
+// `PositionColumn`[k](d) is the live column; `DrawRecordText`(d) and `DrawLine`(d) are
+// derived from the committed digits, so they change only when a draw is loaded or stored.
+// A column written by an entry box but never stored can be put back from the committed
+// digits (revert), so the history of every stored draw always equals its record.
+//
+// Cells are fixed two-byte slots; an empty cell (a draw not loaded) holds two NULs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+class DrawHistory {
+public:
+    // Empties the tables and sizes them for indexes 0..max_index with `fields` columns.
+    void reset(int fields, int max_index);
+    // Grows the tables to indexes 0..max_index, keeping their contents.
+    void grow(int max_index);
+
+    int fields() const { return m_fields; }
+    int max_index() const { return static_cast<int>(m_present.size()) - 1; }
+    bool has_index(std::int64_t d) const { return d >= 0 && d <= max_index(); }
+
+    // Commits draw d from its record's digit text (2 * fields bytes; shorter or empty
+    // means not present): both the committed digits and the live columns.
+    void commit(int d, std::string_view digits);
+    void clear_draw(int d);  // d holds no draw: empty committed digits and columns
+
+    // DrawRecordText(d): the committed digits, "" when no draw is held there.
+    std::string record_text(int d) const;
+    // DrawLine(d): the committed fields joined by single blanks, "" when no draw is held.
+    std::string draw_line(int d) const;
+    bool present(int d) const;
+
+    // PositionColumn[k](d), k from 1: a two-character text, or "" for an empty cell.
+    std::string_view column(int k, int d) const;
+    // Writes a live cell (two characters, or "" to empty it). Outside the tables: nothing.
+    void set_column(int k, int d, std::string_view cell);
+    // Puts the live columns of draw d back to its committed digits.
+    void revert(int d);
+    // Reverts every draw whose live columns were written since its last commit.
+    void revert_all();
+
+    // Bytes the tables hold (for measuring).
+    std::size_t memory_bytes() const;
+
+private:
+    char* cell(std::vector<char>& table, int k, int d);
+    char const* cell(std::vector<char> const& table, int k, int d) const;
+
+    int m_fields = 0;
+    std::vector<char> m_committed;   // (max_index + 1) * fields * 2
+    std::vector<char> m_live;        // the same shape
+    std::vector<bool> m_present;
+    std::vector<int> m_dirty;        // draws whose live columns differ from committed ones
+};
+
+}  // namespace shell

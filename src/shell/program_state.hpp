@@ -1,0 +1,64 @@
+#pragma once
+// The program-wide state every window shares. One object, created with the program and
+// passed to every window; nothing of it is global.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/draw_history.hpp"
+#include "shell/game_profile.hpp"
+
+namespace shell {
+
+inline constexpr int kSettingsEntries = 20;
+inline constexpr int kWindowSlots = 100;
+
+struct ProgramState {
+    // SettingsTable: entries 1..20 (index 0 unused). Empty before start-up.
+    std::vector<std::string> settings;
+    // Whether start-up found a complete settings file. While false, nothing may create or
+    // overwrite the settings file or its backup from the empty entries.
+    bool settings_loaded = false;
+    // WindowPositionTable: slots 1..100 (index 0 unused).
+    std::array<std::int16_t, kWindowSlots + 1> slot_top{};
+    std::array<std::int16_t, kWindowSlots + 1> slot_left{};
+
+    std::string install_folder;  // with a trailing backslash
+    std::string backup_folder;
+    std::string version_text;
+    std::array<std::int16_t, 3> draw_count{};
+    std::int16_t game_marker = 0;
+    std::string menu_mode;
+    std::int16_t anchor_top = 0;
+    std::int16_t anchor_left = 0;
+
+    // The history of the game chosen last on the start window.
+    std::optional<Game> current_game;
+    DrawHistory history;
+    std::array<std::int16_t, 3> edit_draw_number{};
+
+    // Values that the prediction windows fill; sized by start-up and the game buttons.
+    std::vector<std::string> prediction_record_list;  // 0..100
+    std::vector<std::string> record_rows;             // 0..5
+    std::vector<std::string> saved_predictions_a, saved_predictions_b, saved_predictions_c;
+    std::int16_t pair_first = 0;
+    std::int16_t pair_second = 0;
+
+    std::string& setting(int entry) { return settings.at(entry); }
+    std::string const& setting(int entry) const { return settings.at(entry); }
+    std::int16_t& count(Game g) { return draw_count[static_cast<int>(g)]; }
+    std::int16_t count(Game g) const { return draw_count[static_cast<int>(g)]; }
+};
+
+// Program-wide state by the names the scenario runner uses ("SettingsTable(2)",
+// "WindowPositionTable(40).Top", "DrawCount(LOTO6)", "GameMarker", "MenuMode", "AnchorTop",
+// "AnchorLeft", "PositionColumn(1)(12)", "DrawLine(12)", "DrawRecordText(12)",
+// "InstallFolder", "BackupFolder", "VersionText", "EditDrawNumber(Mini)", "SettingsLoaded").
+// nullopt for an unknown name.
+std::optional<std::string> query_state(ProgramState const& state, std::string_view name);
+
+}  // namespace shell

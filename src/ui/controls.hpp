@@ -1,0 +1,404 @@
+#pragma once
+// The controls of the window layer. They are plain objects with properties and event
+// callbacks; no control knows how it is drawn. A window creates its controls with
+// Form::add and sets their callbacks to its handlers.
+//
+// Every setter that changes a value tells the runtime (and through it the view) which
+// property changed. Setters that the classic toolkit ties to an event (a text box's Text,
+// an option's Value, a scroll bar's Value) run that event at once, nested, before they
+// return.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/types.hpp"
+
+namespace ui {
+
+class Form;
+
+class Control {
+public:
+    Control(Form& form, std::string name, Kind kind, Rect geometry);
+    virtual ~Control() = default;
+    Control(Control const&) = delete;
+    Control& operator=(Control const&) = delete;
+
+    std::string const& name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    Form& form() const { return m_form; }
+
+    // The frame that holds this control ("" for the window itself). Geometry is relative to it.
+    std::string const& container() const { return m_container; }
+    void set_container(std::string frame_name) { m_container = std::move(frame_name); }
+
+    Rect geometry() const { return m_geometry; }
+    void set_geometry(Rect r);
+    void set_left(int v) { set_geometry({v, m_geometry.top, m_geometry.width, m_geometry.height}); }
+    void set_top(int v) { set_geometry({m_geometry.left, v, m_geometry.width, m_geometry.height}); }
+    void set_width(int v) { set_geometry({m_geometry.left, m_geometry.top, v, m_geometry.height}); }
+    void set_height(int v) { set_geometry({m_geometry.left, m_geometry.top, m_geometry.width, v}); }
+
+    bool visible() const { return m_visible; }
+    void set_visible(bool v);
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool v);
+
+    Color back_color() const { return m_back; }
+    void set_back_color(Color c);
+    Color fore_color() const { return m_fore; }
+    void set_fore_color(Color c);
+    Font const& font() const { return m_font; }
+    void set_font(Font f);
+    std::string const& tooltip() const { return m_tooltip; }
+    void set_tooltip(std::string t);
+
+    int tab_index() const { return m_tab_index; }
+    void set_tab_index(int i) { m_tab_index = i; }
+
+    // Whether the control can hold the focus at all (labels, frames, lines, timers cannot).
+    virtual bool can_focus() const { return false; }
+    // Whether it can take the focus now: it can focus, is visible and enabled (with its
+    // frame), and its window is shown.
+    bool focusable_now() const;
+    bool has_focus() const;
+    void set_focus();  // SetFocus: does nothing when the control cannot take it now
+
+    // Mouse events, for every control that the user can point at.
+    std::function<void(MouseButton button, int shift, int x, int y)> on_mouse_down;
+    std::function<void(MouseButton button, int shift, int x, int y)> on_mouse_move;
+
+    // Access by classic property name ("Caption", "Text", "BackColor", ...), for the scenario
+    // runner. `property` answers nullopt for a name the control does not have; `set_property`
+    // answers false for such a name or a value that does not parse.
+    virtual std::optional<std::string> property(std::string_view name) const;
+    virtual bool set_property(std::string_view name, std::string_view value);
+
+protected:
+    void changed(std::string_view property);
+
+private:
+    Form& m_form;
+    std::string m_name;
+    Kind m_kind;
+    std::string m_container;
+    Rect m_geometry;
+    bool m_visible = true;
+    bool m_enabled = true;
+    Color m_back = 0x00FFFFFF;
+    Color m_fore = 0x00000000;
+    Font m_font;
+    std::string m_tooltip;
+    int m_tab_index = 0;
+};
+
+class Label final : public Control {
+public:
+    Label(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::Label, geometry) {}
+
+    std::string const& caption() const { return m_caption; }
+    void set_caption(std::string text);
+    Align alignment() const { return m_align; }
+    void set_alignment(Align a);
+    bool transparent() const { return m_transparent; }  // BackStyle 0
+    void set_transparent(bool t);
+    bool border() const { return m_border; }             // BorderStyle 1: a single line
+    void set_border(bool b);
+
+    std::function<void()> on_click;
+
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_caption;
+    Align m_align = Align::Left;
+    bool m_transparent = false;
+    bool m_border = false;
+};
+
+class TextBox final : public Control {
+public:
+    TextBox(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::TextBox, geometry) {}
+
+    std::string const& text() const { return m_text; }
+    // A write from code: when the text differs, the caret goes to the start and Change runs
+    // at once, to its end, before this returns. Writing the same text runs nothing.
+    void set_text(std::string text);
+    // Caret position in characters (code points), 0..length.
+    int sel_start() const { return m_sel_start; }
+    void set_sel_start(int pos);
+    int max_length() const { return m_max_length; }  // 0: no limit; limits typing only
+    void set_max_length(int n) { m_max_length = n; }
+    Align alignment() const { return m_align; }
+    void set_alignment(Align a);
+    int length() const;  // in characters
+
+    std::function<void()> on_change;
+    std::function<void(int& key_ascii)> on_key_press;
+
+    bool can_focus() const override { return true; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_text;
+    int m_sel_start = 0;
+    int m_max_length = 0;
+    Align m_align = Align::Left;
+};
+
+// A command button. Most of the system's buttons show a picture of their word instead of a
+// caption; `face` says what the picture shows and in which colours.
+class CommandButton final : public Control {
+public:
+    CommandButton(Form& form, std::string name, Rect geometry)
+        : Control(form, std::move(name), Kind::CommandButton, geometry) {}
+
+    struct Face {
+        std::string word;
+        Color letters = 0x00000000;
+        Color ground = 0x00C0C0C0;
+        bool operator==(Face const&) const = default;
+    };
+
+    std::string const& caption() const { return m_caption; }
+    void set_caption(std::string text);
+    std::optional<Face> const& face() const { return m_face; }
+    void set_face(Face f);
+
+    std::function<void()> on_click;
+
+    bool can_focus() const override { return true; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_caption;
+    std::optional<Face> m_face;
+};
+
+// Option buttons form one group per container (a frame, or the window itself).
+class OptionButton final : public Control {
+public:
+    OptionButton(Form& form, std::string name, Rect geometry)
+        : Control(form, std::move(name), Kind::OptionButton, geometry) {}
+
+    std::string const& caption() const { return m_caption; }
+    void set_caption(std::string text);
+    bool value() const { return m_value; }
+    // From code: turning it on while it was off turns the others of its group off silently,
+    // then runs Click at once. Turning it on while on, or off, runs nothing.
+    void set_value(bool on);
+    // Sets the value without running anything (design state).
+    void set_value_silently(bool on);
+
+    std::function<void()> on_click;
+
+    bool can_focus() const override { return true; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_caption;
+    bool m_value = false;
+};
+
+class Frame final : public Control {
+public:
+    Frame(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::Frame, geometry) {}
+
+    std::string const& caption() const { return m_caption; }
+    void set_caption(std::string text);
+    bool border() const { return m_border; }
+    void set_border(bool b);
+
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_caption;
+    bool m_border = true;
+};
+
+class ListBox final : public Control {
+public:
+    ListBox(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::ListBox, geometry) {}
+
+    void add_item(std::string text);
+    void clear();
+    int list_count() const { return static_cast<int>(m_items.size()); }
+    std::string const& list(int i) const;  // "" outside the list
+    std::vector<std::string> const& items() const { return m_items; }
+    int list_index() const { return m_list_index; }
+    // -1 clears the selection; a line selects and scrolls into view; on an empty list, or
+    // outside the list, nothing happens. No event runs.
+    void set_list_index(int i);
+    int top_index() const { return m_top_index; }
+    void set_top_index(int i);
+    int visible_lines() const;  // how many lines the box shows at its height and font
+
+    std::function<void()> on_click;
+
+    bool can_focus() const override { return true; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::vector<std::string> m_items;
+    int m_list_index = -1;
+    int m_top_index = 0;
+};
+
+// A picture box shows a picture (named; the view knows how to draw each name) and the text
+// printed into it, line by line, each in the colour that was current when it was printed.
+class PictureBox final : public Control {
+public:
+    PictureBox(Form& form, std::string name, Rect geometry)
+        : Control(form, std::move(name), Kind::PictureBox, geometry) {}
+
+    struct PrintedLine {
+        std::string text;
+        Color color;
+        int x, y;  // twips within the box
+    };
+
+    std::string const& picture() const { return m_picture; }
+    void set_picture(std::string name);
+    bool border() const { return m_border; }
+    void set_border(bool b);
+
+    void cls();                      // clears the printed text, back to the top-left
+    void print(std::string text);    // prints one line at CurrentX/CurrentY and moves down
+    std::vector<PrintedLine> const& lines() const { return m_lines; }
+    int current_x() const { return m_current_x; }
+    int current_y() const { return m_current_y; }
+    void set_current_x(int v) { m_current_x = v; }
+    void set_current_y(int v) { m_current_y = v; }
+    int line_height() const;         // twips of one printed line at the current font
+
+    std::function<void()> on_click;
+
+    bool can_focus() const override { return m_tab_stop; }
+    void set_tab_stop(bool t) { m_tab_stop = t; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_picture;
+    bool m_border = true;
+    bool m_tab_stop = false;
+    std::vector<PrintedLine> m_lines;
+    int m_current_x = 0;
+    int m_current_y = 0;
+};
+
+// A vertical scroll bar. Min may be above Max (the bar then counts downwards).
+class VScrollBar final : public Control {
+public:
+    VScrollBar(Form& form, std::string name, Rect geometry)
+        : Control(form, std::move(name), Kind::VScrollBar, geometry) {}
+
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    int value() const { return m_value; }
+    int small_change() const { return m_small; }
+    int large_change() const { return m_large; }
+    void set_min(int v);
+    void set_max(int v);
+    // Runs Change when the value differs; the value is kept within Min..Max.
+    void set_value(int v);
+    void set_small_change(int v) { m_small = v; }
+    void set_large_change(int v) { m_large = v; }
+
+    std::function<void()> on_change;
+
+    bool can_focus() const override { return true; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    int clamp(int v) const;
+    int m_min = 0, m_max = 32767, m_value = 0, m_small = 1, m_large = 1;
+};
+
+// A line shape from (x1, y1) to (x2, y2), in twips of its container. Its geometry is the
+// bounding box of the two points.
+class Line final : public Control {
+public:
+    Line(Form& form, std::string name, int x1, int y1, int x2, int y2);
+
+    int x1() const { return m_x1; }
+    int y1() const { return m_y1; }
+    int x2() const { return m_x2; }
+    int y2() const { return m_y2; }
+    void set_points(int x1, int y1, int x2, int y2);
+    Color border_color() const { return fore_color(); }
+
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    int m_x1, m_y1, m_x2, m_y2;
+};
+
+// A window timer: ticks every Interval ms on the runtime's clock while Enabled, also while its
+// window is hidden; it dies with its window.
+class Timer final : public Control {
+public:
+    Timer(Form& form, std::string name, int interval_ms, bool enabled);
+
+    int interval() const { return m_interval; }
+    void set_interval(int ms);        // restarts the count when running
+    bool enabled_timer() const { return m_enabled; }
+    void set_enabled_timer(bool on);  // enabling a running timer does not restart it
+    std::int64_t next_due() const { return m_next_due; }
+
+    std::function<void()> on_timer;
+
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    friend class Runtime;
+    void restart();
+    int m_interval;
+    bool m_enabled;
+    std::int64_t m_next_due = 0;  // runtime clock ms of the next tick
+};
+
+// A combo box: a text box with a drop-down list of choices.
+class ComboBox final : public Control {
+public:
+    ComboBox(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::ComboBox, geometry) {}
+
+    std::string const& text() const { return m_text; }
+    void set_text(std::string text);  // runs Change when it differs
+    int sel_start() const { return m_sel_start; }
+    void set_sel_start(int pos);
+    void add_item(std::string text);
+    void clear();
+    std::vector<std::string> const& items() const { return m_items; }
+    int list_count() const { return static_cast<int>(m_items.size()); }
+    int list_index() const { return m_list_index; }
+    void set_list_index(int i);       // also sets the text; no event
+
+    std::function<void()> on_click;   // the user picked a line of the list
+    std::function<void()> on_change;
+    std::function<void(int& key_ascii)> on_key_press;
+
+    bool can_focus() const override { return true; }
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
+    std::string m_text;
+    int m_sel_start = 0;
+    std::vector<std::string> m_items;
+    int m_list_index = -1;
+};
+
+}  // namespace ui

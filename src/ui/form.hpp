@@ -1,0 +1,114 @@
+#pragma once
+// A window. It owns its controls by name; a window class of a subsystem derives from it,
+// creates its controls with add() and wires their callbacks to its handlers.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/controls.hpp"
+
+namespace ui {
+
+class Runtime;
+
+class Form {
+public:
+    Form(Runtime& runtime, std::string name);
+    virtual ~Form();
+    Form(Form const&) = delete;
+    Form& operator=(Form const&) = delete;
+
+    std::string const& name() const { return m_name; }
+    Runtime& runtime() const { return m_runtime; }
+
+    // The load step: runs once, right after the window is created (also by ImplicitLoad).
+    virtual void Form_Load() {}
+    // Runs after the client size changed (a user resize, or code setting Width or Height).
+    virtual void Form_Resize() {}
+    // A mouse move over the window's own surface, in client twips.
+    virtual void Form_MouseMove(MouseButton, int /*shift*/, int /*x*/, int /*y*/) {}
+    // The title-bar close: destroys the window, like a close from code, unless a window
+    // gives it another meaning.
+    virtual void title_bar_close();
+
+    // Outer geometry in twips (the frame included, FrameMetrics).
+    int top() const { return m_top; }
+    int left() const { return m_left; }
+    int width() const { return m_client_width + FrameMetrics::kExtraWidth; }
+    int height() const { return m_client_height + FrameMetrics::kExtraHeight; }
+    void set_top(int v);
+    void set_left(int v);
+    void set_width(int v);   // outer width
+    void set_height(int v);  // outer height
+    int client_width() const { return m_client_width; }    // ScaleWidth
+    int client_height() const { return m_client_height; }  // ScaleHeight
+    void set_client_size(int width, int height);
+
+    std::string const& caption() const { return m_caption; }
+    void set_caption(std::string text);
+    Color back_color() const { return m_back; }
+    void set_back_color(Color c);
+    std::string const& tag() const { return m_tag; }
+    void set_tag(std::string t) { m_tag = std::move(t); }
+
+    bool visible() const { return m_visible; }
+    void show();  // modeless
+    void hide();
+
+    // The button that Esc presses (the cancel button) and the one Enter presses (the default
+    // button) when the focus is not in a control that takes Enter itself; empty for none.
+    std::string cancel_button;
+    std::string default_button;
+
+    Control* find_control(std::string_view name) const;
+    template <class C>
+    C& control(std::string_view name) const {
+        return dynamic_cast<C&>(*find_control(name));
+    }
+    std::vector<Control*> controls() const;  // in creation order
+
+    std::optional<std::string> property(std::string_view name) const;
+    bool set_property(std::string_view name, std::string_view value);
+
+    // Called by controls when a property changed.
+    void control_changed(Control& control, std::string_view property);
+
+protected:
+    // add<Label>("Label1", {left, top, width, height}) and the like.
+    template <class C>
+    C& add(std::string name, Rect geometry) {
+        return add_owned<C>(std::move(name), geometry);
+    }
+    template <class C, class... Args>
+    C& add(std::string name, Args&&... args) {
+        return add_owned<C>(std::move(name), std::forward<Args>(args)...);
+    }
+    void changed(std::string_view property);
+
+private:
+    template <class C, class... Args>
+    C& add_owned(std::string name, Args&&... args) {
+        auto owned = std::make_unique<C>(*this, std::move(name), std::forward<Args>(args)...);
+        C& ref = *owned;
+        m_controls.push_back(std::move(owned));
+        ref.set_tab_index(static_cast<int>(m_controls.size()) - 1);
+        return ref;
+    }
+
+    Runtime& m_runtime;
+    std::string m_name;
+    int m_top = 0;
+    int m_left = 0;
+    int m_client_width = 3000;
+    int m_client_height = 2000;
+    std::string m_caption;
+    Color m_back = 0x00C0C0C0;
+    std::string m_tag;
+    bool m_visible = false;
+    std::vector<std::unique_ptr<Control>> m_controls;
+};
+
+}  // namespace ui

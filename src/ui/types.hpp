@@ -1,0 +1,63 @@
+#pragma once
+// Plain value types of the window layer.
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+// Colours are &H00BBGGRR values, as the windows describe them.
+using Color = std::uint32_t;
+
+// Positions and sizes are in twips (15 per pixel).
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(Rect const&) const = default;
+};
+
+struct Font {
+    std::string name = "ＭＳ Ｐゴシック";
+    double size = 9;
+    bool bold = false;
+    bool operator==(Font const&) const = default;
+};
+
+enum class Align { Left, Right, Center };
+
+enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+enum class Pointer { Default, ArrowQuestion };
+
+enum class Key { Enter, Tab, Escape, Backspace, Delete, Left, Right, Home, End };
+
+enum class Kind {
+    Label,
+    TextBox,
+    CommandButton,
+    OptionButton,
+    Frame,
+    ListBox,
+    PictureBox,
+    VScrollBar,
+    Line,
+    Timer,
+    ComboBox,
+    Browser,
+};
+
+// Every window has the same frame: its outer Width and Height are its client area plus these.
+struct FrameMetrics {
+    static constexpr int kBorder = 60;         // each side, 4 pixels
+    static constexpr int kCaption = 330;       // the title bar, 22 pixels
+    static constexpr int kExtraWidth = 2 * kBorder;
+    static constexpr int kExtraHeight = kCaption + 2 * kBorder;
+};
+
+// Classic text forms of values, as the scenario runner prints them.
+std::string color_text(Color c);               // "&H00C0FFFF"
+bool parse_color(std::string const& text, Color& out);  // "&H00C0FFFF", "&HC0FFFF", decimal
+inline const char* bool_text(bool b) { return b ? "True" : "False"; }
+
+}  // namespace ui
