@@ -1,0 +1,33 @@
+#include "app/program.hpp"
+
+#include "app/install_data.hpp"
+#include "shell/install_folder.hpp"
+#include "shell/start_window.hpp"
+
+namespace app {
+
+void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
+    runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
+}
+
+Program::Program(Options options)
+    : m_drive(options.drive_c),
+      m_runtime(std::make_unique<ui::Runtime>(m_drive, options.now.value_or(platform::DateTime::system_now()),
+                                              options.seed)) {
+    register_windows(*m_runtime, m_state);
+}
+
+void Program::install_if_new() {
+    if (m_drive.folder_exists(shell::kFolderX86) || m_drive.folder_exists(shell::kFolderPlain)) return;
+    std::string const folder(shell::kFolderX86);
+    if (!m_drive.create_folder(folder).ok()) return;
+    for (std::size_t i = 0; i < kInstallFileCount; ++i)
+        m_drive.write_file(folder + std::string(kInstallFiles[i].name), kInstallFiles[i].bytes);
+}
+
+void Program::start() {
+    install_if_new();
+    m_runtime->form("Form1");
+}
+
+}  // namespace app

@@ -1,0 +1,114 @@
+#include "shell/config_files.hpp"
+
+#include "platform/text.hpp"
+#include "shell/text_format.hpp"
+
+namespace shell {
+
+std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    auto at_line_end = [&](std::size_t j) { return j < text.size() && (text[j] == '\r' || text[j] == '\n'); };
+    // Steps over one line end (CR LF, LF or CR) at i.
+    auto skip_line_end = [&] {
+        if (i < text.size() && text[i] == '\r') ++i;
+        if (i < text.size() && text[i] == '\n') ++i;
+    };
+    // After a field: a comma leads to the next field on the same line, a line end to the
+    // next line.
+    auto end_field = [&] {
+        if (i < text.size() && text[i] == ',')
+            ++i;
+        else
+            skip_line_end();
+    };
+    while (fields.size() < count && i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        std::string field;
+        if (i < text.size() && text[i] == '"') {
+            std::size_t close = text.find('"', i + 1);
+            if (close == std::string_view::npos) close = text.size();
+            field.assign(text.substr(i + 1, close - i - 1));
+            i = close < text.size() ? close + 1 : close;
+            while (i < text.size() && text[i] != ',' && !at_line_end(i)) ++i;
+        } else {
+            std::size_t start = i;
+            while (i < text.size() && text[i] != ',' && !at_line_end(i)) ++i;
+            field.assign(text.substr(start, i - start));
+        }
+        end_field();
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::string format_settings(std::vector<std::string> const& entries) {
+    std::string text;
+    for (int n = 1; n <= kSettingsEntries; ++n) {
+        std::string entry = n < static_cast<int>(entries.size()) ? entries[n] : std::string();
+        // A quote or a line break inside an entry would split it when read back; the file
+        // keeps one entry per line instead.
+        for (char& c : entry) {
+            if (c == '"') c = '\'';
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+        text += '"';
+        text += entry;
+        text += "\"\r\n";
+    }
+    return platform::utf8_to_cp932(text);
+}
+
+ParsedSettings parse_settings(std::string_view bytes) {
+    ParsedSettings out;
+    out.entries.assign(kSettingsEntries + 1, std::string());
+    auto fields = read_fields(bytes, kSettingsEntries);
+    out.complete = fields.size() == static_cast<std::size_t>(kSettingsEntries);
+    for (std::size_t i = 0; i < fields.size(); ++i) out.entries[i + 1] = platform::cp932_to_utf8(fields[i]);
+    return out;
+}
+
+std::string format_positions(Positions const& p) {
+    std::string text;
+    for (int slot = 1; slot <= kWindowSlots; ++slot) {
+        text += std::to_string(p.top[slot]);
+        text += ',';
+        text += std::to_string(p.left[slot]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+ParsedPositions parse_positions(std::string_view bytes) {
+    ParsedPositions out;
+    auto fields = read_fields(bytes, 2 * kWindowSlots);
+    out.complete = fields.size() == static_cast<std::size_t>(2 * kWindowSlots);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::int16_t v = clamp16(text_value(fields[i]));
+        std::size_t slot = i / 2 + 1;
+        (i % 2 == 0 ? out.positions.top : out.positions.left)[slot] = v;
+    }
+    return out;
+}
+
+LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path) {
+    LoadedSettings out;
+    auto read = drive.read_file(win_path);
+    if (!read.ok()) {
+        out.entries.assign(kSettingsEntries + 1, std::string());
+        return out;
+    }
+    auto parsed = parse_settings(read.value);
+    out.entries = std::move(parsed.entries);
+    out.state = parsed.complete ? FileState::Complete : FileState::Short;
+    return out;
+}
+
+platform::Status write_settings(platform::Drive& drive, ProgramState const& state, std::string_view name) {
+    if (!state.settings_loaded)
+        return platform::Status::failure(platform::Status::Code::Io,
+                                         "the settings file was not loaded at start-up");
+    return drive.write_file(state.install_folder + std::string(name), format_settings(state.settings));
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+#pragma once
+// The settings file "LOTOPSW.dat" (20 quoted text lines) and the window-position file
+// "LOTOADOR.dat" (100 lines "Top,Left"), both CP932 text with CR LF line ends.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/drive.hpp"
+#include "shell/program_state.hpp"
+
+namespace shell {
+
+// Reads up to `count` fields by the reading rule of the configuration files: blanks before a
+// field are skipped; a field that begins with a double quote runs to the next double quote
+// (commas inside are kept) and whatever follows up to the next comma or line end is
+// skipped; any other field runs to the next comma or line end. Fewer fields come back when
+// the text ends first.
+std::vector<std::string> read_fields(std::string_view text, std::size_t count);
+
+// Settings text (UTF-8) to file bytes and back. Entries are indexed 1..20 (index 0 unused).
+std::string format_settings(std::vector<std::string> const& entries);
+struct ParsedSettings {
+    std::vector<std::string> entries;  // 21 texts; missing entries are empty
+    bool complete = false;             // all 20 fields were there
+};
+ParsedSettings parse_settings(std::string_view bytes);
+
+struct Positions {
+    std::array<std::int16_t, kWindowSlots + 1> top{};
+    std::array<std::int16_t, kWindowSlots + 1> left{};
+};
+std::string format_positions(Positions const& p);
+struct ParsedPositions {
+    Positions positions;   // missing slots are 0
+    bool complete = false;
+};
+ParsedPositions parse_positions(std::string_view bytes);
+
+enum class FileState { Missing, Short, Complete };
+struct LoadedSettings {
+    std::vector<std::string> entries;
+    FileState state = FileState::Missing;
+};
+LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path);
+
+inline constexpr std::string_view kSettingsName = "LOTOPSW.dat";
+inline constexpr std::string_view kSettingsOtherName = "LOTOPSW.txt";
+inline constexpr std::string_view kSettingsCopyName = "LOTOPSW.lot";
+inline constexpr std::string_view kPositionsName = "LOTOADOR.dat";
+
+// Writes SettingsTable entries 1..20 to `name` in the install folder, whole. Refused (and
+// nothing written) while the settings file was not loaded at start-up, so empty entries
+// never replace a user's settings.
+platform::Status write_settings(platform::Drive& drive, ProgramState const& state,
+                                std::string_view name = kSettingsName);
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "shell/draw_file.hpp"
+
+#include <algorithm>
+
+namespace shell {
+
+std::string encode_draw_record(GameProfile const& game, std::int16_t n, std::string_view digits) {
+    std::string bytes(static_cast<std::size_t>(game.record_length), ' ');
+    auto const u = static_cast<std::uint16_t>(n);
+    bytes[0] = static_cast<char>(u & 0xFF);
+    bytes[1] = static_cast<char>(u >> 8);
+    std::size_t const room = static_cast<std::size_t>(game.record_length) - 2;
+    std::copy_n(digits.begin(), std::min(room, digits.size()), bytes.begin() + 2);
+    return bytes;
+}
+
+std::string decode_draw_digits(GameProfile const& game, platform::Drive::Record const& record) {
+    if (record.beyond_end || record.bytes.size() < static_cast<std::size_t>(game.record_length)) return {};
+    std::string digits = record.bytes.substr(2, static_cast<std::size_t>(game.digits()));
+    bool const written = std::any_of(digits.begin(), digits.end(), [](char c) { return c != '\0'; });
+    return written ? digits : std::string();
+}
+
+std::string draw_file_path(ProgramState const& state, GameProfile const& game) {
+    return state.install_folder + std::string(game.draw_file);
+}
+
+bool history_load(platform::Drive& drive, ProgramState& state, GameProfile const& game, int n) {
+    std::string const path = draw_file_path(state, game);
+    if (!drive.ensure_file(path).ok()) return false;
+    if (n <= 0) return true;
+    auto records = drive.read_records(path, n, game.record_length);
+    if (!records.ok()) return false;
+    for (int d = 1; d <= n && d <= static_cast<int>(records.value.size()); ++d)
+        state.history.commit(d, decode_draw_digits(game, records.value[static_cast<std::size_t>(d - 1)]));
+    return true;
+}
+
+platform::Result<std::string> read_draw(platform::Drive& drive, ProgramState const& state,
+                                        GameProfile const& game, int n) {
+    std::string const path = draw_file_path(state, game);
+    if (auto st = drive.ensure_file(path); !st.ok()) return {st, {}};
+    auto record = drive.read_record(path, n, game.record_length);
+    if (!record.ok()) return {record.status, {}};
+    return {platform::Status::success(), decode_draw_digits(game, record.value)};
+}
+
+platform::Status write_draw(platform::Drive& drive, ProgramState const& state, GameProfile const& game, int n,
+                            std::string_view digits) {
+    return drive.write_record(draw_file_path(state, game), n,
+                              encode_draw_record(game, static_cast<std::int16_t>(n), digits));
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// END: the only orderly end of the program.
+
+#include "shell/program_state.hpp"
+#include "ui/runtime.hpp"
+
+namespace shell {
+
+// Writes the settings, removes the update copies, backs up the settings and the three draw
+// files, writes the window positions, clears an unpacked installer, closes every window and
+// ends the program. A failed step does not stop the later ones.
+void end_command(ui::Runtime& runtime, ProgramState& state);
+
+inline constexpr std::string_view kInstallerFolder = "C:\\TEMP\\LOTO\\";
+
+}  // namespace shell

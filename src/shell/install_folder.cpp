@@ -1,0 +1,59 @@
+#include "shell/install_folder.hpp"
+
+#include "shell/config_files.hpp"
+#include "shell/text_format.hpp"
+
+namespace shell {
+
+bool holds_exactly(platform::Drive& drive, std::string_view folder, std::string_view name) {
+    auto stored = drive.lookup(folder, name);
+    return stored && *stored == name;
+}
+
+bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe form) {
+    if (holds_exactly(drive, kFolderX86, kSettingsName)) {
+        state.install_folder = kFolderX86;
+        state.backup_folder = kBackupX86;
+        return true;
+    }
+    if (form == Probe::A) {
+        state.install_folder = kFolderPlain;
+        state.backup_folder = kBackupPlain;
+        return true;
+    }
+    if (holds_exactly(drive, kFolderPlain, kSettingsName)) {
+        state.install_folder = kFolderPlain;
+        state.backup_folder = kBackupPlain;
+        return true;
+    }
+    return false;
+}
+
+bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update) {
+    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[4].empty()) return false;
+    std::string const& folder = state.install_folder;
+    bool taken = false;
+    if (text_number(state.setting(4)) < text_number(update[4])) {
+        state.setting(4) = update[4];
+        drive.delete_file(folder + "LotoPSW.lot");
+        taken = true;
+    }
+    bool replaced_draws = false;
+    for (Game g : kGames) {
+        GameProfile const& p = profile(g);
+        int const entry = p.settings_draw_count;
+        if (!(text_number(state.setting(entry)) < text_number(update[entry]))) continue;
+        std::string const copy = folder + std::string(p.draw_copy);
+        // Without its draw copy a larger count would name draws that are not on disk.
+        if (!drive.file_exists(copy)) continue;
+        if (!drive.copy_file(copy, folder + std::string(p.draw_file)).ok()) continue;
+        state.setting(entry) = update[entry];
+        drive.delete_file(copy);
+        replaced_draws = true;
+        taken = true;
+    }
+    if (replaced_draws) write_settings(drive, state);
+    return taken;
+}
+
+}  // namespace shell

@@ -1,0 +1,36 @@
+#pragma once
+// Where the data lives: the install folder and the backup folder beside it.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/drive.hpp"
+#include "shell/program_state.hpp"
+
+namespace shell {
+
+inline constexpr std::string_view kFolderX86 = "C:\\Program Files (x86)\\NUMYOSO\\";
+inline constexpr std::string_view kFolderPlain = "C:\\Program Files\\NUMYOSO\\";
+inline constexpr std::string_view kBackupX86 = "C:\\Program Files (x86)\\LOTOTMP\\";
+inline constexpr std::string_view kBackupPlain = "C:\\Program Files\\LOTOTMP\\";
+
+// Whether `folder` holds a file stored exactly as `name` (letter case included).
+bool holds_exactly(platform::Drive& drive, std::string_view folder, std::string_view name);
+
+// The three forms of the probe for the settings file "LOTOPSW.dat":
+// A takes the (x86) folder when it holds the file and the other one otherwise;
+// B and C take the first folder that holds it and leave the folders as they were when
+// neither does (B's caller then gives up, C's carries on).
+enum class Probe { A, B, C };
+// Sets the install and backup folders; answers whether a folder holding the file was found
+// (form A always answers true).
+bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe form);
+
+// Takes over the update copies an installer left in the install folder: a newer version
+// text, and for each game a larger draw count together with its draw file. A draw file is
+// replaced first; only when that worked are its count taken and its copy deleted. After a
+// draw file was replaced the settings file is written at once, so that the count on disk
+// always matches the draw file. Answers whether anything was taken over.
+bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update);
+
+}  // namespace shell

@@ -1,0 +1,130 @@
+#include "shell/start_window.hpp"
+
+#include "shell/config_files.hpp"
+#include "shell/end_command.hpp"
+#include "shell/game_switch.hpp"
+#include "shell/install_folder.hpp"
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace shell {
+namespace {
+
+constexpr ui::Color kWindowGreen = 0x0000C000;
+
+void face(ui::CommandButton& button, std::string word, ui::Color ground, ui::Color letters = 0x00800000) {
+    button.set_back_color(ground);
+    button.set_face({std::move(word), letters, ground});
+}
+
+void label(ui::Label& l, std::string caption, ui::Color back, ui::Color fore, bool bold = false) {
+    l.set_caption(std::move(caption));
+    l.set_back_color(back);
+    l.set_fore_color(fore);
+    l.set_alignment(ui::Align::Center);
+    ui::Font f = l.font();
+    f.bold = bold;
+    l.set_font(f);
+}
+
+}  // namespace
+
+StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form1"), m_state(state) {
+    set_back_color(kWindowGreen);
+    set_client_size(5050 - ui::FrameMetrics::kExtraWidth, 2745);
+
+    Picture1.set_picture("banner");
+    Picture1.set_border(false);
+    Picture2.set_picture("logo");
+    Picture2.set_border(false);
+    label(Label5, "Ver3.70", 0x00FFFFC0, 0x00FF0000);
+    label(Label1, "登録者名", kWindowGreen, 0x00FFFFFF);
+    label(Label2, "登 録 日", kWindowGreen, 0x00FFFFFF);
+    label(Label3, "名  前", 0x00C0FFC0, 0x00FF0000, true);
+    label(Label4, " 登 録 日", 0x00C0FFC0, 0x00FF0000);
+
+    face(Command1, "LOTO-M", 0x00FFFF80);
+    face(Command2, "LOTO-6", 0x0080FF80);
+    face(Command5, "LOTO-7", 0x00FFC0C0);
+    face(Command3, "END", 0x00C0FFFF);
+    face(Command4, "HELP", 0x00C0FFFF);
+    Command4.set_tooltip(" ON/Off ");
+
+    // Tab order: Picture1, Command1, Command2, Command3, Command4, Command5, Picture2.
+    Picture1.set_tab_stop(true);
+    Picture2.set_tab_stop(true);
+    ui::Control* const tab_order[] = {&Picture1, &Command1, &Command2, &Command3, &Command4, &Command5, &Picture2};
+    int order = 0;
+    for (ui::Control* c : tab_order) c->set_tab_index(order++);
+
+    // Esc presses END.
+    cancel_button = "Command3";
+
+    Command1.on_click = [this] { Command1_Click(); };
+    Command2.on_click = [this] { Command2_Click(); };
+    Command5.on_click = [this] { Command5_Click(); };
+    Command3.on_click = [this] { Command3_Click(); };
+    Command4.on_click = [this] { Command4_Click(); };
+    Label5.on_mouse_move = [this](ui::MouseButton, int, int, int) { Label5_MouseMove(); };
+    Picture1.on_mouse_move = [this](ui::MouseButton, int, int, int) { Picture1_MouseMove(); };
+    // A press on the version label does nothing.
+}
+
+void StartWindow::Form_Load() {
+    platform::Drive& drive = runtime().drive();
+    ProgramState& s = m_state;
+
+    s.slot_top.fill(0);
+    s.slot_left.fill(0);
+    s.prediction_record_list.assign(101, std::string());
+    s.settings.assign(kSettingsEntries + 1, std::string());
+    std::vector<std::string> update(kSettingsEntries + 1, std::string());
+
+    probe_install_folder(drive, s, Probe::A);
+
+    if (holds_exactly(drive, s.install_folder, kSettingsCopyName))
+        update = load_settings(drive, s.install_folder + std::string(kSettingsCopyName)).entries;
+
+    LoadedSettings loaded = load_settings(drive, s.install_folder + std::string(kSettingsName));
+    s.settings = std::move(loaded.entries);
+    s.settings_loaded = loaded.state == FileState::Complete;
+
+    // A merge into settings that were not loaded would replace draw files under counts that
+    // could never be saved.
+    if (s.settings_loaded && !update[4].empty()) update_merge(drive, s, update);
+
+    s.version_text = s.setting(4);
+    for (Game g : kGames) s.count(g) = clamp16(text_value(s.setting(profile(g).settings_draw_count)));
+
+    auto positions = drive.read_file(s.install_folder + std::string(kPositionsName));
+    if (positions.ok()) {
+        auto parsed = parse_positions(positions.value);
+        s.slot_top = parsed.positions.top;
+        s.slot_left = parsed.positions.left;
+    }
+
+    set_top(0);
+    set_left(0);
+    set_width(5050);
+    show();
+
+    Label3.set_caption(s.settings_loaded ? s.setting(2) : std::string(kNotLoadedMessage));
+    Label4.set_caption(s.setting(3));
+    Label5.set_caption(s.version_text);
+}
+
+void StartWindow::title_bar_close() { Command3_Click(); }
+
+void StartWindow::Command1_Click() { game_switch(runtime(), m_state, Game::Mini); }
+void StartWindow::Command2_Click() { game_switch(runtime(), m_state, Game::Loto6); }
+void StartWindow::Command5_Click() { game_switch(runtime(), m_state, Game::Loto7); }
+void StartWindow::Command3_Click() { end_command(runtime(), m_state); }
+
+void StartWindow::Command4_Click() {
+    // The HELP toggle opens and closes the short explanation.
+}
+
+void StartWindow::Label5_MouseMove() { runtime().set_pointer(ui::Pointer::ArrowQuestion); }
+void StartWindow::Picture1_MouseMove() { runtime().set_pointer(ui::Pointer::Default); }
+
+}  // namespace shell
