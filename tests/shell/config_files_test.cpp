@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+#include "shell/config_files.hpp"
+
+using namespace shell;
+using testing_support::settings_bytes;
+
+TEST(SettingsFile, RoundTripsByteForByte) {
+    // Counts keep their blank, empty entries stay empty, a comma inside quotes belongs to the
+    // text, Japanese text survives in CP932.
+    std::vector<std::string> entries{"", "山田 太郎", "2024/06/14", "Ver3.70", " 12", " 0", " 118", "a,b",
+                                     " 13", "50000", "20000", "10000", "", "x", " 7", "0", " 0",
+                                     "06-14-2024 19:05:33", "", ""};
+    std::string const bytes = settings_bytes(entries);
+    auto parsed = parse_settings(bytes);
+    ASSERT_TRUE(parsed.complete);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(parsed.entries[i + 1], entries[i]) << i + 1;
+    EXPECT_EQ(format_settings(parsed.entries), bytes);
+    EXPECT_EQ(bytes.substr(4, 10), "\"\x8e\x52\x93\x63\x20\x91\xbe\x98\x59");
+}
+
+TEST(SettingsFile, CountLineIsBlankThenDigits) {
+    std::vector<std::string> entries(21);
+    entries[5] = " 12";
+    std::string const bytes = format_settings(entries);
+    EXPECT_NE(bytes.find(std::string("\x22\x20\x31\x32\x22\x0D\x0A")), std::string::npos);
+    EXPECT_EQ(bytes.size(), 19 * 4 + 7u);
+}
+
+TEST(SettingsFile, LinesBeyondTwentyAreDroppedAtTheNextWrite) {
+    auto entries = testing_support::default_settings();
+    std::string bytes = settings_bytes(entries) + "\"extra\"\r\n\"more\"\r\n";
+    auto parsed = parse_settings(bytes);
+    EXPECT_TRUE(parsed.complete);
+    EXPECT_EQ(format_settings(parsed.entries), settings_bytes(entries));
+}
+
+TEST(SettingsFile, QuoteAndLineBreakCannotSplitAnEntry) {
+    std::vector<std::string> entries(21);
+    entries[2] = "say \"hi\"\r\nnext";
+    entries[3] = "2024/06/14";
+    auto back = parse_settings(format_settings(entries));
+    ASSERT_TRUE(back.complete);
+    EXPECT_EQ(back.entries[2], "say 'hi'  next");
+    EXPECT_EQ(back.entries[3], "2024/06/14");
+}
+
+TEST(SettingsFile, ShortOrHandEditedFiles) {
+    // Fewer than 20 lines: the missing entries are empty and the file counts as short.
+    auto shortfile = parse_settings("\"a\"\r\n\"b\"\r\n");
+    EXPECT_FALSE(shortfile.complete);
+    EXPECT_EQ(shortfile.entries[2], "b");
+    EXPECT_EQ(shortfile.entries[3], "");
+    EXPECT_EQ(shortfile.entries.size(), 21u);
+
+    // A line without quotes that holds a comma gives two entries, pushing the rest down.
+    auto fields = read_fields("a,b\r\n\"c,d\" junk\r\n  e \r\n\r\nf", 10);
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c,d", "e ", "", "f"}));
+}
+
+TEST(PositionsFile, RoundTripsAndReadsSixteenBitValues) {
+    Positions p;
+    p.top[1] = 0;
+    p.left[1] = 5340;
+    p.top[40] = -120;
+    p.left[40] = 300;
+    p.top[100] = 32767;
+    std::string const bytes = format_positions(p);
+    EXPECT_EQ(bytes.substr(0, 8), "0,5340\r\n");
+    auto back = parse_positions(bytes + "1,2\r\n");  // a 101st line is not read
+    ASSERT_TRUE(back.complete);
+    EXPECT_EQ(back.positions.top, p.top);
+    EXPECT_EQ(back.positions.left, p.left);
+    EXPECT_EQ(format_positions(back.positions), bytes);
+
+    auto odd = parse_positions(" 2.5,3.5\r\n40000,-40000\r\n,7\r\n");
+    EXPECT_FALSE(odd.complete);
+    EXPECT_EQ(odd.positions.top[1], 2);
+    EXPECT_EQ(odd.positions.left[1], 4);
+    EXPECT_EQ(odd.positions.top[2], 32767);
+    EXPECT_EQ(odd.positions.left[2], -32768);
+    EXPECT_EQ(odd.positions.top[3], 0);
+    EXPECT_EQ(odd.positions.left[3], 7);
+    EXPECT_EQ(odd.positions.top[4], 0);
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+#include "shell/config_files.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+struct MergeFixture {
+    TestDrive t;
+    std::string const mini_old = record(1, "010203040506") + record(2, "020304050607");
+    std::string const mini_new = mini_old + record(3, "030405060708");
+
+    explicit MergeFixture(std::string const& name) : t(name) {
+        auto s = default_settings(118, 5, 7);
+        t.install(s);
+        t.write(kInstall + "LotoDm.dat", mini_old);
+    }
+    void update(std::vector<std::string> const& entries, bool with_mini_copy = true) {
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(entries));
+        if (with_mini_copy) t.write(kInstall + "LotoDm.lot", mini_new);
+    }
+    app::Program start() {
+        app::Program p(t.options());
+        p.start();
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST(UpdateMerge, LargerCountReplacesTheDrawFileAndIsSavedAtOnce) {
+    MergeFixture f("merge-larger");
+    auto u = default_settings(120, 5, 7);
+    f.update(u);
+    app::Program p(f.t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 120);
+    EXPECT_EQ(p.state().setting(5), " 120");
+    EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
+    EXPECT_FALSE(f.t.drive.file_exists(kInstall + "LotoDm.lot"));
+    // The version was not newer, so the settings copy stays for END to remove.
+    EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+    // The count on disk matches the draw file right away.
+    auto on_disk = shell::parse_settings(f.t.read(kInstall + "LOTOPSW.dat"));
+    EXPECT_EQ(on_disk.entries[5], " 120");
+}
+
+TEST(UpdateMerge, EqualCountsEmptyVersionOrMissingCopyChangeNothing) {
+    struct Case {
+        char const* name;
+        int mini_count;
+        std::string version;
+        bool copy;
+    };
+    for (auto const& c : {Case{"equal", 118, "Ver3.70", true}, Case{"no version", 120, "", true},
+                          Case{"no copy", 120, "Ver3.70", false}}) {
+        MergeFixture f(std::string("merge-") + c.name);
+        auto u = default_settings(c.mini_count, 5, 7);
+        u[3] = c.version;
+        f.update(u, c.copy);
+        std::string const settings_before = f.t.read(kInstall + "LOTOPSW.dat");
+        app::Program p(f.t.options());
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Mini), 118) << c.name;
+        EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_old) << c.name;
+        EXPECT_EQ(f.t.read(kInstall + "LOTOPSW.dat"), settings_before) << c.name;
+        EXPECT_EQ(f.t.drive.file_exists(kInstall + "LotoDm.lot"), c.copy) << c.name;
+    }
+}
+
+TEST(UpdateMerge, NewerVersionIsTakenAndItsCopyDeleted) {
+    MergeFixture f("merge-version");
+    auto s = default_settings(118, 5, 7);
+    s[3] = "3.70";
+    f.t.write(kInstall + "LOTOPSW.dat", settings_bytes(s));
+    auto u = default_settings(118, 5, 7);
+    u[3] = "3.80 new";
+    f.update(u, false);
+    app::Program p(f.t.options());
+    p.start();
+    EXPECT_EQ(p.state().version_text, "3.80 new");
+    EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label5").caption(), "3.80 new");
+    EXPECT_FALSE(f.t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+}
+
+TEST(UpdateMerge, FailedDrawCopyKeepsTheOldCountAndCopy) {
+    MergeFixture f("merge-failed");
+    f.update(default_settings(120, 5, 7));
+    f.t.drive.set_faults({.fail_rename_number = 1});
+    app::Program p(f.t.options());
+    // The program's own drive object is separate; make it fail its first rename.
+    p.drive().set_faults({.fail_rename_number = 1});
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 118);
+    EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_old);
+    EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LotoDm.lot"));
+}
