@@ -21,11 +21,6 @@ struct MergeFixture {
         t.write(kInstall + "LOTOPSW.lot", settings_bytes(entries));
         if (with_mini_copy) t.write(kInstall + "LotoDm.lot", mini_new);
     }
-    app::Program start() {
-        app::Program p(t.options());
-        p.start();
-        return p;
-    }
 };
 
 }  // namespace
@@ -88,9 +83,7 @@ TEST(UpdateMerge, NewerVersionIsTakenAndItsCopyDeleted) {
 TEST(UpdateMerge, FailedDrawCopyKeepsTheOldCountAndCopy) {
     MergeFixture f("merge-failed");
     f.update(default_settings(120, 5, 7));
-    f.t.drive.set_faults({.fail_rename_number = 1});
     app::Program p(f.t.options());
-    // The program's own drive object is separate; make it fail its first rename.
     p.drive().set_faults({.fail_rename_number = 1});
     p.start();
     EXPECT_EQ(p.state().count(shell::Game::Mini), 118);
