@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+#include "shell/config_files.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+std::string const kBackup = "C:\\Program Files (x86)\\LOTOTMP\\";
+
+void press_end(app::Program& p) {
+    p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
+}
+
+}  // namespace
+
+TEST(End, WritesSettingsAndPositionsAndBacksUp) {
+    TestDrive t("end-main");
+    auto s = default_settings(2, 0, 1);
+    s[4] = "12";        // counts written back in the count form
+    s[14] = " 7";       // prediction counts: Mini 7, LOTO6 "0", LOTO7 not a number
+    s[15] = "0";
+    s[16] = "abc";
+    t.install(s);
+    std::string const mini = record(1, "010203040506") + record(2, "020304050607");
+    t.write(kInstall + "LotoDm.dat", mini);
+    t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
+    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings()));
+    t.write(kInstall + "LotoD6.lot", "old copy");
+    t.write(kInstall + "lotoxx.LOT", "stray copy");
+    t.drive.create_folder("C:\\TEMP\\LOTO\\");
+    t.write("C:\\TEMP\\LOTO\\setup.exe", "x");
+    t.write("C:\\TEMP\\LOTO\\data.cab", "y");
+
+    app::Program p(t.options());
+    p.start();
+    p.state().slot_left[40] = 555;
+    press_end(p);
+
+    EXPECT_TRUE(p.runtime().ended());
+    EXPECT_TRUE(p.runtime().forms().empty());
+    auto expected = s;
+    expected[4] = " 2";
+    expected[5] = " 0";
+    expected[6] = " 1";
+    EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings_bytes(expected));
+
+    std::string const positions = t.read(kInstall + "LOTOADOR.dat");
+    EXPECT_NE(positions.find("\r\n7,555\r\n0,820\r\n0,840\r\n"), std::string::npos);
+    EXPECT_EQ(positions.substr(0, 7), "10,20\r\n");
+
+    EXPECT_TRUE(t.drive.folder_exists(kBackup));
+    EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), settings_bytes(expected));
+    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), mini);
+    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), "");
+    EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), record(1, "010203040506070809"));
+
+    for (auto f : {"LOTOPSW.lot", "LotoD6.lot", "lotoxx.LOT"}) EXPECT_FALSE(t.drive.file_exists(kInstall + f)) << f;
+    EXPECT_FALSE(t.drive.file_exists("C:\\TEMP\\LOTO\\setup.exe"));
+    EXPECT_FALSE(t.drive.file_exists("C:\\TEMP\\LOTO\\data.cab"));
+    EXPECT_TRUE(t.drive.folder_exists("C:\\TEMP\\LOTO\\"));
+}
+
+TEST(End, CopiesAndInstallerStayWithoutTheirExactMarkers) {
+    TestDrive t("end-markers");
+    t.install();
+    t.write(kInstall + "lotopsw.LOT", "settings copy under another case");
+    t.write(kInstall + "LotoDm.lot", "draw copy");
+    t.drive.create_folder("C:\\TEMP\\LOTO\\");
+    t.write("C:\\TEMP\\LOTO\\SETUP.EXE", "x");
+    app::Program p(t.options());
+    p.start();
+    press_end(p);
+    EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoDm.lot"));
+    EXPECT_TRUE(t.drive.file_exists("C:\\TEMP\\LOTO\\SETUP.EXE"));
+}
+
+TEST(End, NeverReplacesABackupWithLessThanItShouldHold) {
+    TestDrive t("end-keeps-backup");
+    t.install(default_settings(2, 3, 0));
+    t.drive.create_folder(kBackup);
+    t.write(kBackup + "LotoDm.lot", "older mini backup");
+    t.write(kBackup + "LotoD6.lot", "older loto6 backup");
+    t.drive.delete_file(kInstall + "LotoDm.dat");  // missing draw file
+    // LotoD6.dat is empty although three draws are counted.
+    app::Program p(t.options());
+    p.start();
+    press_end(p);
+    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), "older mini backup");
+    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), "older loto6 backup");
+    EXPECT_TRUE(t.drive.file_exists(kBackup + "LotoD7.lot"));
+    EXPECT_TRUE(t.drive.file_exists(kInstall + "LOTOADOR.dat"));
+}
+
+TEST(End, FailedStepsDoNotStopTheLaterOnes) {
+    TestDrive t("end-failures");
+    t.install(default_settings(1, 0, 0));
+    t.write(kInstall + "LotoDm.dat", record(1, "010203040506"));
+    std::string const settings_before = t.read(kInstall + "LOTOPSW.dat");
+    app::Program p(t.options());
+    p.start();
+    p.state().slot_top[1] = 999;
+    p.drive().set_faults({.fail_write_number = 1});  // the settings write fails
+    press_end(p);
+    EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), record(1, "010203040506"));
+    EXPECT_EQ(t.read(kInstall + "LOTOADOR.dat").substr(0, 7), "999,20\r");
+    EXPECT_TRUE(p.runtime().ended());
+}
+
+TEST(End, EscAndTheTitleBarCloseBothPressEnd) {
+    for (bool esc : {true, false}) {
+        TestDrive t(esc ? "end-esc" : "end-close");
+        t.install();
+        app::Program p(t.options());
+        p.start();
+        if (esc)
+            p.runtime().user_key(ui::Key::Escape);
+        else
+            p.runtime().user_close(p.runtime().form("Form1"));
+        EXPECT_TRUE(p.runtime().ended());
+        EXPECT_TRUE(t.drive.file_exists(kBackup + "LOTOPSW.lot"));
+    }
+}
