@@ -115,8 +115,10 @@ TEST(End, EscAndTheTitleBarCloseBothPressEnd) {
         t.install();
         app::Program p(t.options());
         p.start();
-        if (esc)
+        if (esc) {
+            p.runtime().user_focus(p.runtime().form("Form1").control<ui::CommandButton>("Command4"));
             p.runtime().user_key(ui::Key::Escape);
+        }
         else
             p.runtime().user_close(p.runtime().form("Form1"));
         EXPECT_TRUE(p.runtime().ended());
