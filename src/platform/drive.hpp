@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -56,7 +57,8 @@ public:
     std::filesystem::path const& root() const { return m_root; }
 
     // The host path of an existing file or folder, each component matched without regard to
-    // letter case; nullopt when some component does not exist.
+    // letter case; nullopt when some component does not exist. The drive letter may be left
+    // out; any letter but C fails.
     std::optional<std::filesystem::path> resolve(std::string_view win_path) const;
 
     // The name of `name` in `win_folder` exactly as the folder stores it ("LOTOPSW.DAT" for a
@@ -75,7 +77,8 @@ public:
     Status copy_file(std::string_view from_win_path, std::string_view to_win_path);
     Status delete_file(std::string_view win_path);
     // Deletes every file of `win_folder` whose name matches `pattern` ('*' and '?'), letter
-    // case ignored; "*.*" matches every file. Folders are left alone.
+    // case ignored; "*.*" matches every file. Folders are left alone. Matching no file is
+    // success.
     Status delete_matching(std::string_view win_folder, std::string_view pattern);
     // Creates the folder and any missing parents.
     Status create_folder(std::string_view win_path);
@@ -83,7 +86,8 @@ public:
     // Fixed-length record files: record n (from 1) starts at byte (n - 1) * length.
     // Opening a file that does not exist creates it empty (ensure_file); a record that lies
     // wholly or partly beyond the end reads as the bytes that exist, padded with NULs, and
-    // `beyond_end` tells the caller so.
+    // `beyond_end` tells the caller so. Reading a missing file is NotFound; a record number
+    // below 1 is a failure.
     Status ensure_file(std::string_view win_path);
     struct Record {
         std::string bytes;     // always exactly `length` bytes
@@ -94,6 +98,7 @@ public:
     Result<std::vector<Record>> read_records(std::string_view win_path, std::int64_t count,
                                              int length) const;
     // Writes record n in place; a file shorter than the record's start grows with zero bytes.
+    // A missing file is created (its folder must exist).
     Status write_record(std::string_view win_path, std::int64_t n, std::string_view bytes);
     Result<std::int64_t> file_size(std::string_view win_path) const;
 
@@ -103,6 +108,7 @@ public:
 
 private:
     std::filesystem::path host_path_for_create(std::string_view win_path) const;
+    Status replace_file(std::string_view win_path, std::string_view bytes, Status const& fault);
     Status check_write(std::string_view what);
     Status check_rename(std::string_view what);
 

@@ -17,7 +17,9 @@ std::string cp932_to_utf8(std::string_view bytes);
 std::string utf8_to_cp932(std::string_view utf8, bool* lossy = nullptr);
 
 // Splits UTF-8 text into its characters (code points), each as its UTF-8 bytes; an invalid
-// byte is one character of its own.
+// byte is one character of its own, U+DC00 + byte (a lone surrogate, which valid UTF-8 never
+// holds), and u32_to_utf8 turns it back into that byte. So u32_to_utf8(utf8_to_u32(s)) == s
+// for any bytes s.
 std::u32string utf8_to_u32(std::string_view utf8);
 std::string u32_to_utf8(std::u32string_view text);
 

@@ -1,0 +1,295 @@
+#include "platform/drive.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Drive;
+using platform::FaultPlan;
+using Code = platform::Status::Code;
+
+// A fresh folder that plays C: for one test, removed afterwards.
+class PlatformDrive : public testing::Test {
+protected:
+    static fs::path unique_root() {
+        auto const* info = testing::UnitTest::GetInstance()->current_test_info();
+        fs::path root = fs::path(testing::TempDir()) /
+                        ("numyoso-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        return root;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    void put(fs::path const& rel, std::string const& bytes) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << bytes;
+    }
+    std::string host(fs::path const& rel) const {
+        std::ostringstream s;
+        s << std::ifstream(root / rel, std::ios::binary).rdbuf();
+        return s.str();
+    }
+    std::set<std::string> names(fs::path const& rel = {}) const {
+        std::set<std::string> out;
+        for (auto const& e : fs::directory_iterator(root / rel))
+            out.insert(e.path().filename().string());
+        return out;
+    }
+
+    fs::path root = unique_root();
+    Drive drive{root};
+};
+
+constexpr char const* kInstall = R"(C:\Program Files (x86)\NUMYOSO\)";
+
+TEST_F(PlatformDrive, ResolvesEveryNameWithoutRegardToCase) {
+    put("Program Files (x86)/NUMYOSO/LOTOPSW.DAT", "x");
+    fs::path const file = root / "Program Files (x86)/NUMYOSO/LOTOPSW.DAT";
+    for (char const* path : {R"(C:\Program Files (x86)\NUMYOSO\LOTOPSW.dat)",
+                             R"(c:\PROGRAM FILES (X86)\numyoso\lotopsw.DAT)",
+                             "C:/program files (x86)/NumYoso/LotoPSW.dat",
+                             R"(\Program Files (x86)\NUMYOSO\.\..\NUMYOSO\lotopsw.dat)"})
+        EXPECT_EQ(drive.resolve(path), file) << path;
+    EXPECT_EQ(drive.resolve("C:\\"), root);
+    EXPECT_EQ(drive.resolve(R"(D:\Program Files (x86)\NUMYOSO\LOTOPSW.dat)"), std::nullopt);
+    EXPECT_EQ(drive.resolve(R"(C:\Program Files\NUMYOSO\LOTOPSW.dat)"), std::nullopt);
+    EXPECT_EQ(drive.resolve(R"(C:\Program Files (x86)\NUMYOSO\LOTOPSW.dat\x)"), std::nullopt);
+    EXPECT_TRUE(drive.file_exists(R"(C:\program files (x86)\numyoso\lotopsw.dat)"));
+    EXPECT_FALSE(drive.folder_exists(R"(C:\program files (x86)\numyoso\lotopsw.dat)"));
+    EXPECT_TRUE(drive.folder_exists(R"(C:\program files (x86)\numyoso\)"));
+}
+
+TEST_F(PlatformDrive, LookupAnswersTheNameAsStored) {
+    put("Program Files (x86)/NUMYOSO/LOTOPSW.DAT", "");
+    put("Program Files (x86)/NUMYOSO/setup.exe", "");
+    put("Program Files (x86)/NUMYOSO/Twin.txt", "");
+    put("Program Files (x86)/NUMYOSO/TWIN.TXT", "");
+    struct Case { char const* name; std::optional<std::string> stored; };
+    for (auto const& [name, stored] : {Case{"LOTOPSW.dat", "LOTOPSW.DAT"},
+                                       {"setup.exe", "setup.exe"},
+                                       {"SETUP.EXE", "setup.exe"},
+                                       {"Twin.txt", "Twin.txt"},  // the exact match wins
+                                       {"TWIN.TXT", "TWIN.TXT"},
+                                       {"LOTOPSW.lot", std::nullopt},
+                                       {"", std::nullopt}})
+        EXPECT_EQ(drive.lookup(R"(c:\program files (x86)\numyoso\)", name), stored) << name;
+    EXPECT_EQ(drive.lookup(R"(C:\Program Files\NUMYOSO\)", "LOTOPSW.dat"), std::nullopt);
+}
+
+TEST_F(PlatformDrive, WritesIntoTheExistingFolderAndKeepsStoredOrGivenNames) {
+    put("Program Files (x86)/NUMYOSO/LOTOPSW.DAT", "old");
+    ASSERT_TRUE(drive.write_file(R"(C:\program files (X86)\numyoso\lotopsw.dat)", "new").ok());
+    ASSERT_TRUE(drive.write_file(R"(C:\PROGRAM FILES (X86)\NUMYOSO\LotoD6.dat)", "d6").ok());
+    EXPECT_EQ(names("Program Files (x86)/NUMYOSO"),
+              (std::set<std::string>{"LOTOPSW.DAT", "LotoD6.dat"}));
+    EXPECT_EQ(host("Program Files (x86)/NUMYOSO/LOTOPSW.DAT"), "new");
+    auto const read = drive.read_file(std::string(kInstall) + "LOTOD6.DAT");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value, "d6");
+
+    EXPECT_EQ(drive.write_file(R"(C:\Missing\x.dat)", "x").code, Code::NotFound);
+    EXPECT_EQ(drive.read_file(R"(C:\Missing\x.dat)").status.code, Code::NotFound);
+}
+
+TEST_F(PlatformDrive, CopiesOverTheTargetAndDeletesWithoutRegardToCase) {
+    put("NUMYOSO/LotoD6.dat", std::string("\0\1d6", 4));
+    put("LOTOTMP/LOTOD6.LOT", "older");
+    ASSERT_TRUE(drive.copy_file(R"(C:\numyoso\lotod6.dat)", R"(C:\lototmp\LotoD6.lot)").ok());
+    EXPECT_EQ(host("LOTOTMP/LOTOD6.LOT"), std::string("\0\1d6", 4));
+    EXPECT_EQ(names("LOTOTMP"), std::set<std::string>{"LOTOD6.LOT"});
+    EXPECT_EQ(drive.copy_file(R"(C:\numyoso\none.dat)", R"(C:\lototmp\x)").code, Code::NotFound);
+
+    ASSERT_TRUE(drive.delete_file(R"(C:\Lototmp\lotod6.lot)").ok());
+    EXPECT_TRUE(names("LOTOTMP").empty());
+    EXPECT_EQ(drive.delete_file(R"(C:\Lototmp\lotod6.lot)").code, Code::NotFound);
+    EXPECT_FALSE(drive.delete_file(R"(C:\NUMYOSO)").ok());  // a folder is no file
+}
+
+TEST_F(PlatformDrive, DeletesByWildcardIgnoringCaseAndSparingFolders) {
+    struct Case { char const* pattern; std::set<std::string> left; };
+    for (auto const& [pattern, left] :
+         {Case{"Loto*.lot", {"LotoD6.dat", "setup", "Loto.lot", "LOTOD7.lotx"}},
+          {"LOTOD?.DAT", {"LOTODM.LOT", "lotod6.lot", "setup", "Loto.lot", "LOTOD7.lotx"}},
+          {"*.*", {"Loto.lot"}},
+          {"setup.*", {"LOTODM.LOT", "lotod6.lot", "LotoD6.dat", "Loto.lot", "LOTOD7.lotx"}},
+          {"nothing*", {"LOTODM.LOT", "lotod6.lot", "LotoD6.dat", "setup", "Loto.lot",
+                        "LOTOD7.lotx"}}}) {
+        for (char const* f : {"LOTODM.LOT", "lotod6.lot", "LotoD6.dat", "setup", "LOTOD7.lotx"})
+            put(fs::path("TEMP/LOTO") / f, "x");
+        fs::create_directories(root / "TEMP/LOTO/Loto.lot");
+        EXPECT_TRUE(drive.delete_matching(R"(C:\temp\loto\)", pattern).ok()) << pattern;
+        EXPECT_EQ(names("TEMP/LOTO"), left) << pattern;
+    }
+    EXPECT_EQ(drive.delete_matching(R"(C:\none\)", "*.*").code, Code::NotFound);
+}
+
+TEST_F(PlatformDrive, CreatesFoldersWithParentsInsideExistingOnes) {
+    fs::create_directories(root / "program files");
+    ASSERT_TRUE(drive.create_folder(R"(C:\Program Files\LOTOTMP\)").ok());
+    ASSERT_TRUE(drive.create_folder(R"(C:\Program Files\lototmp)").ok());
+    EXPECT_EQ(names(), std::set<std::string>{"program files"});
+    EXPECT_EQ(names("program files"), std::set<std::string>{"LOTOTMP"});
+    put("file", "");
+    EXPECT_FALSE(drive.create_folder(R"(C:\FILE)").ok());
+    EXPECT_FALSE(drive.create_folder(R"(C:\file\sub)").ok());
+}
+
+TEST_F(PlatformDrive, RecordsGrowWithZeroBytesAndReadBeyondTheEndAsPadding) {
+    char const* path = R"(C:\NUMYOSO\LotoD6.dat)";
+    fs::create_directories(root / "NUMYOSO");
+    ASSERT_TRUE(drive.ensure_file(path).ok());
+    EXPECT_EQ(host("NUMYOSO/LotoD6.dat"), "");
+    ASSERT_TRUE(drive.write_record(path, 3, "CCCC").ok());
+    EXPECT_EQ(host("NUMYOSO/LotoD6.dat"), std::string(8, '\0') + "CCCC");
+    ASSERT_TRUE(drive.write_record(R"(c:\numyoso\lotod6.DAT)", 1, "AAAA").ok());
+    ASSERT_TRUE(drive.ensure_file(path).ok());  // an existing file stays as it is
+    EXPECT_EQ(drive.file_size(path).value, 12);
+
+    auto const r1 = drive.read_record(path, 1, 4);
+    ASSERT_TRUE(r1.ok());
+    EXPECT_EQ(r1.value.bytes, "AAAA");
+    EXPECT_FALSE(r1.value.beyond_end);
+    auto const r4 = drive.read_record(path, 4, 4);
+    ASSERT_TRUE(r4.ok());
+    EXPECT_EQ(r4.value.bytes, std::string(4, '\0'));
+    EXPECT_TRUE(r4.value.beyond_end);
+    auto const partial = drive.read_record(path, 2, 7);  // bytes 7..13 of 12
+    EXPECT_EQ(partial.value.bytes, std::string(1, '\0') + "CCCC" + std::string(2, '\0'));
+    EXPECT_TRUE(partial.value.beyond_end);
+
+    auto const all = drive.read_records(path, 4, 4);
+    ASSERT_TRUE(all.ok());
+    ASSERT_EQ(all.value.size(), 4u);
+    EXPECT_EQ(all.value[0].bytes, "AAAA");
+    EXPECT_EQ(all.value[1].bytes, std::string(4, '\0'));
+    EXPECT_EQ(all.value[2].bytes, "CCCC");
+    EXPECT_FALSE(all.value[2].beyond_end);
+    EXPECT_TRUE(all.value[3].beyond_end);
+
+    for (std::int64_t n : {0, -1})
+        EXPECT_FALSE(drive.read_record(path, n, 4).ok()) << n;
+    EXPECT_FALSE(drive.write_record(path, 0, "XXXX").ok());
+    EXPECT_FALSE(drive.read_records(path, -1, 4).ok());
+    EXPECT_EQ(drive.read_record(R"(C:\NUMYOSO\none.dat)", 1, 4).status.code, Code::NotFound);
+    EXPECT_EQ(drive.read_records(R"(C:\NUMYOSO\none.dat)", 1, 4).status.code, Code::NotFound);
+    EXPECT_EQ(host("NUMYOSO/LotoD6.dat"), "AAAA" + std::string(4, '\0') + "CCCC");
+}
+
+TEST_F(PlatformDrive, ReadsAFullHistoryInOnePass) {
+    constexpr int kCount = 32767, kLength = 16;
+    std::string file;
+    for (int n = 1; n <= kCount; ++n) {
+        std::string record = std::to_string(n);
+        record.resize(kLength, '.');
+        file += record;
+    }
+    put("LotoD6.dat", file);
+    auto const all = drive.read_records(R"(C:\LotoD6.dat)", kCount + 1, kLength);
+    ASSERT_TRUE(all.ok());
+    ASSERT_EQ(all.value.size(), std::size_t{kCount + 1});
+    EXPECT_EQ(all.value[kCount - 1].bytes, file.substr((kCount - 1) * kLength));
+    EXPECT_FALSE(all.value[kCount - 1].beyond_end);
+    EXPECT_TRUE(all.value[kCount].beyond_end);
+}
+
+// Each injected failure leaves the target as it was and no temporary file behind.
+TEST_F(PlatformDrive, InjectedFailuresLeaveTheOldFileIntact) {
+    char const* target = R"(C:\NUMYOSO\LOTOPSW.dat)";
+    std::function<platform::Status()> const write = [&] { return drive.write_file(target, "new"); };
+    std::function<platform::Status()> const copy = [&] {
+        return drive.copy_file(R"(C:\NUMYOSO\source.dat)", target);
+    };
+    std::function<platform::Status()> const record = [&] {
+        return drive.write_record(target, 3, "RRRRRRRR");
+    };
+    FaultPlan const fail_write{1, 0, false, false}, fail_rename{0, 1, false, false},
+        disk_full{0, 0, true, false};
+    struct Case {
+        char const* what;
+        FaultPlan plan;
+        std::function<platform::Status()> const& op;
+        Code code;
+    };
+    for (auto const& [what, plan, op, code] : {Case{"write", fail_write, write, Code::Io},
+                                               {"write rename", fail_rename, write, Code::Io},
+                                               {"write full", disk_full, write, Code::DiskFull},
+                                               {"copy", fail_write, copy, Code::Io},
+                                               {"copy rename", fail_rename, copy, Code::Io},
+                                               {"copy full", disk_full, copy, Code::DiskFull},
+                                               {"record", fail_write, record, Code::Io},
+                                               {"record full", disk_full, record, Code::DiskFull}}) {
+        put("NUMYOSO/LOTOPSW.dat", "old text");
+        put("NUMYOSO/source.dat", "source text");
+        drive.set_faults(plan);
+        platform::Status const s = op();
+        EXPECT_EQ(s.code, code) << what << ": " << s.message;
+        EXPECT_EQ(host("NUMYOSO/LOTOPSW.dat"), "old text") << what;
+        EXPECT_EQ(names("NUMYOSO"), (std::set<std::string>{"LOTOPSW.dat", "source.dat"})) << what;
+    }
+    drive.set_faults({0, 0, false, true});
+    EXPECT_FALSE(drive.delete_file(target).ok());
+    EXPECT_FALSE(drive.delete_matching(R"(C:\NUMYOSO\)", "*.*").ok());
+    EXPECT_EQ(names("NUMYOSO").size(), 2u);
+}
+
+TEST_F(PlatformDrive, FaultCountsStartWhenThePlanIsSet) {
+    fs::create_directories(root / "NUMYOSO");
+    drive.set_faults({3, 2, false, false});
+    EXPECT_TRUE(drive.write_file(R"(C:\NUMYOSO\a)", "1").ok());           // write 1, rename 1
+    EXPECT_FALSE(drive.write_file(R"(C:\NUMYOSO\a)", "2").ok());          // rename 2 fails
+    EXPECT_FALSE(drive.write_record(R"(C:\NUMYOSO\b)", 1, "3").ok());     // write 3 fails
+    EXPECT_TRUE(drive.copy_file(R"(C:\NUMYOSO\a)", R"(C:\NUMYOSO\c)").ok());
+    EXPECT_EQ(host("NUMYOSO/c"), "1");
+    drive.set_faults({1, 0, false, false});
+    EXPECT_FALSE(drive.write_file(R"(C:\NUMYOSO\a)", "4").ok());
+    EXPECT_EQ(host("NUMYOSO/a"), "1");
+    EXPECT_EQ(names("NUMYOSO"), (std::set<std::string>{"a", "c"}));
+}
+
+TEST_F(PlatformDrive, ReportsFailuresOfTheRealDisk) {
+    put("NUMYOSO/LOTOPSW.dat", "old");
+    fs::create_symlink("/dev/full", root / "NUMYOSO/full.dat");
+    EXPECT_EQ(drive.write_record(R"(C:\NUMYOSO\full.dat)", 1, "x").code, Code::DiskFull);
+    EXPECT_FALSE(drive.write_file(R"(C:\NUMYOSO)", "x").ok());  // a folder is in the way
+    if (::geteuid() != 0) {  // root may write into a read-only folder
+        fs::permissions(root / "NUMYOSO", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(drive.write_file(R"(C:\NUMYOSO\LOTOPSW.dat)", "new").code, Code::Io);
+        fs::permissions(root / "NUMYOSO", fs::perms::owner_all);
+    }
+    EXPECT_EQ(host("NUMYOSO/LOTOPSW.dat"), "old");
+}
+
+TEST(PlatformSplitPath, GivesTheFolderWithItsBackslashAndTheName) {
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(platform::split_path(R"(C:\Program Files\NUMYOSO\LOTOPSW.dat)"),
+              (Pair{R"(C:\Program Files\NUMYOSO\)", "LOTOPSW.dat"}));
+    EXPECT_EQ(platform::split_path(R"(C:\TEMP\LOTO\)"), (Pair{R"(C:\TEMP\LOTO\)", ""}));
+    EXPECT_EQ(platform::split_path("setup.exe"), (Pair{"", "setup.exe"}));
+}
+
+TEST(PlatformDefaultRoot, FollowsXdgDataHome) {
+    char const* saved = std::getenv("XDG_DATA_HOME");
+    std::string const old = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(Drive::default_root(), fs::path("/data/home/numyoso/drive_c"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Drive::default_root().filename(), "drive_c");
+    EXPECT_NE(Drive::default_root().string().find(".local/share/numyoso/"), std::string::npos);
+    if (saved)
+        ::setenv("XDG_DATA_HOME", old.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
