@@ -64,6 +64,9 @@ public:
     // Whether it can take the focus now: it can focus, is visible and enabled (with its
     // frame), and its window is shown.
     bool focusable_now() const;
+    // Whether the user can reach it now: visible and enabled (with its frames), in a window
+    // that exists and is shown. An unreachable control gets no user events.
+    bool reachable() const;
     bool has_focus() const;
     void set_focus();  // SetFocus: does nothing when the control cannot take it now
 
@@ -145,6 +148,7 @@ public:
     bool set_property(std::string_view name, std::string_view value) override;
 
 private:
+    friend class Runtime;  // typing edits the text at the caret
     std::string m_text;
     int m_sel_start = 0;
     int m_max_length = 0;
@@ -395,6 +399,7 @@ public:
     bool set_property(std::string_view name, std::string_view value) override;
 
 private:
+    friend class Runtime;  // typing edits the text at the caret
     std::string m_text;
     int m_sel_start = 0;
     std::vector<std::string> m_items;

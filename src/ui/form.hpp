@@ -45,6 +45,7 @@ public:
     void set_height(int v);  // outer height
     int client_width() const { return m_client_width; }    // ScaleWidth
     int client_height() const { return m_client_height; }  // ScaleHeight
+    // Sets the client size as the window's design does; Form_Resize does not run.
     void set_client_size(int width, int height);
 
     std::string const& caption() const { return m_caption; }

@@ -41,7 +41,8 @@ public:
     Runtime(Runtime const&) = delete;
     Runtime& operator=(Runtime const&) = delete;
 
-    // Windows by name. A name must be registered before it can be created.
+    // Windows by name. A name must be registered before it can be created; form() throws
+    // std::invalid_argument for a name that is not.
     void register_form(std::string name, Factory factory);
     bool is_registered(std::string_view name) const;
 
@@ -109,9 +110,15 @@ public:
 
     // Called by forms and controls.
     void notify_changed(Form& form, Control* control, std::string_view property);
+    // Whether this very window object exists (it was created and not closed).
+    bool alive(Form const& form) const;
+    // Runs window code (a handler, a load step) as part of the event in progress, or as one
+    // when none is: a window it closes stays alive until the outermost event has ended.
+    void run_event(std::function<void()> const& code);
 
 private:
     class EventScope;
+    struct Editor;  // the text and caret of a text or combo box, as typing edits them
     void type_char(char32_t c);
     void flush_graveyard();
 

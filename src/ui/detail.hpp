@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers shared by the window layer's sources: UTF-8 caret arithmetic and the
+// parsing of classic property values. Not part of the layer's interface.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/types.hpp"
+
+namespace ui {
+class Control;
+}
+
+namespace ui::detail {
+
+// Runs a handler of `control` as window code through its runtime. It runs a copy, so a
+// handler that replaces itself does not pull the code from under its own feet.
+void fire(Control& control, std::function<void()> const& handler);
+
+// Number of code points in a UTF-8 text.
+int utf8_length(std::string_view text);
+// Byte offset of code point `index` (clamped to the text).
+std::size_t utf8_offset(std::string_view text, int index);
+// Decodes the code point at `pos` and moves `pos` past it; a broken byte yields U+FFFD.
+char32_t utf8_next(std::string_view text, std::size_t& pos);
+std::string utf8_encode(char32_t c);
+
+bool iequals(std::string_view a, std::string_view b);
+bool parse_int(std::string_view text, int& out);
+// "True"/"False" in any letter case, or a number (0 is false).
+bool parse_bool(std::string_view text, bool& out);
+bool parse_double(std::string_view text, double& out);
+// The N of "List(N)", or -1 when the name is not of that form.
+int list_item_index(std::string_view name);
+std::string number_text(double value);
+
+// Height of one text line in twips at a font: 1.25 times the em size, in whole pixels.
+int text_line_height(Font const& font);
+
+}  // namespace ui::detail

@@ -1,0 +1,262 @@
+// User input: each entry point runs as one event and calls the handlers in the order the
+// classic toolkit does.
+
+#include <algorithm>
+#include <optional>
+
+#include "ui/detail.hpp"
+#include "ui/event_scope.hpp"
+#include "ui/runtime.hpp"
+
+namespace ui {
+
+namespace {
+
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+
+void mouse_down(Control& control, MouseButton button, int shift, int x, int y) {
+    if (!control.on_mouse_down) return;
+    auto handler = control.on_mouse_down;
+    control.form().runtime().run_event([&] { handler(button, shift, x, y); });
+}
+
+// The Click handler of the controls that have one.
+std::function<void()> const* click_handler(Control& control) {
+    switch (control.kind()) {
+    case Kind::Label: return &static_cast<Label&>(control).on_click;
+    case Kind::CommandButton: return &static_cast<CommandButton&>(control).on_click;
+    case Kind::OptionButton: return &static_cast<OptionButton&>(control).on_click;
+    case Kind::ListBox: return &static_cast<ListBox&>(control).on_click;
+    case Kind::PictureBox: return &static_cast<PictureBox&>(control).on_click;
+    default: return nullptr;
+    }
+}
+
+// A press by keyboard (Enter, Esc): Click alone, with no MouseDown and no move of the focus.
+void keyboard_click(Control* control) {
+    if (!control || control->kind() != Kind::CommandButton || !control->reachable()) return;
+    detail::fire(*control, static_cast<CommandButton&>(*control).on_click);
+}
+
+}  // namespace
+
+struct Runtime::Editor {
+    Control& control;
+    std::string& text;
+    int& sel_start;
+    int max_length;  // 0: no limit
+    std::function<void()> const& on_change;
+    std::function<void(int&)> const& on_key_press;
+
+    static std::optional<Editor> of(Control* control) {
+        if (!control || !control->focusable_now()) return std::nullopt;
+        if (control->kind() == Kind::TextBox) {
+            auto& t = static_cast<TextBox&>(*control);
+            return Editor{t, t.m_text, t.m_sel_start, t.m_max_length, t.on_change, t.on_key_press};
+        }
+        if (control->kind() == Kind::ComboBox) {
+            auto& c = static_cast<ComboBox&>(*control);
+            return Editor{c, c.m_text, c.m_sel_start, 0, c.on_change, c.on_key_press};
+        }
+        return std::nullopt;
+    }
+
+    int length() const { return detail::utf8_length(text); }
+    // A handler may have shortened the text under the caret.
+    int caret() const { return std::clamp(sel_start, 0, length()); }
+
+    void set_caret(int pos) {
+        if (pos == sel_start) return;
+        sel_start = pos;
+        control.form().control_changed(control, "SelStart");
+    }
+
+    // Replaces `count` characters at `from` and leaves the caret at `caret_after`; Change runs.
+    void edit(int from, int count, std::string const& insert, int caret_after) {
+        std::size_t begin = detail::utf8_offset(text, from);
+        std::size_t end = detail::utf8_offset(text, from + count);
+        text.replace(begin, end - begin, insert);
+        control.form().control_changed(control, "Text");
+        set_caret(caret_after);
+        detail::fire(control, on_change);
+    }
+
+    // KeyPress first, with the key by reference; then the edit of the key the handler left.
+    void press(int key) {
+        if (on_key_press) {
+            auto handler = on_key_press;
+            control.form().runtime().run_event([&] { handler(key); });
+            if (!control.form().runtime().alive(control.form())) return;
+        }
+        int at = caret();
+        if (key == kKeyBackspace) {
+            if (at > 0) edit(at - 1, 1, "", at - 1);
+            return;
+        }
+        // Enter, Esc and the other control codes insert nothing; a swallowed key is 0.
+        if (key < 32 || key > 0x10FFFF || key == 127) return;
+        if (max_length > 0 && length() >= max_length) return;
+        edit(at, 0, detail::utf8_encode(static_cast<char32_t>(key)), at + 1);
+    }
+};
+
+void Runtime::user_click(Control& control) {
+    if (!control.reachable()) return;
+    EventScope scope(*this);
+    if (control.focusable_now()) set_focus(control);
+    mouse_down(control, MouseButton::Left, 0, 0, 0);
+    // MouseDown may have disabled the control or closed its window.
+    if (!control.reachable()) return;
+    if (control.kind() == Kind::OptionButton) {
+        auto& option = static_cast<OptionButton&>(control);
+        bool was_off = !option.value();
+        option.set_value_silently(true);
+        if (was_off) detail::fire(option, option.on_click);
+        return;
+    }
+    if (auto const* handler = click_handler(control)) detail::fire(control, *handler);
+}
+
+void Runtime::user_mouse_down(Control& control, MouseButton button, int shift, int x, int y) {
+    if (!control.reachable()) return;
+    EventScope scope(*this);
+    if (control.focusable_now()) set_focus(control);
+    mouse_down(control, button, shift, x, y);
+}
+
+void Runtime::user_mouse_move(Control& control, int x, int y) {
+    if (!control.reachable() || !control.on_mouse_move) return;
+    EventScope scope(*this);
+    auto handler = control.on_mouse_move;
+    run_event([&] { handler(MouseButton::None, 0, x, y); });
+}
+
+void Runtime::user_mouse_move(Form& form, int x, int y) {
+    if (!alive(form) || !form.visible()) return;
+    EventScope scope(*this);
+    run_event([&] { form.Form_MouseMove(MouseButton::None, 0, x, y); });
+}
+
+void Runtime::user_select_line(ListBox& list, int index, MouseButton button) {
+    if (!list.reachable()) return;
+    EventScope scope(*this);
+    if (list.focusable_now()) set_focus(list);
+    bool left = button == MouseButton::Left;
+    if (left && index >= 0 && index < list.list_count()) list.set_list_index(index);
+    // The press reaches MouseDown at the line's place within the visible part of the box.
+    int y = (index - list.top_index()) * detail::text_line_height(list.font());
+    mouse_down(list, button, 0, 0, y);
+    if (left && list.reachable()) detail::fire(list, list.on_click);
+}
+
+void Runtime::user_pick(ComboBox& combo, int index) {
+    if (!combo.reachable() || index < 0 || index >= combo.list_count()) return;
+    EventScope scope(*this);
+    if (combo.focusable_now()) set_focus(combo);
+    combo.set_list_index(index);
+    if (combo.reachable()) detail::fire(combo, combo.on_click);
+}
+
+void Runtime::user_type(std::string_view utf8) {
+    EventScope scope(*this);
+    for (std::size_t pos = 0; pos < utf8.size();) type_char(detail::utf8_next(utf8, pos));
+}
+
+void Runtime::type_char(char32_t c) {
+    if (auto editor = Editor::of(focused())) editor->press(static_cast<int>(c));
+}
+
+void Runtime::user_key(Key key) {
+    EventScope scope(*this);
+    Control* target = focused();
+    if (target && !target->focusable_now()) target = nullptr;
+    auto editor = Editor::of(target);
+    switch (key) {
+    case Key::Enter:
+        if (editor) {
+            editor->press(kKeyEnter);
+        } else if (target && target->kind() == Kind::CommandButton) {
+            keyboard_click(target);
+        } else if (target) {
+            keyboard_click(target->form().find_control(target->form().default_button));
+        }
+        return;
+    case Key::Escape: {
+        Form* window = target ? &target->form() : nullptr;
+        if (editor) editor->press(kKeyEscape);
+        if (window && alive(*window) && !window->cancel_button.empty())
+            keyboard_click(window->find_control(window->cancel_button));
+        return;
+    }
+    case Key::Backspace:
+        if (editor) editor->press(kKeyBackspace);
+        return;
+    case Key::Delete:
+        if (editor && editor->caret() < editor->length()) editor->edit(editor->caret(), 1, "", editor->caret());
+        return;
+    case Key::Left:
+        if (editor) editor->set_caret(std::max(0, editor->caret() - 1));
+        return;
+    case Key::Right:
+        if (editor) editor->set_caret(std::min(editor->length(), editor->caret() + 1));
+        return;
+    case Key::Home:
+        if (editor) editor->set_caret(0);
+        return;
+    case Key::End:
+        if (editor) editor->set_caret(editor->length());
+        return;
+    case Key::Tab: {
+        if (!target) return;
+        std::vector<Control*> order = target->form().controls();
+        std::stable_sort(order.begin(), order.end(),
+                         [](Control* a, Control* b) { return a->tab_index() < b->tab_index(); });
+        auto here = std::find(order.begin(), order.end(), target) - order.begin();
+        for (std::size_t step = 1; step < order.size(); ++step) {
+            Control* next = order[(static_cast<std::size_t>(here) + step) % order.size()];
+            if (next->focusable_now()) {
+                set_focus(*next);
+                return;
+            }
+        }
+        return;
+    }
+    }
+}
+
+void Runtime::user_focus(Control& control) {
+    EventScope scope(*this);
+    set_focus(control);
+}
+
+void Runtime::user_scroll(VScrollBar& bar, int value) {
+    if (!bar.reachable()) return;
+    EventScope scope(*this);
+    bar.set_value(value);
+}
+
+void Runtime::user_move(Form& form, int top, int left) {
+    if (!alive(form)) return;
+    EventScope scope(*this);
+    form.set_top(top);
+    form.set_left(left);
+}
+
+void Runtime::user_resize(Form& form, int client_width, int client_height) {
+    if (!alive(form)) return;
+    EventScope scope(*this);
+    int old_width = form.client_width(), old_height = form.client_height();
+    form.set_client_size(client_width, client_height);
+    if (form.client_width() != old_width || form.client_height() != old_height)
+        run_event([&] { form.Form_Resize(); });
+}
+
+void Runtime::user_close(Form& form) {
+    if (!alive(form)) return;
+    EventScope scope(*this);
+    form.title_bar_close();
+}
+
+}  // namespace ui

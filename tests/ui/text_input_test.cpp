@@ -1,0 +1,198 @@
+// Text boxes, the keyboard and the focus.
+
+#include <variant>
+
+#include "test_window.hpp"
+
+namespace ui_test {
+namespace {
+
+TEST_F(UiTest, CodeWriteRunsChangeNestedAndOnlyWhenTheTextDiffers) {
+    TestWindow& w = window("Form9");
+    w.Text1.on_change = [&] {
+        w.note("Text1.Change");
+        w.Text2.set_text(w.Text1.text() + "!");
+        w.note("Text1.Change.end");
+    };
+    w.Text1.set_sel_start(0);
+    take_log();
+
+    w.Text1.set_text("ab");
+    EXPECT_EQ(take_log(), "Form9.Text1.Change Form9.Text2.Change Form9.Text1.Change.end");
+    EXPECT_EQ(w.Text2.text(), "ab!");
+
+    w.Text1.set_sel_start(2);
+    w.Text1.set_text("ab");
+    EXPECT_EQ(take_log(), "");
+    EXPECT_EQ(w.Text1.sel_start(), 2);
+    w.Text1.set_text("xyz");
+    EXPECT_EQ(w.Text1.sel_start(), 0);
+}
+
+TEST_F(UiTest, KeyPressSeesEachKeyByReferenceAndMaySwallowOrChangeIt) {
+    TestWindow& w = shown("Form9");
+    w.Text1.on_key_press = [&](int& key) {
+        w.note("KeyPress(" + std::to_string(key) + ")");
+        if (key >= '0' && key <= '9') key = 0;
+        if (key == 'a') key = 'A';
+    };
+    w.Text1.set_focus();
+    take_log();
+
+    runtime.user_type("a1bあ");
+    EXPECT_EQ(w.Text1.text(), "Abあ");
+    EXPECT_EQ(w.Text1.sel_start(), 3);
+    EXPECT_EQ(take_log(),
+              "Form9.KeyPress(97) Form9.Text1.Change Form9.KeyPress(49) Form9.KeyPress(98) Form9.Text1.Change "
+              "Form9.KeyPress(12354) Form9.Text1.Change");
+
+    runtime.user_key(ui::Key::Enter);
+    EXPECT_EQ(w.Text1.text(), "Abあ");
+    EXPECT_EQ(take_log(), "Form9.KeyPress(13)");
+}
+
+TEST_F(UiTest, MaxLengthLimitsTypingOnly) {
+    TestWindow& w = shown("Form9");
+    w.Text1.set_max_length(3);
+    w.Text1.set_focus();
+    runtime.user_type("12345");
+    EXPECT_EQ(w.Text1.text(), "123");
+    w.Text1.set_text("123456");
+    EXPECT_EQ(w.Text1.text(), "123456");
+}
+
+TEST_F(UiTest, EditingKeysWorkAtTheCaret) {
+    using Step = std::variant<ui::Key, char const*>;
+    struct Case {
+        int caret;
+        std::vector<Step> steps;
+        char const* text;
+        int caret_after;
+        bool changed;
+    };
+    using K = ui::Key;
+    Case const cases[] = {
+        {2, {K::Backspace}, "acd", 1, true},
+        {0, {K::Backspace}, "abcd", 0, false},
+        {2, {K::Delete}, "abd", 2, true},
+        {4, {K::Delete}, "abcd", 4, false},
+        {2, {K::Home, "x"}, "xabcd", 1, true},
+        {0, {K::End, K::Left, "x"}, "abcxd", 4, true},
+        {3, {K::Right, K::Right, "x"}, "abcdx", 5, true},
+        {1, {"xy"}, "axybcd", 3, true},
+    };
+    TestWindow& w = shown("Form9");
+    w.Text1.on_key_press = nullptr;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Case const& c = cases[i];
+        w.Text1.set_text("abcd");
+        w.Text1.set_sel_start(c.caret);
+        w.Text1.set_focus();
+        take_log();
+        for (Step const& step : c.steps) {
+            if (auto const* key = std::get_if<ui::Key>(&step))
+                runtime.user_key(*key);
+            else
+                runtime.user_type(std::get<char const*>(step));
+        }
+        EXPECT_EQ(w.Text1.text(), c.text) << "case " << i;
+        EXPECT_EQ(w.Text1.sel_start(), c.caret_after) << "case " << i;
+        EXPECT_EQ(!take_log().empty(), c.changed) << "case " << i;
+    }
+}
+
+TEST_F(UiTest, FocusGoesOnlyWhereItCanBeTakenNow) {
+    TestWindow& hidden = window("Form17");
+    TestWindow& w = shown("Form9");
+    w.Text2.set_visible(false);
+    w.Frame1.set_enabled(false);
+    struct Case {
+        ui::Control* control;
+        bool takes;
+    };
+    Case const cases[] = {
+        {&hidden.Text1, false},  // its window is not shown
+        {&w.Text2, false},       // invisible
+        {&w.Option3, false},     // its frame is disabled
+        {&w.Label1, false},      // a label never takes it
+        {&w.Text1, true},
+    };
+    for (Case const& c : cases) {
+        runtime.clear_focus();
+        runtime.user_focus(*c.control);
+        EXPECT_EQ(runtime.focused() == c.control, c.takes) << c.control->name();
+    }
+
+    w.hide();
+    EXPECT_EQ(runtime.focused(), nullptr);
+}
+
+TEST_F(UiTest, TabMovesInTabOrderWithinTheWindowSkippingWhatCannotTakeIt) {
+    TestWindow& w = shown("Form9");
+    shown("Form17");
+    for (ui::Control* c : w.controls()) c->set_tab_index(c->tab_index() + 100);
+    w.Command1.set_tab_index(0);
+    w.Text2.set_tab_index(1);
+    w.Text1.set_tab_index(2);
+    w.List1.set_visible(false);
+    w.Frame1.set_visible(false);
+    w.Text1.set_focus();
+
+    std::string visited;
+    for (int i = 0; i < 5; ++i) {
+        runtime.user_key(ui::Key::Tab);
+        visited += focus_name() + " ";
+    }
+    EXPECT_EQ(visited, "Form9.Option1 Form9.Option2 Form9.VScroll1 Form9.Combo1 Form9.Command1 ");
+    runtime.user_key(ui::Key::Tab);
+    runtime.user_key(ui::Key::Tab);
+    EXPECT_EQ(focus_name(), "Form9.Text1");
+}
+
+TEST_F(UiTest, EscapeAndEnterPressTheWindowsButtonsWithClickOnly) {
+    TestWindow& w = shown("Form9");
+    w.cancel_button = "Command2";
+    w.default_button = "Command1";
+
+    w.Text1.set_focus();
+    take_log();
+    runtime.user_key(ui::Key::Escape);
+    EXPECT_EQ(take_log(), "Form9.Text1.KeyPress(27) Form9.Command2.Click");
+    EXPECT_EQ(focus_name(), "Form9.Text1");
+
+    // Enter in a text box goes to the box alone.
+    runtime.user_key(ui::Key::Enter);
+    EXPECT_EQ(take_log(), "Form9.Text1.KeyPress(13)");
+
+    w.List1.set_focus();
+    runtime.user_key(ui::Key::Enter);
+    EXPECT_EQ(take_log(), "Form9.Command1.Click");
+
+    w.Command2.set_focus();
+    runtime.user_key(ui::Key::Enter);
+    EXPECT_EQ(take_log(), "Form9.Command2.Click");
+
+    runtime.clear_focus();
+    runtime.user_key(ui::Key::Escape);
+    EXPECT_EQ(take_log(), "");
+}
+
+TEST_F(UiTest, ClickFocusesThenMouseDownThenClickAndUnreachableButtonsGetNothing) {
+    TestWindow& w = shown("Form9");
+    w.Command1.on_mouse_down = [&](ui::MouseButton, int, int, int) {
+        w.note(std::string("MouseDown focused=") + ui::bool_text(w.Command1.has_focus()));
+    };
+    take_log();
+    runtime.user_click(w.Command1);
+    EXPECT_EQ(take_log(), "Form9.MouseDown focused=True Form9.Command1.Click");
+
+    TestWindow& hidden = window("Form17");
+    w.Command1.set_enabled(false);
+    w.Frame1.set_visible(false);
+    take_log();
+    for (ui::CommandButton* b : {&w.Command1, &w.Command2, &hidden.Command1}) runtime.user_click(*b);
+    EXPECT_EQ(take_log(), "");
+}
+
+}  // namespace
+}  // namespace ui_test
