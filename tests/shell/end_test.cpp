@@ -18,7 +18,7 @@ void press_end(app::Program& p) {
 TEST(End, WritesSettingsAndPositionsAndBacksUp) {
     TestDrive t("end-main");
     auto s = default_settings(2, 0, 1);
-    s[4] = "12";        // counts written back in the count form
+    s[4] = "12";        // a count without its blank is written back in the count form
     s[14] = " 7";       // prediction counts: Mini 7, LOTO6 "0", LOTO7 not a number
     s[15] = "0";
     s[16] = "abc";
@@ -41,7 +41,7 @@ TEST(End, WritesSettingsAndPositionsAndBacksUp) {
     EXPECT_TRUE(p.runtime().ended());
     EXPECT_TRUE(p.runtime().forms().empty());
     auto expected = s;
-    expected[4] = " 2";
+    expected[4] = " 12";
     expected[5] = " 0";
     expected[6] = " 1";
     EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings_bytes(expected));
