@@ -4,6 +4,7 @@
 #include "shell/end_command.hpp"
 #include "shell/game_switch.hpp"
 #include "shell/install_folder.hpp"
+#include "shell/short_explanation.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -120,9 +121,7 @@ void StartWindow::Command2_Click() { game_switch(runtime(), m_state, Game::Loto6
 void StartWindow::Command5_Click() { game_switch(runtime(), m_state, Game::Loto7); }
 void StartWindow::Command3_Click() { end_command(runtime(), m_state); }
 
-void StartWindow::Command4_Click() {
-    // The HELP toggle opens and closes the short explanation.
-}
+void StartWindow::Command4_Click() { help_toggle(runtime(), m_state); }
 
 void StartWindow::Label5_MouseMove() { runtime().set_pointer(ui::Pointer::ArrowQuestion); }
 void StartWindow::Picture1_MouseMove() { runtime().set_pointer(ui::Pointer::Default); }

@@ -1,0 +1,52 @@
+#pragma once
+// Form20, the help window: one page at a time, each a title, a picture of the window it
+// describes and a few printed lines. Seven page buttons switch pages; END closes it.
+
+#include <array>
+#include <string_view>
+
+#include "shell/program_state.hpp"
+#include "ui/form.hpp"
+#include "ui/runtime.hpp"
+
+namespace shell {
+
+// The window slot that holds the help window's place: where the short explanation stood
+// when its HELP button was last pressed.
+inline constexpr int kHelpPlaceSlot = 17;
+
+class HelpWindow final : public ui::Form {
+public:
+    HelpWindow(ui::Runtime& runtime, ProgramState& state);
+
+    enum class Page { Top, Menu, Search, Prediction, DrawList, Statistics, Appearance };
+
+    // Shows one page: its title, its picture alone, and its lines printed into the text
+    // area, which moves to `text_top`. The top page's last line is printed in red.
+    void draw_page(Page page, int text_top);
+
+    // The short explanation's HELP button draws the top page a little lower than the top
+    // page button does.
+    static constexpr int kTopTextFromExplanation = 3100;
+
+    static constexpr ui::Color kTextColor = 0x00FF0000;
+    static constexpr ui::Color kWarningColor = 0x000000FF;
+
+private:
+    // Command1_Click .. Command7_Click: the page button of `page` was clicked.
+    void page_button_Click(Page page);
+    void Command10_Click();  // END
+
+    ProgramState& m_state;
+
+    ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {120, 120, 750, 750});
+    ui::Label& Label1 = add<ui::Label>("Label1", {1200, 120, 2295, 255});
+    ui::Label& Label2 = add<ui::Label>("Label2", {1080, 600, 1575, 255});
+    ui::Frame& Frame1 = add<ui::Frame>("Frame1", {3240, 1080, 975, 3375});
+    ui::CommandButton& Command10 = add<ui::CommandButton>("Command10", {3240, 4560, 975, 375});
+    ui::PictureBox& Picture2 = add<ui::PictureBox>("Picture2", {240, 3840, 2895, 2535});
+    ui::PictureBox& Picture3 = add<ui::PictureBox>("Picture3", {120, 5400, 3015, 1815});
+    std::array<ui::PictureBox*, 7> m_page_pictures{};
+};
+
+}  // namespace shell
