@@ -1,0 +1,110 @@
+// Runs every benchmark, then prints each result as a ratio against the plain baseline that ran
+// in the same process, with the goal it is held to. Timed figures vary from machine to
+// machine; the ratios are what the goals speak of.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps the time per iteration of every run (and its counters) besides printing it as usual.
+class RecordingReporter final : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        std::vector<double> ns;  // per repetition
+        std::map<std::string, double> counters;
+        std::string error;
+    };
+
+    void ReportRuns(std::vector<Run> const& runs) override {
+        for (Run const& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            Figures& f = m_figures[run.benchmark_name()];
+            if (run.error_occurred) {
+                f.error = run.error_message;
+                continue;
+            }
+            f.ns.push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
+            for (auto const& [name, counter] : run.counters) f.counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    Figures const* find(std::string const& name) const {
+        auto it = m_figures.find(name);
+        return it == m_figures.end() ? nullptr : &it->second;
+    }
+
+    // The median over the repetitions, so that one disturbed repetition does not decide.
+    double median_ns(std::string const& name) const {
+        Figures const* f = find(name);
+        if (!f || f->ns.empty()) return 0;
+        std::vector<double> v = f->ns;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+
+private:
+    std::map<std::string, Figures> m_figures;
+};
+
+struct Pair {
+    char const* subject;
+    char const* baseline;
+    double goal;  // 0: reported without a goal
+};
+
+constexpr Pair kPairs[] = {
+    {"HistoryLoad/Mini", "RawCells/Mini", 2.0},
+    {"HistoryLoad/LOTO6", "RawCells/LOTO6", 2.0},
+    {"HistoryLoad/LOTO7", "RawCells/LOTO7", 2.0},
+    {"GameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
+    {"StartupConfigFiles", "RawConfigFiles", 3.0},
+    {"ProgramStart", "RawConfigFiles", 0},
+    {"DrawStore/LOTO6", "RawDrawStore/LOTO6", 0},
+};
+
+void print_table(RecordingReporter const& r) {
+    std::printf("\n%-22s %-22s %12s %12s %8s %6s  %s\n", "measured", "against", "time (us)", "base (us)", "ratio",
+                "goal", "");
+    for (Pair const& p : kPairs) {
+        auto const* subject = r.find(p.subject);
+        auto const* baseline = r.find(p.baseline);
+        if (!subject || !baseline) continue;
+        if (!subject->error.empty() || !baseline->error.empty()) {
+            std::printf("%-22s %-22s %s\n", p.subject, p.baseline,
+                        (subject->error.empty() ? baseline->error : subject->error).c_str());
+            continue;
+        }
+        double const s = r.median_ns(p.subject), b = r.median_ns(p.baseline);
+        double const ratio = b > 0 ? s / b : 0;
+        char goal[16] = "-";
+        if (p.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", p.goal);
+        std::printf("%-22s %-22s %12.1f %12.1f %7.2fx %6s  %s\n", p.subject, p.baseline, s / 1000, b / 1000, ratio,
+                    goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
+    }
+    if (auto const* m = r.find("HistoryMemory/LOTO7"); m && m->error.empty()) {
+        double const ratio = m->counters.count("ratio") ? m->counters.at("ratio") : 0;
+        std::printf("%-22s %-22s %12.0f %12.0f %7.2fx %6s  %s\n", "HistoryMemory/LOTO7", "raw texts (bytes)",
+                    m->counters.count("bytes") ? m->counters.at("bytes") : 0,
+                    m->counters.count("raw_bytes") ? m->counters.at("raw_bytes") : 0, ratio, "3.0x",
+                    ratio <= 3.0 ? "met" : "MISSED");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    print_table(reporter);
+    return 0;
+}

@@ -1,0 +1,85 @@
+// Start-up, a game switch and a draw store, measured on a drive that holds the largest
+// histories the files can hold.
+
+#include <benchmark/benchmark.h>
+
+#include "app/program.hpp"
+#include "bench_drive.hpp"
+#include "shell/install_folder.hpp"
+#include "shell/text_format.hpp"
+
+namespace {
+
+using bench_support::BenchDrive;
+using bench_support::kMaxDraws;
+using testing_support::kInstall;
+
+// What the start window's load step does with the configuration files: find the install
+// folder, look for an update copy, read the settings and the window positions.
+void StartupConfigFiles(benchmark::State& st) {
+    BenchDrive d("startup");
+    platform::Drive& drive = d.t.drive;
+    for (auto _ : st) {
+        shell::ProgramState state;
+        shell::probe_install_folder(drive, state, shell::Probe::A);
+        bool const update = shell::holds_exactly(drive, state.install_folder, shell::kSettingsCopyName);
+        auto loaded = shell::load_settings(drive, state.install_folder + std::string(shell::kSettingsName));
+        auto positions = drive.read_file(state.install_folder + std::string(shell::kPositionsName));
+        auto parsed = shell::parse_positions(positions.value);
+        if (update || loaded.state != shell::FileState::Complete || !parsed.complete)
+            st.SkipWithError("the configuration files did not read back whole");
+        benchmark::DoNotOptimize(loaded);
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+// The plain baseline: both files read into memory with the C library.
+void RawConfigFiles(benchmark::State& st) {
+    BenchDrive d("startup-raw");
+    auto const settings = d.host(shell::kSettingsName);
+    auto const positions = d.host(shell::kPositionsName);
+    for (auto _ : st) {
+        std::string a = bench_support::read_plain(settings);
+        std::string b = bench_support::read_plain(positions);
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+    }
+}
+
+// The whole start of the program: the window runtime, the start window and its load step.
+void ProgramStart(benchmark::State& st) {
+    BenchDrive d("program-start");
+    for (auto _ : st) {
+        app::Program p(d.t.options());
+        p.start();
+        benchmark::DoNotOptimize(p.state());
+    }
+}
+
+BENCHMARK(StartupConfigFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RawConfigFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProgramStart)->Unit(benchmark::kMicrosecond);
+
+// A click on the start window's LOTO-7 button with 32,767 draws stored: every other window
+// closes, the history loads and the menu opens.
+void GameSwitch(benchmark::State& st, shell::Game g) {
+    shell::GameProfile const& game = shell::profile(g);
+    BenchDrive d("switch");
+    app::Program p(d.t.options());
+    if (!p.runtime().is_registered(game.menu_form)) {
+        st.SkipWithError("the game's menu window is not registered yet");
+        for (auto _ : st) {
+        }
+        return;
+    }
+    p.start();
+    ui::Runtime& rt = p.runtime();
+    auto& button = rt.form("Form1").control<ui::CommandButton>(game.start_button);
+    for (auto _ : st) rt.user_click(button);
+    if (p.state().count(g) != kMaxDraws || !p.state().history.present(kMaxDraws))
+        st.SkipWithError("the switch did not load the whole history");
+}
+
+BENCHMARK_CAPTURE(GameSwitch, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The draw record reader: records of any bytes, of any game, go into the history and come
+// back out as the texts the windows show. The first byte picks the game; the rest is the
+// file, cut into records (a short last record lies partly beyond the end).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.hpp"
+#include "shell/draw_file.hpp"
+#include "shell/draw_history.hpp"
+
+namespace {
+
+// Every live column of draw d is its cell of the committed record ("" for an empty cell).
+bool columns_match_record(shell::DrawHistory const& history, int d) {
+    std::string const text = history.record_text(d);
+    for (int k = 1; k <= history.fields(); ++k) {
+        std::string_view cell = text.empty() ? std::string_view() : std::string_view(text).substr(2 * (k - 1), 2);
+        if (cell == std::string_view("\0\0", 2)) cell = {};
+        if (history.column(k, d) != cell) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    if (size == 0) return 0;
+    shell::GameProfile const& game = shell::profile(static_cast<shell::Game>(data[0] % 3));
+    std::string_view const file(reinterpret_cast<char const*>(data + 1), size - 1);
+    auto const length = static_cast<std::size_t>(game.record_length);
+    int const count = static_cast<int>((file.size() + length - 1) / length);
+
+    shell::DrawHistory history;
+    history.reset(game.fields(), count + 1);
+    for (int d = 1; d <= count; ++d) {
+        platform::Drive::Record record;
+        record.bytes = std::string(file.substr(static_cast<std::size_t>(d - 1) * length, length));
+        record.beyond_end = record.bytes.size() < length;
+        record.bytes.resize(length, '\0');
+        std::string const digits = shell::decode_draw_digits(game, record);
+        fuzz_support::check(digits.empty() || digits.size() == static_cast<std::size_t>(game.digits()),
+                            "a record holds all its digits or none");
+        if (!digits.empty())
+            fuzz_support::check(
+                shell::decode_draw_digits(game, {shell::encode_draw_record(game, 1, digits), false}) == digits,
+                "a record writes back to the same digits");
+
+        history.commit(d, digits);
+        fuzz_support::check(history.present(d) == !digits.empty(), "a draw is held exactly when its record holds one");
+        fuzz_support::check(history.record_text(d) == digits, "DrawRecordText is the record's digits");
+        std::string const line = history.draw_line(d);
+        fuzz_support::check(line.empty() == digits.empty() &&
+                                (line.empty() || line.size() == static_cast<std::size_t>(3 * game.fields() - 1)),
+                            "DrawLine has every field");
+        fuzz_support::check(columns_match_record(history, d), "the columns are the record's cells");
+    }
+    // Live cells written over any draw, stored or not, always go back to what the records hold.
+    for (int d = 0; d <= count + 1; ++d) history.set_column(1 + d % game.fields(), d, "99");
+    history.revert_all();
+    for (int d = 0; d <= count + 1; ++d)
+        fuzz_support::check(columns_match_record(history, d), "revert restores the committed cells");
+    return 0;
+}
