@@ -1,6 +1,7 @@
 #include "app/program.hpp"
 
 #include "app/install_data.hpp"
+#include "history/windows.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
@@ -9,6 +10,7 @@ namespace app {
 
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
     runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
+    history::register_windows(runtime, state);
     shell::register_help_windows(runtime, state);
 }
 

@@ -1,0 +1,322 @@
+#include "history/game_menu_window.hpp"
+
+#include "history/entry_rules.hpp"
+#include "shell/draw_file.hpp"
+#include "shell/game_switch.hpp"
+#include "shell/install_folder.hpp"
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace history {
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr ui::Color kDrawLabelBack = 0x00FFC0FF;
+constexpr ui::Color kLabelText = 0x00C00000;
+constexpr ui::Color kBonusLabelText = 0x00C000C0;
+constexpr ui::Color kRuleColor = 0x00FF0000;
+constexpr ui::Color kStatusColor = 0x000000FF;
+constexpr FontSpec kNumberFont{"ＭＳ ゴシック", 14.25, true};
+
+// The tool buttons top to bottom: 統計, 出現数, 当番号, 予想, 検索.
+constexpr std::array<int, 5> kToolTops{2160, 1680, 1200, 240, 720};  // Command1 .. Command5
+constexpr int kBottomTop = 2160;
+
+std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+}  // namespace
+
+GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+    : ui::Form(runtime, std::string(game.menu_form)), m_state(state), m_game(game), m_layout(menu_layout(game.game)) {
+    build_design();
+
+    box(0).on_key_press = [this](int& key) { Text1_KeyPress(key); };
+    box(0).on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
+    box(0).on_mouse_move = [this](ui::MouseButton, int, int, int) { Text1_MouseMove(); };
+    for (int field = 1; field <= last_field(); ++field) {
+        box(field).on_change = [this, field] { box_change(field); };
+        box(field).on_key_press = [this, field](int& key) { box_key_press(field, key); };
+        box(field).on_mouse_down = [this, field](ui::MouseButton, int, int, int) { box_mouse_down(field); };
+    }
+    box(1).on_mouse_move = [this](ui::MouseButton, int, int, int) { Text2_MouseMove(); };
+
+    control<ui::CommandButton>(m_layout.enter_button).on_click = [this] { Command6_Click(); };
+    control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
+    control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
+    // The five tool buttons belong to the game's tool windows and are wired by them.
+}
+
+int GameMenuWindow::field_left(int field) const {
+    if (field <= m_game.main_count) return m_layout.number_left + kColumnStep * (field - 1);
+    return m_layout.bonus_left[static_cast<std::size_t>(field - m_game.main_count - 1)];
+}
+
+ui::CommandButton& GameMenuWindow::picture_button(std::string name, ui::Rect rect) {
+    std::string word(button_word(m_layout, name));
+    auto& button = add<ui::CommandButton>(std::move(name), rect);
+    button.set_back_color(m_layout.button_back);
+    button.set_face({std::move(word), m_layout.face_letters, m_layout.face_ground});
+    return button;
+}
+
+void GameMenuWindow::build_design() {
+    MenuLayout const& layout = m_layout;
+    set_client_size(layout.client_width, layout.client_height);
+    set_back_color(layout.back);
+
+    for (CaptionLabel const& spec : layout.captions) {
+        auto& label = add<ui::Label>(std::string(spec.name), spec.rect);
+        label.set_caption(std::string(spec.caption));
+        label.set_fore_color(spec.fore);
+        label.set_alignment(spec.align);
+        label.set_transparent(true);
+        label.set_font(spec.font.font());
+    }
+    add<ui::Line>("Line1", layout.rule_x, 240, layout.rule_x, 2520).set_fore_color(kRuleColor);
+
+    for (int i = 1; i <= 5; ++i)
+        m_tools[static_cast<std::size_t>(i - 1)] =
+            &picture_button(name_of("Command", i), {120, kToolTops[static_cast<std::size_t>(i - 1)], 855, kRowHeight});
+
+    // The last-draw row.
+    auto& draw_label = add<ui::Label>("Label1", {layout.draw_left, layout.label_top, 735, kRowHeight});
+    draw_label.set_back_color(kDrawLabelBack);
+    draw_label.set_alignment(ui::Align::Right);
+    draw_label.set_font(layout.draw_label_font.font());
+    m_draw_labels[0] = &draw_label;
+    for (int field = 1; field <= last_field(); ++field) {
+        auto& label = add<ui::Label>(name_of("Label", field + 1),
+                                     {field_left(field), layout.label_top, kBoxWidth, kRowHeight});
+        label.set_back_color(layout.number_label_back);
+        label.set_alignment(ui::Align::Center);
+        label.set_font(kNumberFont.font());
+        if (field > m_game.main_count) label.set_fore_color(kBonusLabelText);
+        m_draw_labels[static_cast<std::size_t>(field)] = &label;
+    }
+    for (int field = 0; field <= last_field(); ++field) {
+        ui::Label& label = *m_draw_labels[static_cast<std::size_t>(field)];
+        label.set_border(true);
+        if (field <= m_game.main_count) label.set_fore_color(kLabelText);
+    }
+
+    m_status = &add<ui::Label>(std::string(m_game.status_label), layout.status_rect);
+    m_status->set_fore_color(kStatusColor);
+    m_status->set_transparent(true);
+    m_status->set_alignment(layout.status_align);
+    m_status->set_font(layout.status_font.font());
+
+    // The entry row.
+    auto& text1 = add<ui::TextBox>("Text1", {layout.draw_left, kEntryTop, 735, kRowHeight});
+    text1.set_alignment(ui::Align::Right);
+    text1.set_max_length(4);
+    text1.set_tooltip("Timer停止");
+    m_boxes[0] = &text1;
+    for (int field = 1; field <= last_field(); ++field) {
+        int const height = field == 1 ? 390 : kRowHeight;
+        auto& text = add<ui::TextBox>(name_of("Text", field + 1), {field_left(field), kEntryTop, kBoxWidth, height});
+        text.set_alignment(field > m_game.main_count ? layout.bonus_box_align : ui::Align::Center);
+        text.set_max_length(2);
+        m_boxes[static_cast<std::size_t>(field)] = &text;
+    }
+    for (int field = 0; field <= last_field(); ++field) {
+        box(field).set_fore_color(0x00000000);
+        box(field).set_font(kNumberFont.font());
+    }
+    box(last_field()).set_tooltip("CRで登録");
+    new_entry_look();
+
+    picture_button(std::string(layout.enter_button), {layout.enter_left, kBottomTop, 735, kRowHeight});
+    picture_button(std::string(layout.finish_button), {layout.finish_left, kBottomTop, 735, kRowHeight});
+    picture_button(std::string(layout.clear_button), {layout.clear_left, kBottomTop, 735, kRowHeight});
+    // 登録 is disabled in the design and nothing enables it.
+    picture_button(std::string(layout.register_button), {layout.register_left, kBottomTop, 735, kRowHeight})
+        .set_enabled(false);
+    // Disabled in the design; nothing starts it, and handlers only ever stop it.
+    m_timer2 = &add<ui::Timer>("Timer2", 30000, false);
+
+    // Tab order: the entry row first, then the bottom row, then the tool buttons.
+    int order = 0;
+    for (int field = 0; field <= last_field(); ++field) box(field).set_tab_index(order++);
+    for (auto name : {layout.enter_button, layout.finish_button, layout.clear_button, layout.register_button})
+        control<ui::CommandButton>(name).set_tab_index(order++);
+    for (ui::CommandButton* tool : m_tools) tool->set_tab_index(order++);
+}
+
+void GameMenuWindow::Form_Load() { shell::probe_install_folder(runtime().drive(), m_state, shell::Probe::C); }
+
+void GameMenuWindow::title_bar_close() {
+    restore_stored_draws();
+    ui::Form::title_bar_close();
+}
+
+// ---- Helpers ----
+
+std::int16_t& GameMenuWindow::edit_draw_number() {
+    return m_state.edit_draw_number[static_cast<std::size_t>(m_game.index())];
+}
+
+bool GameMenuWindow::holds_current_game() const { return m_state.current_game == m_game.game; }
+
+void GameMenuWindow::take_draw_number() { edit_draw_number() = static_cast<std::int16_t>(box_value(box(0).text())); }
+
+void GameMenuWindow::write_column(int field, std::string const& cell) {
+    // Only the current game's history is in memory, and index 0 holds no draw.
+    if (!holds_current_game() || edit_draw_number() < 1) return;
+    m_state.history.set_column(field, edit_draw_number(), cell);
+}
+
+void GameMenuWindow::show_status(std::string text) { m_status->set_caption(std::move(text)); }
+
+void GameMenuWindow::empty_boxes() {
+    for (int field = 0; field <= last_field(); ++field) box(field).set_text("");
+}
+
+void GameMenuWindow::new_entry_look() {
+    box(0).set_back_color(kDrawBoxBack);
+    for (int field = 1; field <= last_field(); ++field) box(field).set_back_color(kNumberBoxBack);
+}
+
+void GameMenuWindow::restore_stored_draws() {
+    // The boxes write into the columns of a stored draw while it is corrected; a correction
+    // that is given up puts every stored draw back as its record holds it.
+    if (!holds_current_game()) return;
+    for (int d = 1; d <= count(); ++d) m_state.history.revert(d);
+}
+
+// ---- The bottom row ----
+
+void GameMenuWindow::Command6_Click() {
+    restore_stored_draws();
+    enter_entry_mode(runtime(), m_state, m_game);
+}
+
+void GameMenuWindow::clear_click() {
+    runtime().beep();
+    restore_stored_draws();
+    empty_boxes();
+    new_entry_look();
+    shell::show_draw_in_labels(*this, m_state, count());
+    box(0).set_text(shell::format_4(count() + 1));
+    if (m_layout.clear_writes_mark) m_state.setting(9) = shell::count_form(count() + 1);
+    box(1).set_focus();
+}
+
+void GameMenuWindow::finish_click() { leave_entry_mode(runtime(), m_state, m_game); }
+
+void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState& state,
+                                      shell::GameProfile const& game) {
+    MenuLayout const& layout = menu_layout(game.game);
+    runtime.beep();
+    if (layout.enter_writes_mark) state.setting(9) = runtime.form_as<GameMenuWindow>(game.menu_form).box(0).text();
+    for (std::string_view name : layout.entry_closes) runtime.close(name);
+
+    ui::Form& start = runtime.form("Form1");
+    int const top = start.height();
+    int const left = start.left() - layout.entry_left_offset;
+    auto& menu = runtime.form_as<GameMenuWindow>(game.menu_form);
+    menu.set_top(top);
+    menu.set_left(left);
+    for (ui::CommandButton* tool : menu.m_tools) tool->set_visible(false);
+    menu.empty_boxes();
+    menu.new_entry_look();
+    int const n = state.count(game.game);
+    menu.box(0).set_text(shell::format_4(n + 1));
+    shell::show_draw_in_labels(menu, state, n);
+    menu.show_status(layout.prompt.str());
+    menu.m_status->set_fore_color(kPromptColor);
+    menu.show();
+    menu.box(1).set_focus();
+}
+
+void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState& state,
+                                      shell::GameProfile const& game) {
+    MenuLayout const& layout = menu_layout(game.game);
+    runtime.beep();
+    runtime.close("frmBrowser");
+    runtime.close("MDIForm1");
+
+    auto& old = runtime.form_as<GameMenuWindow>(game.menu_form);
+    // The reload is skipped only in menu mode at the top of the screen with the draw number
+    // that the game button or 入力 noted; the values are compared exactly, unrounded.
+    bool const skip = shell::text_number(old.box(0).text()) == shell::text_number(state.setting(9)) && old.top() <= 0;
+    old.restore_stored_draws();
+    int const n = state.count(game.game);
+    if (!skip && state.current_game == game.game) {
+        shell::history_load(runtime.drive(), state, game, n);
+        ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
+        if (list && list->visible()) {
+            if (auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"))) {
+                list1->clear();
+                for (int d = 1; d <= n; ++d) list1->add_item(history_list_line(d, state.history.draw_line(d)));
+                list1->set_list_index(-1);
+            }
+        }
+    }
+    runtime.close(game.menu_form);
+
+    ui::Form& start = runtime.form("Form1");
+    state.anchor_top = shell::clamp16(start.top());
+    state.anchor_left = shell::clamp16(start.left());
+    auto& menu = runtime.form_as<GameMenuWindow>(game.menu_form);
+    menu.set_top(start.top());
+    menu.set_left(state.anchor_left + start.width() + layout.finish_left_extra);
+    menu.show();
+    if (layout.finish_writes_status) menu.show_status(shell::menu_status_text(state, game));
+    shell::show_draw_in_labels(menu, state, n);
+    menu.box(0).set_text(shell::format_4(n + 1));
+    if (layout.finish_focuses_menu) menu.m_tools[3]->set_focus();
+}
+
+// ---- The draw-number box ----
+
+void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
+    if (key_ascii != kKeyEnter) return;
+    runtime().beep();
+    int const n = box_value(box(0).text());
+    edit_draw_number() = static_cast<std::int16_t>(n);
+
+    // Only a stored draw whose record holds its numbers can be loaded; anything else empties
+    // the box, which keeps the focus.
+    std::string digits;
+    if (holds_current_game() && n >= 1 && n <= count()) {
+        auto read = shell::read_draw(runtime().drive(), m_state, m_game, n);
+        if (read.ok() && read.value.size() == static_cast<std::size_t>(m_game.digits())) digits = read.value;
+    }
+    if (digits.empty()) {
+        box(0).set_text("");
+        box(0).set_focus();
+        return;
+    }
+    restore_stored_draws();
+    m_state.history.commit(n, digits);
+    // Each box whose text changes runs its two-digit check, as typing would.
+    box(0).set_text(shell::format_4(n));
+    for (int field = 1; field <= last_field(); ++field)
+        box(field).set_text(std::string(shell::trim_blanks(m_state.history.column(field, n))));
+    box(1).set_sel_start(box(1).length());
+    box(1).set_focus();
+}
+
+void GameMenuWindow::Text1_MouseDown() {
+    runtime().beep();
+    // Emptying the boxes gives up whatever correction they held.
+    restore_stored_draws();
+    empty_boxes();
+    box(0).set_focus();
+    m_state.menu_mode = "XX";
+}
+
+void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
+
+// ---- Registration ----
+
+void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state) {
+    for (shell::Game g : shell::kGames) {
+        shell::GameProfile const& game = shell::profile(g);
+        runtime.register_form(std::string(game.menu_form), [&state, &game](ui::Runtime& rt) {
+            return std::make_unique<GameMenuWindow>(rt, state, game);
+        });
+    }
+}
+
+}  // namespace history

@@ -1,0 +1,94 @@
+#pragma once
+// The game menu window of one game: Form5 (Mini), Form9 (LOTO6) or Form24 (LOTO7). It opens
+// the game's other windows and is the one place where winning numbers are typed, checked,
+// stored in the draw file and corrected.
+//
+// Field k of a draw (main numbers first, then the bonus numbers) lives in box Text(k + 1)
+// and in the last-draw label Label(k + 1); Text1 and Label1 hold the draw number.
+
+#include <array>
+#include <cstdint>
+
+#include "history/menu_layout.hpp"
+#include "shell/game_profile.hpp"
+#include "shell/program_state.hpp"
+#include "ui/form.hpp"
+
+namespace history {
+
+class GameMenuWindow final : public ui::Form {
+public:
+    GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+
+    void Form_Load() override;        // finds the install folder again (probe C)
+    void title_bar_close() override;  // an unfinished correction goes with the window
+
+private:
+    // The bottom row. 入力 and 入終 close this window and create it anew; the steps after
+    // the close run on the new window (static, so nothing touches the closed one).
+    void Command6_Click();  // 入力
+    void clear_click();     // 取消: Mini Command9, LOTO6 and LOTO7 Command8
+    void finish_click();    // 入終: Mini Command8, LOTO6 and LOTO7 Command7
+    static void enter_entry_mode(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+    static void leave_entry_mode(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+
+    // The draw-number box.
+    void Text1_KeyPress(int& key_ascii);  // Enter loads a stored draw by its number
+    void Text1_MouseDown();               // starts a correction
+    void Text1_MouseMove();
+
+    // The number and bonus boxes, by field.
+    void box_change(int field);
+    void box_key_press(int field, int& key_ascii);
+    void box_mouse_down(int field);
+    void Text2_MouseMove();
+
+    void number_check(int k);        // two-digit check of main number k
+    void bonus_check(int field);     // two-digit check of a bonus box
+    void number_enter(int k);        // Enter in main number box k
+    void bonus_enter(int field);     // Enter in LOTO7's first bonus box
+    void accept(int field, int value);
+    void refuse(int field, Message const& message);
+
+    // The draw store: Enter in the last box.
+    void store_draw();
+    bool store_correction(int n, std::string const& digits);
+    bool store_new_draw(int n, std::string const& digits);
+    void refuse_store(int n);
+    void list_refill();
+
+    // Building the design.
+    void build_design();
+    ui::CommandButton& picture_button(std::string name, ui::Rect rect);
+    int field_left(int field) const;
+
+    // Helpers.
+    ui::TextBox& box(int field) const { return *m_boxes[static_cast<std::size_t>(field)]; }
+    int last_field() const { return m_game.fields(); }
+    int count() const { return m_state.count(m_game.game); }
+    std::int16_t& edit_draw_number();
+    bool holds_current_game() const;
+    void take_draw_number();                // EditDrawNumber := the value of Text1
+    void write_column(int field, std::string const& cell);
+    void show_status(std::string text);
+    void empty_boxes();                      // Text1 first, then every field
+    void new_entry_look();
+    void restore_stored_draws();
+
+    shell::ProgramState& m_state;
+    shell::GameProfile const& m_game;
+    MenuLayout const& m_layout;
+
+    std::array<ui::TextBox*, 10> m_boxes{};          // Text1 .. Text10
+    std::array<ui::Label*, 10> m_draw_labels{};      // Label1 .. the last field's label
+    std::array<ui::CommandButton*, 5> m_tools{};     // Command1 .. Command5
+    ui::Label* m_status = nullptr;                    // the MenuStatusLine
+    ui::Timer* m_timer2 = nullptr;
+    // EnteredNumbers[1..9]: the value each field's box tested last.
+    std::array<int, 10> m_entered{};
+};
+
+// Registers the three game menus, Form5, Form9 and Form24.
+void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state);
+
+}  // namespace history

@@ -1,0 +1,133 @@
+#include "history/menu_layout.hpp"
+
+namespace history {
+namespace {
+
+using shell::Game;
+
+constexpr FontSpec kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr FontSpec kHeaderFont{"ＭＳ ゴシック", 9, true};      // "回 数"
+constexpr FontSpec kDigitFont{"ＭＳ ゴシック", 11.25, true};    // "1" ... "B2"
+constexpr FontSpec kDefaultFont{"ＭＳ Ｐゴシック", 9, false};  // the window's own font
+constexpr FontSpec kStatusFont{"ＭＳ ゴシック", 9, false};
+
+constexpr ui::Color kRed = 0x000000FF;
+constexpr ui::Color kBlue = 0x00FF0000;
+constexpr ui::Color kDarkBlue = 0x00C00000;
+
+constexpr CaptionLabel digit(std::string_view name, std::string_view caption, int left, ui::Color fore = kDarkBlue,
+                             int width = 255, ui::Align align = ui::Align::Center) {
+    return {name, caption, {left, 480, width, 255}, fore, align, kDigitFont};
+}
+
+constexpr CaptionLabel kMiniCaptions[] = {
+    {"Label15", "MinLOTOメニュー", {1680, 120, 1935, 240}, kRed, ui::Align::Center, kTitleFont},
+    {"Label8", "回 数", {1440, 480, 615, 255}, kRed, ui::Align::Center, kHeaderFont},
+    digit("Label9", "1", 2160),
+    digit("Label10", "2", 2640),
+    digit("Label11", "3", 3120),
+    digit("Label12", "4", 3600),
+    digit("Label13", "5", 4080),
+    digit("Label14", "Bn", 4560, kDarkBlue, 255, ui::Align::Left),
+    // Under the 当番号 button; it shows when entry mode hides the tool buttons.
+    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 375}, kBlue, ui::Align::Left, kDefaultFont},
+};
+
+constexpr CaptionLabel kLoto6Captions[] = {
+    {"Label17", "LOTO６メニュー ", {2025, 120, 1845, 240}, kRed, ui::Align::Center, kTitleFont},
+    {"Label9", "回 数", {1440, 480, 615, 255}, kRed, ui::Align::Center, kHeaderFont},
+    digit("Label10", "1", 2160),
+    digit("Label11", "2", 2640),
+    digit("Label12", "3", 3120),
+    digit("Label13", "4", 3600),
+    digit("Label14", "5", 4080),
+    digit("Label15", "6", 4560),
+    digit("Label16", "Bn", 4920, kDarkBlue, 495),
+};
+
+constexpr CaptionLabel kLoto7Captions[] = {
+    {"Label17", "ＬＯＴＯ７メニュー ", {1980, 120, 1935, 240}, kRed, ui::Align::Center, kTitleFont},
+    {"Label16", "回 数", {1320, 480, 615, 255}, kRed, ui::Align::Center, kHeaderFont},
+    digit("Label11", "1", 2040),
+    digit("Label12", "2", 2520),
+    digit("Label13", "3", 3000),
+    digit("Label14", "4", 3480),
+    digit("Label15", "5", 3960),
+    digit("Label18", "6", 4440, kBlue, 375),
+    digit("Label19", "7", 4920, kBlue),
+    digit("Label20", "B1", 5400, kBlue, 255, ui::Align::Left),
+    digit("Label21", "B2", 5880, kBlue, 255, ui::Align::Left),
+};
+
+constexpr std::string_view kMiniCloses[] = {"Form2", "Form3", "Form4",  "Form5",  "Form6", "Form7",
+                                            "Form8", "Form9", "Form10", "Form14", "Form27"};
+constexpr std::string_view kLoto6Closes[] = {"Form9",  "Form10", "Form11", "Form12", "Form13", "Form14",
+                                             "Form15", "Form17", "Form18", "Form19", "Form28"};
+constexpr std::string_view kLoto7Closes[] = {"Form17", "Form18", "Form19", "Form20", "Form21",
+                                             "Form22", "Form23", "Form24", "Form25", "Form26",
+                                             "Form27", "Form28", "Form29"};
+
+constexpr Message kMiss8{8, "入力ミス"};
+constexpr Message kMiss12{12, "入力ミス"};
+constexpr Message kNone{0, ""};  // the last box's Enter is the draw store
+constexpr Message kMiss10{10, "入力ミス"};
+constexpr Message kError10{10, "入力エラーです？"};
+constexpr Message kMissQ10{10, "入力ミスです？"};
+
+constexpr std::array<MenuLayout, 3> kLayouts{{
+    // Mini, Form5
+    {5085, 2685, 0x00FFFFC0, 0x00FFFF80, 0x00150088, 0x00FFFF80, 1200,
+     kMiniCaptions,
+     1320, 2040, {4440, 0}, 800, 0x00C0FFC0, {"ＭＳ Ｐゴシック", 14.25, true},
+     {1320, 1320, 3615, 255}, ui::Align::Center, kStatusFont, ui::Align::Right,
+     "Command6", "Command8", "Command9", "Command7", 1320, 2280, 3240, 4200,
+     {0, "当選番号を入力して下さい(入力後(CR))"}, 70, kMiniCloses, true, true,
+     360, false, true, true,
+     {{{kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, kMiss8},
+       {kMiss12, kNone}}},
+     false, false, true, true,
+     {5, "入力エラーです？"}, true, {18, true}},
+    // LOTO6, Form9
+    {5565, 2745, 0x00C0FFC0, 0x0080FF80, 0x00CC483F, 0x0080FF80, 1200,
+     kLoto6Captions,
+     1320, 2040, {4920, 0}, 800, 0x00FFFFC0, {"ＭＳ ゴシック", 14.25, true},
+     {1320, 1320, 4095, 255}, ui::Align::Left, kStatusFont, ui::Align::Center,
+     "Command6", "Command7", "Command8", "Command9", 1320, 2400, 3480, 4560,
+     {7, "当選番号を入力して下さい(入力後(CR)）"}, 550, kLoto6Closes, true, false,
+     360, true, false, false,
+     {{{kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, {28, "入力ミス"}}, {kMiss8, kMiss8}, {kMiss8, kMiss8},
+       {kMiss8, kMiss8}, {kMiss12, kNone}}},
+     false, true, true, true,
+     {36, "入力エラーです？"}, false, {19, false}},
+    // LOTO7, Form24
+    {6435, 2745, 0x00FFC0C0, 0x00FFC0C0, 0x00FFFFFF, 0x00FF9797, 1080,
+     kLoto7Captions,
+     1200, 1920, {5280, 5760}, 840, 0x00FFFFC0, {"ＭＳ ゴシック", 14.25, true},
+     {1200, 1320, 5055, 255}, ui::Align::Left, kDefaultFont, ui::Align::Center,
+     "Command6", "Command7", "Command8", "Command9", 1200, 2400, 3600, 4800,
+     {14, "当選番号を入力して下さい(入力後 (CR)）"}, 1100, kLoto7Closes, false, true,
+     540, false, true, false,
+     {{{kMiss10, kMiss10}, {kError10, kMiss10}, {kError10, kMiss10}, {kError10, kMiss10}, {kMissQ10, kMiss10},
+       {kError10, kMiss10}, {kError10, kMiss10}, {kError10, kError10}, {kError10, kNone}}},
+     true, false, false, false,
+     {10, "入力エラーです？"}, true, {19, true}},
+}};
+
+}  // namespace
+
+MenuLayout const& menu_layout(Game game) { return kLayouts[static_cast<std::size_t>(game)]; }
+
+std::string_view button_word(MenuLayout const& layout, std::string_view button) {
+    if (button == "Command1") return "検索";
+    if (button == "Command2") return "予想";
+    if (button == "Command3") return "当番号";
+    if (button == "Command4") return "統計";
+    if (button == "Command5") return "出現数";
+    if (button == layout.enter_button) return "入力";
+    if (button == layout.finish_button) return "入終";
+    if (button == layout.clear_button) return "取消";
+    if (button == layout.register_button) return "登録";
+    return {};
+}
+
+}  // namespace history

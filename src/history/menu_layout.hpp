@@ -1,0 +1,123 @@
+#pragma once
+// The game menu windows (Form5, Form9, Form24) as data: their geometry, colours, fonts and
+// texts, and the few behaviours in which the three games differ. The window class reads
+// everything that differs between the games from here.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/game_profile.hpp"
+#include "ui/types.hpp"
+
+namespace history {
+
+struct FontSpec {
+    std::string_view name;
+    double size;
+    bool bold;
+    ui::Font font() const { return {std::string(name), size, bold}; }
+};
+
+// A text with a number of blanks before it; the windows count those blanks exactly.
+struct Message {
+    int blanks;
+    std::string_view text;
+    std::string str() const { return std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text); }
+};
+
+// A caption label of the design: the title, the column headers, Mini's label under 当番号.
+struct CaptionLabel {
+    std::string_view name;
+    std::string_view caption;
+    ui::Rect rect;
+    ui::Color fore;
+    ui::Align align;
+    FontSpec font;
+};
+
+// What the two checks of a box say when they refuse a value.
+struct BoxMessages {
+    Message two_digit;
+    Message enter;
+};
+
+// Where the store writes the number of a draw stored beyond the count.
+struct SlotValue {
+    int slot;
+    bool top;  // Top of the slot, else its Left
+};
+
+struct MenuLayout {
+    // The window.
+    int client_width, client_height;
+    ui::Color back;
+    ui::Color button_back;   // the buttons' own colour
+    ui::Color face_letters;  // the letters of the button pictures
+    ui::Color face_ground;   // the ground of the button pictures
+    int rule_x;              // the vertical rule right of the tool buttons
+
+    // Caption labels in creation order (Mini's label under 当番号 comes before the tool
+    // buttons, which cover it in menu mode).
+    std::span<CaptionLabel const> captions;
+
+    // Columns: Label1/Text1 at draw_left, number k at number_left + 480 (k - 1), the bonus
+    // numbers at bonus_left.
+    int draw_left;
+    int number_left;
+    std::array<int, 2> bonus_left;
+    int label_top;           // the last-draw row; the entry row is at kEntryTop
+    ui::Color number_label_back;
+    FontSpec draw_label_font;
+    ui::Rect status_rect;
+    ui::Align status_align;
+    FontSpec status_font;
+    ui::Align bonus_box_align;
+
+    // The bottom row: the buttons' names and Lefts.
+    std::string_view enter_button, finish_button, clear_button, register_button;
+    int enter_left, finish_left, clear_left, register_left;
+
+    // Entry mode.
+    Message prompt;
+    int entry_left_offset;                       // left of the start window's Left
+    std::span<std::string_view const> entry_closes;  // windows closed by 入力, in order
+    bool enter_writes_mark;                      // 入力 writes NextDrawMark
+    bool clear_writes_mark;                      // 取消 writes NextDrawMark
+
+    // Leaving entry mode.
+    int finish_left_extra;     // beside the start window: + its Width + this
+    bool finish_writes_status; // the menu-mode status line is written again
+    bool finish_focuses_menu;  // the statistics button takes the focus
+    bool finish_refills_list;  // an open history list is rebuilt by the reload
+
+    // The entry boxes.
+    std::array<BoxMessages, 9> messages;  // by field, 1 to K + B at index 0 to K + B - 1
+    bool trims_first_box;      // the first box's two-digit check trims blanks first
+    bool enter_needs_previous; // Enter in box k >= 2 refuses while box k - 1 is empty
+    bool bonus_press_keeps;    // a press on the bonus box only focuses it
+    bool move_focuses_first;   // a mouse move over Text2 gives it the focus
+
+    // The draw store.
+    Message rejection;
+    bool corrects_latest;      // under "XX", n = DrawCount takes the correction path
+    SlotValue stored_beyond;
+};
+
+inline constexpr int kEntryTop = 1560;
+inline constexpr int kBoxWidth = 495;
+inline constexpr int kRowHeight = 375;
+inline constexpr int kColumnStep = 480;
+
+inline constexpr ui::Color kDrawBoxBack = 0x00C0E0FF;    // NewEntryLook of Text1
+inline constexpr ui::Color kNumberBoxBack = 0x00C0FFFF;  // NewEntryLook of the other boxes
+inline constexpr ui::Color kCorrectionBack = 0x00FFFFFF; // CorrectionLook
+inline constexpr ui::Color kPromptColor = 0x00FF0000;
+
+MenuLayout const& menu_layout(shell::Game game);
+
+// The pictured word of each button, by name: Command1 to Command9 in the game's order.
+std::string_view button_word(MenuLayout const& layout, std::string_view button);
+
+}  // namespace history
