@@ -62,7 +62,11 @@ void help_toggle(ui::Runtime& runtime, ProgramState& state) {
 ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramState& state)
     : ui::Form(runtime, "Form17"), m_state(state) {
     set_back_color(kWindowCyan);
-    set_client_size(kPlace.width - ui::FrameMetrics::kExtraWidth, kPlace.height - ui::FrameMetrics::kExtraHeight);
+    // Without caption and control box the window has no title bar; its height leaves just
+    // room for the bottom row of buttons.
+    set_title_bar(false);
+    set_client_size(kPlace.width - ui::FrameMetrics::kExtraWidth,
+                    kPlace.height - ui::FrameMetrics::kExtraHeightWithoutTitle);
 
     Picture8.set_picture("icon");
     Picture8.set_border(false);

@@ -36,7 +36,7 @@ void Form::set_width(int v) {
 }
 
 void Form::set_height(int v) {
-    int client = std::max(0, v - FrameMetrics::kExtraHeight);
+    int client = std::max(0, v - extra_height());
     if (client == m_client_height) return;
     m_client_height = client;
     changed("Height");

@@ -38,7 +38,7 @@ public:
     int top() const { return m_top; }
     int left() const { return m_left; }
     int width() const { return m_client_width + FrameMetrics::kExtraWidth; }
-    int height() const { return m_client_height + FrameMetrics::kExtraHeight; }
+    int height() const { return m_client_height + extra_height(); }
     void set_top(int v);
     void set_left(int v);
     void set_width(int v);   // outer width
@@ -47,6 +47,12 @@ public:
     int client_height() const { return m_client_height; }  // ScaleHeight
     // Sets the client size as the window's design does; Form_Resize does not run.
     void set_client_size(int width, int height);
+
+    // A window whose design has neither caption nor control box has no title bar: its outer
+    // height is its client height plus the borders only. Set by the design; the client size
+    // stays as it is.
+    bool title_bar() const { return m_title_bar; }
+    void set_title_bar(bool on) { m_title_bar = on; }
 
     std::string const& caption() const { return m_caption; }
     void set_caption(std::string text);
@@ -90,6 +96,7 @@ protected:
     void changed(std::string_view property);
 
 private:
+    int extra_height() const { return m_title_bar ? FrameMetrics::kExtraHeight : FrameMetrics::kExtraHeightWithoutTitle; }
     template <class C, class... Args>
     C& add_owned(std::string name, Args&&... args) {
         auto owned = std::make_unique<C>(*this, std::move(name), std::forward<Args>(args)...);
@@ -109,6 +116,7 @@ private:
     Color m_back = 0x00C0C0C0;
     std::string m_tag;
     bool m_visible = false;
+    bool m_title_bar = true;
     std::vector<std::unique_ptr<Control>> m_controls;
 };
 

@@ -53,6 +53,7 @@ struct FrameMetrics {
     static constexpr int kCaption = 330;       // the title bar, 22 pixels
     static constexpr int kExtraWidth = 2 * kBorder;
     static constexpr int kExtraHeight = kCaption + 2 * kBorder;
+    static constexpr int kExtraHeightWithoutTitle = 2 * kBorder;  // a window without a title bar
 };
 
 // Classic text forms of values, as the scenario runner prints them.
