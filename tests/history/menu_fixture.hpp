@@ -1,0 +1,70 @@
+#pragma once
+// A whole program on a drive of its own, copied from a fixture folder, with the clock fixed at
+// 2024-06-14 19:05:33. Tests drive it as a user would and read the files back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/program.hpp"
+#include "shell/game_profile.hpp"
+
+namespace history_test {
+
+inline constexpr std::string_view kInstall = "C:\\Program Files (x86)\\NUMYOSO\\";
+inline constexpr std::string_view kStamp = "06-14-2024 19:05:33";
+
+// The helpers are public so that tables of cases can hold functions that drive the program.
+class MenuTest : public ::testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+    // A fresh drive from the fixture and no program, for each case of a table.
+    void fresh() {
+        TearDown();
+        SetUp();
+    }
+
+    // Host path of a file in the install folder, to change the fixture before start().
+    std::filesystem::path host_file(std::string_view name) const;
+    void start();
+
+    app::Program& program() { return *m_program; }
+    ui::Runtime& rt() { return m_program->runtime(); }
+    shell::ProgramState& state() { return m_program->state(); }
+
+    ui::Form& form(std::string_view name) { return rt().form(name); }
+    ui::Form& menu(shell::Game g) { return form(shell::profile(g).menu_form); }
+    ui::TextBox& box(shell::Game g, int field) {
+        return menu(g).control<ui::TextBox>("Text" + std::to_string(field + 1));
+    }
+    std::string caption(std::string_view form_name, std::string_view control) {
+        return form(form_name).control<ui::Label>(control).caption();
+    }
+    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, shell::profile(g).status_label); }
+    std::string focus() const;
+
+    void click(std::string_view form_name, std::string_view control);
+    void type(std::string_view text) { rt().user_type(text); }
+    void enter() { rt().user_key(ui::Key::Enter); }
+    void focus_on(shell::Game g, int field) { rt().user_focus(box(g, field)); }
+    void mouse_down(shell::Game g, int field) { rt().user_mouse_down(box(g, field), ui::MouseButton::Left); }
+
+    // The game button of the start window, then 入力.
+    void switch_to(shell::Game g);
+    void enter_mode(shell::Game g);
+    // Replaces the draw-number box's text as a user would.
+    void retype_draw_number(shell::Game g, std::string_view text);
+
+    std::string file(std::string_view name);  // bytes of a file in the install folder
+    bool exists(std::string_view name);
+
+private:
+    std::filesystem::path m_root;
+    std::unique_ptr<app::Program> m_program;
+};
+
+}  // namespace history_test
