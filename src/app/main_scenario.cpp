@@ -1,0 +1,71 @@
+// numyoso-scenario: runs the program headless from a script (see scenario.hpp).
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/program.hpp"
+#include "app/scenario.hpp"
+#include "shell/program_state.hpp"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: numyoso-scenario [--drive-c DIR] [--now \"YYYY-MM-DD hh:mm:ss\"] [--seed N] [--render DIR] [FILE]\n";
+
+int usage_error(std::string const& message) {
+    std::cerr << "numyoso-scenario: " << message << '\n' << kUsage;
+    return app::Scenario::kError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    std::filesystem::path render_dir;
+    std::optional<std::string> file;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view const arg = argv[i];
+        bool const has_value = i + 1 < argc;
+        if (arg == "--drive-c" && has_value) {
+            options.drive_c = argv[++i];
+        } else if (arg == "--now" && has_value) {
+            platform::DateTime now;
+            if (!now.parse(argv[++i])) return usage_error(std::string("not a date and time: ") + argv[i]);
+            options.now = now;
+        } else if (arg == "--seed" && has_value) {
+            std::string const text = argv[++i];
+            try {
+                std::size_t used = 0;
+                unsigned long const seed = std::stoul(text, &used);
+                if (used != text.size() || seed > 0xFFFFFFFFul) throw std::out_of_range(text);
+                options.seed = static_cast<std::uint32_t>(seed);
+            } catch (std::exception const&) {
+                return usage_error("not a seed: " + text);
+            }
+        } else if (arg == "--render" && has_value) {
+            render_dir = argv[++i];
+        } else if (arg.starts_with("--") || file) {
+            return usage_error("unexpected argument " + std::string(arg));
+        } else {
+            file = std::string(arg);
+        }
+    }
+
+    std::ifstream script_file;
+    if (file) {
+        script_file.open(*file);
+        if (!script_file) return usage_error("cannot read " + *file);
+    }
+    std::istream& script = file ? static_cast<std::istream&>(script_file) : std::cin;
+
+    app::Program program(options);
+    app::Scenario scenario(program.runtime(),
+                           {[&program] { program.start(); },
+                            [&program](std::string_view name) { return shell::query_state(program.state(), name); }},
+                           render_dir, std::cout, std::cerr);
+    return scenario.run(script);
+}

@@ -1,0 +1,320 @@
+#include "app/scenario.hpp"
+
+#include <array>
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "qtview/application.hpp"
+#include "qtview/snapshot.hpp"
+
+namespace app {
+
+// Ends the script: an expect that did not hold, or a command that cannot run.
+struct Scenario::Failure {
+    int code;
+    std::string message;
+};
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+[[noreturn]] void fail(std::string message) { throw std::runtime_error(std::move(message)); }
+
+template <class Int>
+Int number(std::string const& token) {
+    Int value{};
+    auto const [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size()) fail("not a number: " + token);
+    return value;
+}
+
+std::optional<ui::Key> key_named(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        ui::Key key;
+    };
+    constexpr std::array kKeys = {
+        Named{"Enter", ui::Key::Enter},   Named{"Tab", ui::Key::Tab},     Named{"Escape", ui::Key::Escape},
+        Named{"Backspace", ui::Key::Backspace}, Named{"Delete", ui::Key::Delete}, Named{"Left", ui::Key::Left},
+        Named{"Right", ui::Key::Right},   Named{"Home", ui::Key::Home},   Named{"End", ui::Key::End},
+    };
+    for (auto const& k : kKeys)
+        if (k.name == name) return k.key;
+    return std::nullopt;
+}
+
+// "F.C" into its window and control; a name without a dot is an error.
+std::pair<std::string, std::string> split_target(std::string const& target) {
+    auto const dot = target.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())
+        fail("not a window.control name: " + target);
+    return {target.substr(0, dot), target.substr(dot + 1)};
+}
+
+void expect_count(std::vector<std::string> const& tokens, std::size_t low, std::size_t high, char const* usage) {
+    std::size_t const args = tokens.size() - 1;
+    if (args < low || args > high) fail(std::string("usage: ") + usage);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> tokenize(std::string_view line) {
+    std::vector<std::string> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (is_blank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            auto const close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            tokens.emplace_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && !is_blank(line[end])) ++end;
+        tokens.emplace_back(line.substr(i, end - i));
+        i = end;
+    }
+    return tokens;
+}
+
+Scenario::Scenario(ui::Runtime& runtime, ScenarioHooks hooks, std::filesystem::path render_dir, std::ostream& out,
+                   std::ostream& err)
+    : m_runtime(runtime), m_hooks(std::move(hooks)), m_render_dir(std::move(render_dir)), m_out(out), m_err(err) {}
+
+Scenario::~Scenario() = default;
+
+int Scenario::run(std::istream& script) {
+    std::string line;
+    int number_of_line = 0;
+    while (std::getline(script, line)) {
+        ++number_of_line;
+        if (number_of_line == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto const first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        try {
+            auto const tokens = tokenize(line);
+            if (!tokens) fail("a double quote is not closed");
+            execute(*tokens);
+        } catch (Failure const& failure) {
+            m_out.flush();
+            m_err << "line " << number_of_line << ": " << failure.message << '\n';
+            return failure.code;
+        } catch (std::exception const& error) {
+            m_out.flush();
+            m_err << "line " << number_of_line << ": " << error.what() << '\n';
+            return kError;
+        }
+    }
+    m_out.flush();
+    return kPassed;
+}
+
+void Scenario::execute(Tokens const& tokens) {
+    std::string const& command = tokens[0];
+    if (command == "print") {
+        std::size_t at = 1;
+        std::string const value = value_of(tokens, at);
+        if (at != tokens.size()) fail("usage: print WHAT");
+        std::string what;
+        for (std::size_t i = 1; i < at; ++i) what += (i > 1 ? " " : "") + tokens[i];
+        m_out << what << "=\"" << value << "\"\n";
+        return;
+    }
+    if (command == "expect") {
+        std::size_t at = 1;
+        std::string const actual = value_of(tokens, at);
+        if (at + 1 != tokens.size()) fail("usage: expect WHAT VALUE");
+        std::string const& wanted = tokens[at];
+        if (actual != wanted) {
+            std::string what;
+            for (std::size_t i = 1; i < at; ++i) what += (i > 1 ? " " : "") + tokens[i];
+            throw Failure{kExpectFailed, "expect " + what + ": expected \"" + wanted + "\", got \"" + actual + "\""};
+        }
+        return;
+    }
+    if (m_runtime.ended()) fail(command + ": the program has ended");
+
+    if (command == "start") {
+        expect_count(tokens, 0, 0, "start");
+        if (m_started) fail("the program has already started");
+        m_started = true;
+        m_hooks.start();
+    } else if (command == "click") {
+        expect_count(tokens, 1, 1, "click F.C");
+        m_runtime.user_click(control_at(tokens[1]));
+    } else if (command == "mousedown") {
+        expect_count(tokens, 1, 4, "mousedown F.C [left|right] [X Y]");
+        ui::Control& control = control_at(tokens[1]);
+        std::size_t at = 2;
+        ui::MouseButton button = ui::MouseButton::Left;
+        if (at < tokens.size() && (tokens[at] == "left" || tokens[at] == "right"))
+            button = tokens[at++] == "left" ? ui::MouseButton::Left : ui::MouseButton::Right;
+        if (tokens.size() - at != 0 && tokens.size() - at != 2) fail("usage: mousedown F.C [left|right] [X Y]");
+        int const x = at < tokens.size() ? number<int>(tokens[at]) : 0;
+        int const y = at < tokens.size() ? number<int>(tokens[at + 1]) : 0;
+        m_runtime.user_mouse_down(control, button, 0, x, y);
+    } else if (command == "mousemove") {
+        expect_count(tokens, 1, 3, "mousemove F.C [X Y] | mousemove F X Y");
+        if (tokens.size() == 3) fail("usage: mousemove F.C [X Y] | mousemove F X Y");
+        int const x = tokens.size() == 4 ? number<int>(tokens[2]) : 0;
+        int const y = tokens.size() == 4 ? number<int>(tokens[3]) : 0;
+        if (tokens[1].find('.') == std::string::npos) {
+            if (tokens.size() != 4) fail("usage: mousemove F X Y");
+            m_runtime.user_mouse_move(shown_form(tokens[1]), x, y);
+        } else {
+            m_runtime.user_mouse_move(control_at(tokens[1]), x, y);
+        }
+    } else if (command == "select") {
+        expect_count(tokens, 2, 2, "select F.LIST N");
+        ui::Control& control = control_at(tokens[1]);
+        int const line = number<int>(tokens[2]);
+        if (line < 0) fail("no line " + tokens[2]);
+        if (auto* list = dynamic_cast<ui::ListBox*>(&control))
+            m_runtime.user_select_line(*list, line);
+        else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control))
+            m_runtime.user_pick(*combo, line);
+        else
+            fail(tokens[1] + " is not a list");
+    } else if (command == "type") {
+        expect_count(tokens, 1, 1, "type TEXT (quote a text with blanks)");
+        m_runtime.user_type(tokens[1]);
+    } else if (command == "key") {
+        expect_count(tokens, 1, 1, "key NAME");
+        auto const key = key_named(tokens[1]);
+        if (!key) fail("unknown key " + tokens[1]);
+        m_runtime.user_key(*key);
+    } else if (command == "focus") {
+        expect_count(tokens, 1, 1, "focus F.C");
+        m_runtime.user_focus(control_at(tokens[1]));
+    } else if (command == "scroll") {
+        expect_count(tokens, 2, 2, "scroll F.C VALUE");
+        auto* bar = dynamic_cast<ui::VScrollBar*>(&control_at(tokens[1]));
+        if (!bar) fail(tokens[1] + " is not a scroll bar");
+        m_runtime.user_scroll(*bar, number<int>(tokens[2]));
+    } else if (command == "wait") {
+        expect_count(tokens, 1, 1, "wait MS");
+        auto const ms = number<std::int64_t>(tokens[1]);
+        if (ms < 0) fail("cannot wait " + tokens[1] + " ms");
+        m_runtime.advance(ms);
+    } else if (command == "move") {
+        expect_count(tokens, 3, 3, "move F TOP LEFT");
+        ui::Form& form = shown_form(tokens[1]);
+        m_runtime.user_move(form, number<int>(tokens[2]), number<int>(tokens[3]));
+    } else if (command == "close") {
+        expect_count(tokens, 1, 1, "close F");
+        m_runtime.user_close(shown_form(tokens[1]));
+    } else if (command == "set") {
+        expect_count(tokens, 2, 2, "set F.C.PROP VALUE | set F.PROP VALUE");
+        set_value(tokens[1], tokens[2]);
+    } else if (command == "snapshot") {
+        expect_count(tokens, 2, 2, "snapshot F FILE.png");
+        snapshot(tokens[1], tokens[2]);
+    } else {
+        fail("unknown command " + command);
+    }
+}
+
+std::string Scenario::value_of(Tokens const& tokens, std::size_t& at) {
+    if (at >= tokens.size()) fail("what to look at is missing");
+    std::string const& what = tokens[at++];
+    if (what == "focus") {
+        ui::Control* focused = m_runtime.focused();
+        return focused ? focused->form().name() + "." + focused->name() : "";
+    }
+    if (what == "beeps") return std::to_string(m_runtime.beeps());
+    if (what == "ended") return ui::bool_text(m_runtime.ended());
+    if (what == "pointer") return m_runtime.pointer() == ui::Pointer::ArrowQuestion ? "ArrowQuestion" : "Default";
+    if (what == "forms") {
+        std::string list;
+        for (ui::Form* form : m_runtime.forms()) {
+            if (!list.empty()) list += ' ';
+            list += form->name();
+            if (!form->visible()) list += "(hidden)";
+        }
+        return list;
+    }
+    if (what == "state") {
+        if (at >= tokens.size()) fail("usage: state NAME");
+        std::string const& name = tokens[at++];
+        auto value = m_hooks.query_state ? m_hooks.query_state(name) : std::nullopt;
+        if (!value) fail("unknown state " + name);
+        return *value;
+    }
+    return property_value(what);
+}
+
+std::string Scenario::property_value(std::string const& what) {
+    auto const [form_name, rest] = split_target(what);
+    ui::Form& form = existing_form(form_name);
+    auto const dot = rest.find('.');
+    if (dot == std::string::npos) {
+        auto value = form.property(rest);
+        if (!value) fail("unknown property " + what);
+        return *value;
+    }
+    std::string const control_name = rest.substr(0, dot);
+    ui::Control* control = form.find_control(control_name);
+    if (!control) fail("unknown control " + form_name + "." + control_name);
+    auto value = control->property(rest.substr(dot + 1));
+    if (!value) fail("unknown property " + what);
+    return *value;
+}
+
+void Scenario::set_value(std::string const& target, std::string const& value) {
+    auto const [form_name, rest] = split_target(target);
+    if (!m_runtime.is_registered(form_name)) fail("unknown window " + form_name);
+    // Code that writes a property of a window that does not exist creates it.
+    ui::Form& form = m_runtime.form(form_name);
+    auto const dot = rest.find('.');
+    if (dot == std::string::npos) {
+        if (!form.property(rest)) fail("unknown property " + target);
+        if (!form.set_property(rest, value)) fail("cannot set " + target + " to \"" + value + "\"");
+        return;
+    }
+    std::string const control_name = rest.substr(0, dot), property = rest.substr(dot + 1);
+    ui::Control* control = form.find_control(control_name);
+    if (!control) fail("unknown control " + form_name + "." + control_name);
+    if (!control->property(property)) fail("unknown property " + target);
+    if (!control->set_property(property, value)) fail("cannot set " + target + " to \"" + value + "\"");
+}
+
+void Scenario::snapshot(std::string const& form_name, std::string const& file) {
+    ui::Form& form = existing_form(form_name);
+    std::filesystem::path path(file);
+    if (path.is_relative() && !m_render_dir.empty()) path = m_render_dir / path;
+    if (!m_app) m_app = qtview::ensure_application();
+    std::string error;
+    if (!qtview::render_form_png(form, path, &error)) fail("snapshot " + form_name + ": " + error);
+}
+
+ui::Form& Scenario::existing_form(std::string const& name) {
+    if (!m_runtime.is_registered(name)) fail("unknown window " + name);
+    ui::Form* form = m_runtime.find(name);
+    if (!form) fail("window " + name + " does not exist");
+    return *form;
+}
+
+ui::Form& Scenario::shown_form(std::string const& name) {
+    ui::Form& form = existing_form(name);
+    // A user can only reach a window that is on the screen.
+    if (!form.visible()) fail("window " + name + " is not shown");
+    return form;
+}
+
+ui::Control& Scenario::control_at(std::string const& target) {
+    auto const [form_name, control_name] = split_target(target);
+    ui::Form& form = shown_form(form_name);
+    ui::Control* control = form.find_control(control_name);
+    if (!control) fail("unknown control " + target);
+    return *control;
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+// The scenario language: a script of user actions and checks that drives the program without
+// a display. One command a line; `#` at the start of a line makes it a comment.
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/runtime.hpp"
+
+namespace qtview {
+class OwnedApplication;
+}
+
+namespace app {
+
+// Splits a line into tokens separated by blanks. A token that begins with a double quote runs
+// to the next double quote (the quotes are not part of it); any other token is taken as it
+// stands. Answers nullopt when a quote is never closed.
+std::optional<std::vector<std::string>> tokenize(std::string_view line);
+
+// What the script needs from the program besides its runtime.
+struct ScenarioHooks {
+    std::function<void()> start;  // start-up, as the program runs it
+    // Program-wide state by name ("DrawCount(LOTO6)"); nullopt for an unknown name.
+    std::function<std::optional<std::string>(std::string_view)> query_state;
+};
+
+class Scenario {
+public:
+    // Exit codes of run().
+    static constexpr int kPassed = 0;
+    static constexpr int kExpectFailed = 1;
+    static constexpr int kError = 2;
+
+    // Snapshots with a relative file name go into `render_dir` (the current folder when empty).
+    // Printed values go to `out`, failures and errors to `err`.
+    Scenario(ui::Runtime& runtime, ScenarioHooks hooks, std::filesystem::path render_dir, std::ostream& out,
+             std::ostream& err);
+    ~Scenario();
+    Scenario(Scenario const&) = delete;
+    Scenario& operator=(Scenario const&) = delete;
+
+    // Runs the script to its end (kPassed) or to the first failed expect (kExpectFailed) or
+    // error (kError), naming the line.
+    int run(std::istream& script);
+
+private:
+    struct Failure;
+    using Tokens = std::vector<std::string>;
+
+    void execute(Tokens const& tokens);
+    std::string value_of(Tokens const& tokens, std::size_t& at);
+    std::string property_value(std::string const& what);
+    void set_value(std::string const& target, std::string const& value);
+    void snapshot(std::string const& form_name, std::string const& file);
+
+    ui::Form& existing_form(std::string const& name);
+    ui::Form& shown_form(std::string const& name);
+    ui::Control& control_at(std::string const& target);  // "F.C" in a shown window
+
+    ui::Runtime& m_runtime;
+    ScenarioHooks m_hooks;
+    std::filesystem::path m_render_dir;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_started = false;
+    std::unique_ptr<qtview::OwnedApplication> m_app;  // made for the first snapshot
+};
+
+}  // namespace app

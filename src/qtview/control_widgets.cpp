@@ -1,0 +1,161 @@
+#include "qtview/control_widgets.hpp"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <cstdlib>
+
+#include "qtview/convert.hpp"
+#include "qtview/pictures.hpp"
+
+namespace qtview {
+
+namespace {
+
+// A classic raised (or, when pressed, sunken) bevel of two pixels.
+void draw_bevel(QPainter& p, QRect r, QColor face, bool sunken) {
+    p.fillRect(r, face);
+    QColor light = face.lighter(150), lighter = QColor(255, 255, 255);
+    QColor dark = face.darker(150), darker = QColor(0, 0, 0);
+    if (sunken) {
+        std::swap(light, darker);
+        std::swap(lighter, dark);
+    }
+    QRect outer = r.adjusted(0, 0, -1, -1);
+    QRect inner = outer.adjusted(1, 1, -1, -1);
+    p.setPen(lighter);
+    p.drawLine(outer.topLeft(), outer.topRight());
+    p.drawLine(outer.topLeft(), outer.bottomLeft());
+    p.setPen(darker);
+    p.drawLine(outer.bottomLeft(), outer.bottomRight());
+    p.drawLine(outer.topRight(), outer.bottomRight());
+    p.setPen(light);
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+}
+
+}  // namespace
+
+void FaceButton::set_look(Look look) {
+    if (look == m_look) return;
+    m_look = std::move(look);
+    update();
+}
+
+void FaceButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    bool const down = isDown();
+    draw_bevel(p, rect(), m_look.back, down);
+    QRect inner = rect().adjusted(3, 3, -3, -3);
+    if (down) inner.translate(1, 1);
+    p.setFont(font());
+    if (m_look.face) {
+        p.fillRect(inner, m_look.face->ground);
+        QColor letters = m_look.face->letters;
+        if (!isEnabled()) letters.setAlpha(110);
+        p.setPen(letters);
+        p.drawText(inner, Qt::AlignCenter, m_look.face->word);
+    } else {
+        p.setPen(isEnabled() ? m_look.fore : m_look.back.darker(160));
+        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, m_look.caption);
+    }
+    if (hasFocus()) {
+        QPen pen(QColor(0, 0, 0));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(inner.adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureWidget::set_look(Look look) {
+    if (look == m_look) return;
+    m_look = std::move(look);
+    update();
+}
+
+QRect PictureWidget::inner_rect() const { return m_look.border ? rect().adjusted(2, 2, -2, -2) : rect(); }
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect const inner = inner_rect();
+    if (m_look.border) draw_bevel(p, rect(), m_look.back, true);
+    p.fillRect(inner, m_look.back);
+    draw_picture(m_look.picture, p, inner);
+    p.setClipRect(inner);
+    p.setFont(font());
+    QFontMetrics const metrics(font());
+    for (auto const& line : m_look.lines) {
+        p.setPen(line.color);
+        p.drawText(inner.topLeft() + line.at + QPoint(0, metrics.ascent()), line.text);
+    }
+}
+
+void LineWidget::set_line(QPoint from, QPoint to, QColor color) {
+    if (from == m_from && to == m_to && color == m_color) return;
+    m_from = from;
+    m_to = to;
+    m_color = color;
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(m_color);
+    p.drawLine(m_from, m_to);
+}
+
+void FrameWidget::set_look(Look look) {
+    if (look == m_look) return;
+    m_look = std::move(look);
+    update();
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), m_look.back);
+    if (!m_look.border) return;
+    QFontMetrics const metrics(font());
+    int const edge = metrics.height() / 2;
+    // An etched rectangle: a dark line with a light one just inside it.
+    QRect box = rect().adjusted(0, edge, -2, -2);
+    p.setPen(m_look.back.darker(150));
+    p.drawRect(box);
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.translated(1, 1));
+    if (m_look.caption.isEmpty()) return;
+    QRect text_box(8, 0, metrics.horizontalAdvance(m_look.caption) + 4, metrics.height());
+    p.fillRect(text_box, m_look.back);
+    p.setFont(font());
+    p.setPen(isEnabled() ? m_look.fore : m_look.back.darker(160));
+    p.drawText(text_box, Qt::AlignCenter, m_look.caption);
+}
+
+ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    // The model scrolls a selected line into view itself; Qt must not scroll on its own.
+    setAutoScroll(false);
+}
+
+void ListWidget::set_lines(std::vector<std::string> const& lines) {
+    if (lines == m_shown) return;
+    bool const appended = m_shown.size() < lines.size() &&
+                          std::equal(m_shown.begin(), m_shown.end(), lines.begin());
+    if (!appended) {
+        clear();
+        m_shown.clear();
+    }
+    for (std::size_t i = m_shown.size(); i < lines.size(); ++i) addItem(qstr(lines[i]));
+    m_shown = lines;
+}
+
+}  // namespace qtview

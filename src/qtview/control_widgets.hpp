@@ -1,0 +1,121 @@
+#pragma once
+// The widgets that stand for controls Qt has no close match for. Each one only paints what
+// the view last copied into it from the model; none of them decides anything.
+
+#include <QColor>
+#include <QFont>
+#include <QListWidget>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qtview {
+
+// A command button: a raised button of its BackColor showing either its picture face (a word
+// in the face's letter colour on the face's ground colour) or its caption.
+class FaceButton final : public QPushButton {
+public:
+    struct Face {
+        QString word;
+        QColor letters;
+        QColor ground;
+        bool operator==(Face const&) const = default;
+    };
+    struct Look {
+        std::optional<Face> face;
+        QString caption;
+        QColor back;
+        QColor fore;
+        bool operator==(Look const&) const = default;
+    };
+
+    explicit FaceButton(QWidget* parent) : QPushButton(parent) {}
+    void set_look(Look look);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Look m_look;
+};
+
+// A picture box: its named picture, then the lines printed into it.
+class PictureWidget final : public QWidget {
+public:
+    struct Printed {
+        QString text;
+        QColor color;
+        QPoint at;  // pixels within the box's inner area
+        bool operator==(Printed const&) const = default;
+    };
+    struct Look {
+        std::string picture;
+        std::vector<Printed> lines;
+        QColor back;
+        bool border = true;
+        bool operator==(Look const&) const = default;
+    };
+
+    explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+    void set_look(Look look);
+    // The inner area the picture and the printed text use (inside the border).
+    QRect inner_rect() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Look m_look;
+};
+
+// A line shape. The widget covers the bounding box of the line's two ends.
+class LineWidget final : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent) : QWidget(parent) {}
+    void set_line(QPoint from, QPoint to, QColor color);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint m_from, m_to;
+    QColor m_color;
+};
+
+// A frame: an etched rectangle with its caption in the top edge; it holds other controls.
+class FrameWidget final : public QWidget {
+public:
+    struct Look {
+        QString caption;
+        bool border = true;
+        QColor back;
+        QColor fore;
+        bool operator==(Look const&) const = default;
+    };
+
+    explicit FrameWidget(QWidget* parent) : QWidget(parent) {}
+    void set_look(Look look);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Look m_look;
+};
+
+// A list box. It remembers the lines it shows so that adding one line to a long list appends
+// one item instead of rebuilding the whole list.
+class ListWidget final : public QListWidget {
+public:
+    explicit ListWidget(QWidget* parent);
+    void set_lines(std::vector<std::string> const& lines);
+
+private:
+    std::vector<std::string> m_shown;
+};
+
+}  // namespace qtview

@@ -1,0 +1,448 @@
+#include "qtview/qt_view.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <optional>
+
+#include "qtview/convert.hpp"
+
+namespace qtview {
+
+namespace {
+
+std::optional<ui::MouseButton> to_button(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return ui::MouseButton::Left;
+        case Qt::RightButton: return ui::MouseButton::Right;
+        case Qt::MiddleButton: return ui::MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+// The classic shift argument: 1 Shift, 2 Ctrl, 4 Alt.
+int shift_of(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+std::optional<ui::Key> to_key(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return ui::Key::Enter;
+        case Qt::Key_Tab: return ui::Key::Tab;
+        case Qt::Key_Escape: return ui::Key::Escape;
+        case Qt::Key_Backspace: return ui::Key::Backspace;
+        case Qt::Key_Delete: return ui::Key::Delete;
+        case Qt::Key_Left: return ui::Key::Left;
+        case Qt::Key_Right: return ui::Key::Right;
+        case Qt::Key_Home: return ui::Key::Home;
+        case Qt::Key_End: return ui::Key::End;
+        default: return std::nullopt;
+    }
+}
+
+bool printable(QString const& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return true;
+}
+
+// Whether a left press waits for its release to run as one click (MouseDown, then Click).
+// Buttons and options always do; a label or picture box only when it has a Click, so that
+// a MouseDown alone still comes at the press, with the place pressed.
+bool clicked_on_release(ui::Control const& control) {
+    switch (control.kind()) {
+        case ui::Kind::CommandButton:
+        case ui::Kind::OptionButton: return true;
+        case ui::Kind::Label: return static_cast<bool>(static_cast<ui::Label const&>(control).on_click);
+        case ui::Kind::PictureBox: return static_cast<bool>(static_cast<ui::PictureBox const&>(control).on_click);
+        default: return false;
+    }
+}
+
+ui::Control* find_control(ui::Runtime& runtime, std::string const& form, std::string const& control) {
+    ui::Form* window = runtime.find(form);
+    return window ? window->find_control(control) : nullptr;
+}
+
+}  // namespace
+
+QtView::QtView(ui::Runtime& runtime) : m_runtime(runtime) {
+    m_runtime.set_observer(this);
+    for (ui::Form* form : m_runtime.forms()) sync_form(*form);
+    focus_changed();
+    pointer_changed();
+    connect(&m_clock_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+QtView::~QtView() {
+    m_clock_timer.stop();
+    if (m_runtime.observer() == this) m_runtime.set_observer(nullptr);
+    if (m_runtime.pointer() != ui::Pointer::Default && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    for (auto& [name, widget] : m_windows) delete widget;
+    for (auto& widget : m_dropped) delete widget.data();
+}
+
+void QtView::start_clock(int period_ms) {
+    m_elapsed.start();
+    m_fed_ms = 0;
+    m_clock_timer.start(period_ms);
+}
+
+void QtView::tick() {
+    qint64 const now = m_elapsed.elapsed();
+    if (now <= m_fed_ms) return;
+    qint64 const step = now - m_fed_ms;
+    m_fed_ms = now;
+    m_runtime.advance(step);
+}
+
+FormWidget* QtView::form_widget(std::string_view name) const {
+    auto it = m_windows.find(name);
+    return it == m_windows.end() ? nullptr : it->second;
+}
+
+QWidget* QtView::window_widget(std::string_view form) const { return form_widget(form); }
+
+QWidget* QtView::control_widget(std::string_view form, std::string_view control) const {
+    FormWidget* window = form_widget(form);
+    return window ? window->control_widget(control) : nullptr;
+}
+
+// ---- From the model to the widgets -------------------------------------------------------
+
+void QtView::form_created(ui::Form& form) { sync_form(form); }
+
+void QtView::form_destroyed(std::string const& name) {
+    drop_form(name);
+    // With no window left the program is over; look once the current event has ended, since
+    // a handler may close its last window and then open another.
+    QTimer::singleShot(0, this, [this] {
+        if (m_runtime.forms().empty()) QCoreApplication::exit(0);
+    });
+}
+
+void QtView::drop_form(std::string const& name) {
+    auto it = m_windows.find(name);
+    if (it == m_windows.end()) return;
+    FormWidget* widget = it->second;
+    m_windows.erase(it);
+    widget->hide();
+    // The event that closed the window may still be running inside one of its widgets.
+    widget->deleteLater();
+    m_dropped.emplace_back(widget);
+    std::erase_if(m_dropped, [](QPointer<FormWidget> const& w) { return w.isNull(); });
+}
+
+void QtView::changed(ui::Form& form, ui::Control* control, std::string_view /*property*/) {
+    if (!control) {
+        sync_form(form);
+        return;
+    }
+    if (FormWidget* window = form_widget(form.name())) window->sync_control(*control);
+}
+
+void QtView::sync_form(ui::Form& form) {
+    FormWidget* window = form_widget(form.name());
+    if (!form.visible()) {
+        if (window) window->hide();
+        return;
+    }
+    bool const appearing = !window || !window->isVisible();
+    if (!window) {
+        window = new FormWidget(form, this);
+        window->setMouseTracking(true);
+        window->installEventFilter(this);
+        m_windows.emplace(form.name(), window);
+    }
+    window->sync(form);
+    QPoint const place(px(form.left()), px(form.top()));
+    if (window->pos() != place) window->move(place);
+    if (!appearing) return;
+    window->show();
+    // The offscreen platform (tests, snapshots) has no stacking and says so on every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+    // Lists know their scroll range only once shown.
+    window->sync(form);
+    focus_changed();
+}
+
+void QtView::focus_changed() {
+    ui::Control* control = m_runtime.focused();
+    if (!control) {
+        QWidget* current = QApplication::focusWidget();
+        for (auto& [name, window] : m_windows)
+            if (current && window->isAncestorOf(current)) current->clearFocus();
+        return;
+    }
+    FormWidget* window = form_widget(control->form().name());
+    QWidget* widget = window ? window->focus_widget(control->name()) : nullptr;
+    if (!widget || !window->isVisible()) return;
+    if (!window->isActiveWindow()) window->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtView::beeped() { QApplication::beep(); }
+
+void QtView::pointer_changed() {
+    bool const question = m_runtime.pointer() == ui::Pointer::ArrowQuestion;
+    if (question && !QGuiApplication::overrideCursor())
+        QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    else if (!question && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtView::program_ended() { QCoreApplication::exit(0); }
+
+// ---- From the user to the model ----------------------------------------------------------
+
+void QtView::hook_control(QWidget& widget, ui::Control const& control) {
+    std::string const form = control.form().name(), name = control.name();
+    widget.installEventFilter(this);
+    switch (control.kind()) {
+        case ui::Kind::VScrollBar: {
+            auto* bar = static_cast<QScrollBar*>(&widget);
+            // actionTriggered comes only from the user (arrows, page clicks, drags, the wheel),
+            // never from the view setting the value.
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, form, name](int) {
+                auto* model = dynamic_cast<ui::VScrollBar*>(find_control(m_runtime, form, name));
+                if (!model) return;
+                int const position = bar->sliderPosition();
+                int const value = model->min() <= model->max() ? position : model->min() + model->max() - position;
+                if (value != model->value()) m_runtime.user_scroll(*model, value);
+                // The bar shows the model's value, whatever the handlers made of the move.
+                if (FormWidget* window = form_widget(form))
+                    if (ui::Control* now = find_control(m_runtime, form, name)) window->sync_control(*now);
+            });
+            return;
+        }
+        case ui::Kind::ListBox: {
+            auto* list = static_cast<QListWidget*>(&widget);
+            list->viewport()->installEventFilter(this);
+            list->viewport()->setMouseTracking(true);
+            widget.setMouseTracking(true);
+            QScrollBar* bar = list->verticalScrollBar();
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, form, name](int) {
+                auto* model = dynamic_cast<ui::ListBox*>(find_control(m_runtime, form, name));
+                if (model && model->top_index() != bar->sliderPosition()) model->set_top_index(bar->sliderPosition());
+            });
+            return;
+        }
+        case ui::Kind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(&widget);
+            combo->lineEdit()->installEventFilter(this);
+            combo->lineEdit()->setMouseTracking(true);
+            widget.setMouseTracking(true);
+            connect(combo, &QComboBox::activated, this, [this, form, name](int index) {
+                if (auto* model = dynamic_cast<ui::ComboBox*>(find_control(m_runtime, form, name)))
+                    m_runtime.user_pick(*model, index);
+                // Qt has already shown the picked line; show what the model holds instead.
+                if (FormWidget* window = form_widget(form))
+                    if (ui::Control* now = find_control(m_runtime, form, name)) window->sync_control(*now);
+            });
+            return;
+        }
+        default: widget.setMouseTracking(true); return;
+    }
+}
+
+QtView::Target QtView::target_of(QObject* watched) const {
+    Target target;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QString control_name;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (!target.widget) {
+            QVariant name = w->property(kControlNameProperty);
+            if (name.isValid()) {
+                target.widget = w;
+                control_name = name.toString();
+            }
+        }
+        if (!w->isWindow()) continue;
+        auto* window = dynamic_cast<FormWidget*>(w);
+        std::string const form_name = utf8(w->objectName());
+        // A window that was closed may still have widgets waiting to be deleted.
+        if (!window || form_widget(form_name) != window) return {};
+        target.form = m_runtime.find(form_name);
+        if (!target.form) return {};
+        if (!target.widget) {
+            target.widget = window;
+            return target;
+        }
+        target.control = target.form->find_control(utf8(control_name));
+        return target;
+    }
+    return {};
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return mouse_press(watched, *static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonRelease: return mouse_release(watched, *static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove: return mouse_move(watched, *static_cast<QMouseEvent*>(event));
+        case QEvent::KeyPress: return key_press(watched, *static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: return true;
+        case QEvent::InputMethod: return input_method(watched, *static_cast<QInputMethodEvent*>(event));
+        case QEvent::Wheel: {
+            // Only scroll bars (and a list's own bar) may move on the wheel; a combo box
+            // would change its line by itself.
+            Target const target = target_of(watched);
+            return target.control && target.control->kind() == ui::Kind::ComboBox;
+        }
+        case QEvent::Move:
+            if (auto* window = dynamic_cast<FormWidget*>(watched)) window_moved(*window);
+            return false;
+        case QEvent::Resize:
+            if (auto* window = dynamic_cast<FormWidget*>(watched)) window_resized(*window);
+            return false;
+        case QEvent::Close:
+            if (auto* window = dynamic_cast<FormWidget*>(watched)) {
+                // The model decides what the title-bar close does; Qt closes nothing itself.
+                event->ignore();
+                Target const target = target_of(window);
+                if (target.form) m_runtime.user_close(*target.form);
+                return true;
+            }
+            return false;
+        default: return false;
+    }
+}
+
+namespace {
+
+// The event's position in twips of the control's widget.
+std::pair<int, int> twips_in(QWidget* target, QObject* watched, QMouseEvent const& event) {
+    QPoint point = event.position().toPoint();
+    if (auto* source = qobject_cast<QWidget*>(watched); source && source != target)
+        point = source->mapTo(target, point);
+    return {point.x() * ui::kTwipsPerPixel, point.y() * ui::kTwipsPerPixel};
+}
+
+bool is_combo_edit(QWidget* combo, QObject* watched) {
+    auto* box = qobject_cast<QComboBox*>(combo);
+    return box && watched == box->lineEdit();
+}
+
+}  // namespace
+
+bool QtView::mouse_press(QObject* watched, QMouseEvent& event) {
+    Target const target = target_of(watched);
+    if (!target.control) return false;
+    auto const button = to_button(event.button());
+    if (!button) return true;
+    int const shift = shift_of(event.modifiers());
+    auto const [x, y] = twips_in(target.widget, watched, event);
+    ui::Control& control = *target.control;
+    switch (control.kind()) {
+        case ui::Kind::VScrollBar: return false;
+        case ui::Kind::ComboBox:
+            // The drop-down arrow opens Qt's list; a press in the text goes to the model.
+            if (!is_combo_edit(target.widget, watched)) return false;
+            m_runtime.user_mouse_down(control, *button, shift, x, y);
+            return true;
+        case ui::Kind::ListBox: {
+            auto* list = static_cast<QListWidget*>(target.widget);
+            if (watched != list->viewport() || *button == ui::MouseButton::Middle) return true;
+            QModelIndex const index = list->indexAt(event.position().toPoint());
+            auto& model = static_cast<ui::ListBox&>(control);
+            m_runtime.user_select_line(model, index.isValid() ? index.row() : model.list_count(), *button);
+            return true;
+        }
+        default: break;
+    }
+    if (clicked_on_release(control) && *button == ui::MouseButton::Left) {
+        m_pressed = target.widget;
+        if (auto* pushed = qobject_cast<QAbstractButton*>(target.widget)) pushed->setDown(true);
+        return true;
+    }
+    m_runtime.user_mouse_down(control, *button, shift, x, y);
+    return true;
+}
+
+bool QtView::mouse_release(QObject* watched, QMouseEvent& event) {
+    Target const target = target_of(watched);
+    if (!target.control) return false;
+    ui::Kind const kind = target.control->kind();
+    if (kind == ui::Kind::VScrollBar || (kind == ui::Kind::ComboBox && !is_combo_edit(target.widget, watched)))
+        return false;
+    if (event.button() != Qt::LeftButton) return true;
+    QPointer<QWidget> const pressed = std::exchange(m_pressed, nullptr);
+    if (!pressed || pressed != target.widget) return true;
+    if (auto* pushed = qobject_cast<QAbstractButton*>(target.widget)) pushed->setDown(false);
+    auto const [x, y] = twips_in(target.widget, watched, event);
+    if (target.widget->rect().contains(x / ui::kTwipsPerPixel, y / ui::kTwipsPerPixel))
+        m_runtime.user_click(*target.control);
+    return true;
+}
+
+bool QtView::mouse_move(QObject* watched, QMouseEvent& event) {
+    Target const target = target_of(watched);
+    if (!target.form) return false;
+    auto const [x, y] = twips_in(target.widget, watched, event);
+    if (!target.control) {
+        // Only moves over the window's own surface, not ones passed up from a control.
+        if (watched == target.widget) m_runtime.user_mouse_move(*target.form, x, y);
+        return false;
+    }
+    if (target.control->kind() == ui::Kind::VScrollBar) return false;
+    m_runtime.user_mouse_move(*target.control, x, y);
+    return true;
+}
+
+bool QtView::key_press(QObject* watched, QKeyEvent& event) {
+    Target const target = target_of(watched);
+    if (!target.form) return false;
+    int const key = event.key();
+    // A focused scroll bar moves on its own keys; the move comes back as a user scroll.
+    if (target.control && target.control->kind() == ui::Kind::VScrollBar &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown))
+        return false;
+    if (auto const mapped = to_key(key)) {
+        m_runtime.user_key(*mapped);
+        return true;
+    }
+    bool const command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && printable(event.text())) m_runtime.user_type(utf8(event.text()));
+    return true;
+}
+
+bool QtView::input_method(QObject* watched, QInputMethodEvent& event) {
+    if (event.commitString().isEmpty()) return false;  // composing: the widget shows it
+    Target const target = target_of(watched);
+    if (!target.form) return false;
+    // The committed text is typed through the model; the widget keeps only the composition.
+    QInputMethodEvent rest(event.preeditString(), event.attributes());
+    m_runtime.user_type(utf8(event.commitString()));
+    QCoreApplication::sendEvent(watched, &rest);
+    return true;
+}
+
+void QtView::window_moved(FormWidget& window) {
+    Target const target = target_of(&window);
+    if (!target.form || !window.isVisible()) return;
+    // The view's own moves land where the model says; any other place is the user's doing.
+    QPoint const place = window.pos();
+    if (place.x() != px(target.form->left()) || place.y() != px(target.form->top()))
+        m_runtime.user_move(*target.form, place.y() * ui::kTwipsPerPixel, place.x() * ui::kTwipsPerPixel);
+}
+
+void QtView::window_resized(FormWidget& window) {
+    Target const target = target_of(&window);
+    if (!target.form || !window.isVisible()) return;
+    QSize const size = window.size();
+    if (size.width() != px(target.form->client_width()) || size.height() != px(target.form->client_height()))
+        m_runtime.user_resize(*target.form, size.width() * ui::kTwipsPerPixel, size.height() * ui::kTwipsPerPixel);
+}
+
+}  // namespace qtview

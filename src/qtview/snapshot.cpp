@@ -1,0 +1,40 @@
+#include "qtview/snapshot.hpp"
+
+#include <QImage>
+#include <QPainter>
+
+#include "qtview/application.hpp"
+#include "qtview/convert.hpp"
+#include "qtview/form_widget.hpp"
+
+namespace qtview {
+
+bool render_form_png(ui::Form& form, std::filesystem::path const& file, std::string* error) {
+    auto const app = ensure_application();
+    QImage image;
+    {
+        FormWidget window(form, nullptr);
+        // Shown, but never on a screen: lists and frames lay themselves out only when shown.
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.sync(form);
+        window.show();
+        window.sync(form);
+        image = QImage(window.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        window.render(&painter);
+        painter.end();
+        window.hide();
+    }
+    if (image.isNull()) {
+        if (error) *error = "the window " + form.name() + " has no area to draw";
+        return false;
+    }
+    if (!image.save(QString::fromStdString(file.string()), "PNG")) {
+        if (error) *error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qtview

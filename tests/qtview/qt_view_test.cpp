@@ -1,0 +1,266 @@
+// The Qt view, offscreen: user input on the widgets reaches the model only, and model changes
+// reach the widgets.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/drive.hpp"
+#include "qtview/application.hpp"
+#include "qtview/qt_view.hpp"
+#include "qtview/snapshot.hpp"
+#include "ui/runtime.hpp"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class ViewWindow final : public ui::Form {
+public:
+    ViewWindow(ui::Runtime& runtime, Log& log) : Form(runtime, "Form1"), m_log(log) {
+        set_caption("View test");
+        set_client_size(4500, 3000);
+        Command1.set_caption("OK");
+        Command1.on_mouse_down = [this](ui::MouseButton b, int, int, int) {
+            m_log.push_back(b == ui::MouseButton::Left ? "Command1.MouseDown" : "Command1.RightDown");
+        };
+        Command1.on_click = [this] { m_log.push_back("Command1.Click"); };
+        Text1.set_max_length(3);
+        Text1.on_key_press = [this](int& key) {
+            m_log.push_back("Text1.KeyPress(" + std::to_string(key) + ")");
+            if (key == 'x') key = 0;
+        };
+        List1.on_click = [this] { m_log.push_back("List1.Click(" + std::to_string(List1.list_index()) + ")"); };
+        for (auto* line : {"one", "two", "three"}) List1.add_item(line);
+        Option1.set_caption("A");
+        Option2.set_caption("B");
+        Option2.on_click = [this] { m_log.push_back("Option2.Click"); };
+        VScroll1.set_min(100);
+        VScroll1.set_max(0);
+        VScroll1.set_value(80);
+        VScroll1.on_change = [this] { m_log.push_back("VScroll1.Change(" + std::to_string(VScroll1.value()) + ")"); };
+    }
+
+    ui::CommandButton& Command1 = add<ui::CommandButton>("Command1", {120, 120, 1200, 375});
+    ui::Label& Label1 = add<ui::Label>("Label1", {120, 600, 1500, 255});
+    ui::TextBox& Text1 = add<ui::TextBox>("Text1", {120, 900, 1500, 315});
+    ui::ListBox& List1 = add<ui::ListBox>("List1", {1800, 120, 1500, 1500});
+    ui::OptionButton& Option1 = add<ui::OptionButton>("Option1", {120, 1400, 900, 255});
+    ui::OptionButton& Option2 = add<ui::OptionButton>("Option2", {120, 1700, 900, 255});
+    ui::VScrollBar& VScroll1 = add<ui::VScrollBar>("VScroll1", {3500, 120, 255, 1500});
+    ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {120, 2100, 1500, 600});
+
+private:
+    Log& m_log;
+};
+
+std::filesystem::path fresh_folder(std::string const& what) {
+    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() /
+               ("numyoso-qtview-" + what + "-" + test->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class QtViewTest : public ::testing::Test {
+protected:
+    QtViewTest() {
+        runtime.register_form("Form1", [this](ui::Runtime& rt) { return std::make_unique<ViewWindow>(rt, log); });
+        window().show();
+    }
+
+    ViewWindow& window() { return runtime.form_as<ViewWindow>("Form1"); }
+    QWidget* widget(char const* control) { return view.control_widget("Form1", control); }
+
+    static void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    static void click(QWidget* target, QPoint at) {
+        send_mouse(target, QEvent::MouseButtonPress, Qt::LeftButton, at);
+        send_mouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    }
+    static void send_key(QWidget* target, int key, QString const& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+
+    std::unique_ptr<qtview::OwnedApplication> app = qtview::ensure_application();
+    platform::Drive drive{fresh_folder("drive")};
+    ui::Runtime runtime{drive, platform::DateTime{2024, 6, 14, 19, 5, 33}};
+    Log log;
+    qtview::QtView view{runtime};
+};
+
+TEST_F(QtViewTest, ShownWindowTakesTheModelsPlaceSizeAndNames) {
+    window().set_left(1500);
+    window().set_top(750);
+    QWidget* top = view.window_widget("Form1");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->objectName(), "Form1");
+    EXPECT_EQ(top->windowTitle(), "View test");
+    EXPECT_EQ(top->pos(), QPoint(100, 50));
+    EXPECT_EQ(top->size(), QSize(300, 200));
+    ASSERT_NE(widget("Text1"), nullptr);
+    EXPECT_EQ(widget("Text1")->objectName(), "Text1");
+    EXPECT_EQ(widget("Text1")->geometry(), QRect(8, 60, 100, 21));
+}
+
+TEST_F(QtViewTest, ButtonClickRunsMouseDownThenClickOnce) {
+    QWidget* button = widget("Command1");
+    click(button, QPoint(5, 5));
+    EXPECT_EQ(log, (Log{"Command1.MouseDown", "Command1.Click"}));
+
+    // A press released outside the button is no click; a right press is a MouseDown only.
+    log.clear();
+    send_mouse(button, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
+    send_mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(500, 5));
+    send_mouse(button, QEvent::MouseButtonPress, Qt::RightButton, QPoint(5, 5));
+    EXPECT_EQ(log, (Log{"Command1.RightDown"}));
+
+    // A disabled button gets nothing.
+    log.clear();
+    window().Command1.set_enabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    click(button, QPoint(5, 5));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(QtViewTest, ModelChangesReachTheWidgets) {
+    window().Label1.set_caption("登録者名");
+    window().Label1.set_back_color(0x00FF8000);  // &H00BBGGRR: blue FF, green 80, red 00
+    window().Text1.set_text("abc");
+    window().Command1.set_visible(false);
+    auto* label = static_cast<QLabel*>(widget("Label1"));
+    EXPECT_EQ(label->text(), "登録者名");
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0x00, 0x80, 0xFF));
+    EXPECT_EQ(static_cast<QLineEdit*>(widget("Text1"))->text(), "abc");
+    EXPECT_TRUE(widget("Command1")->isHidden());
+
+    window().List1.set_list_index(2);
+    EXPECT_EQ(static_cast<QListWidget*>(widget("List1"))->currentRow(), 2);
+    window().Option2.set_value(true);
+    EXPECT_TRUE(static_cast<QRadioButton*>(widget("Option2"))->isChecked());
+
+    window().hide();
+    EXPECT_FALSE(view.window_widget("Form1")->isVisible());
+    window().show();
+    EXPECT_TRUE(view.window_widget("Form1")->isVisible());
+}
+
+TEST_F(QtViewTest, KeysAndCommittedInputAreTypedThroughTheModel) {
+    runtime.user_focus(window().Text1);
+    auto* edit = static_cast<QLineEdit*>(widget("Text1"));
+    EXPECT_EQ(view.window_widget("Form1")->focusWidget(), edit);
+
+    send_key(edit, Qt::Key_A, "a");
+    send_key(edit, Qt::Key_X, "x");  // swallowed by KeyPress
+    QInputMethodEvent commit;
+    commit.setCommitString("日本");  // Japanese input arrives committed, not as keys
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(window().Text1.text(), "a日本");
+    EXPECT_EQ(edit->text(), "a日本");
+    EXPECT_EQ(log, (Log{"Text1.KeyPress(97)", "Text1.KeyPress(120)", "Text1.KeyPress(26085)",
+                        "Text1.KeyPress(26412)"}));
+
+    // MaxLength holds against typing, and editing keys go to the model too.
+    send_key(edit, Qt::Key_B, "b");
+    EXPECT_EQ(window().Text1.text(), "a日本");
+    send_key(edit, Qt::Key_Home);
+    send_key(edit, Qt::Key_Delete);
+    EXPECT_EQ(window().Text1.text(), "日本");
+    EXPECT_EQ(edit->text(), "日本");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
+    auto* list = static_cast<QListWidget*>(widget("List1"));
+    QWidget* lines = list->viewport();
+    click(lines, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(window().List1.list_index(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    // A press below the last line keeps the selection.
+    click(lines, QPoint(5, lines->height() - 2));
+    EXPECT_EQ(window().List1.list_index(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(log, (Log{"List1.Click(1)", "List1.Click(1)"}));
+}
+
+TEST_F(QtViewTest, OptionClickTurnsItOnThroughTheModel) {
+    window().Option1.set_value(true);
+    click(widget("Option2"), QPoint(3, 3));
+    EXPECT_TRUE(window().Option2.value());
+    EXPECT_FALSE(window().Option1.value());
+    EXPECT_FALSE(static_cast<QRadioButton*>(widget("Option1"))->isChecked());
+    EXPECT_EQ(log, (Log{"Option2.Click"}));
+}
+
+TEST_F(QtViewTest, DownwardScrollBarIsMirrored) {
+    // Min 100, Max 0: the top of the bar is 100.
+    auto* bar = static_cast<QScrollBar*>(widget("VScroll1"));
+    EXPECT_EQ(bar->value(), 20);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // one step down
+    EXPECT_EQ(window().VScroll1.value(), 79);
+    EXPECT_EQ(bar->value(), 21);
+    EXPECT_EQ(log, (Log{"VScroll1.Change(79)"}));
+}
+
+TEST_F(QtViewTest, WindowMovedOrClosedByTheUserGoesToTheModel) {
+    QWidget* top = view.window_widget("Form1");
+    top->move(40, 30);
+    EXPECT_EQ(window().left(), 600);
+    EXPECT_EQ(window().top(), 450);
+
+    top->close();
+    EXPECT_EQ(runtime.find("Form1"), nullptr);
+    EXPECT_EQ(view.window_widget("Form1"), nullptr);
+}
+
+TEST_F(QtViewTest, PointerFollowsTheModel) {
+    runtime.set_pointer(ui::Pointer::ArrowQuestion);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    runtime.set_pointer(ui::Pointer::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtViewTest, SnapshotDrawsAHiddenWindowAtItsClientSize) {
+    window().hide();
+    window().Picture1.set_back_color(0x00FFFFFF);
+    window().Picture1.set_fore_color(0x000000FF);  // red
+    window().Picture1.print("███");
+    auto const file = fresh_folder("render") / "form1.png";
+    std::string error;
+    ASSERT_TRUE(qtview::render_form_png(window(), file, &error)) << error;
+    EXPECT_FALSE(view.window_widget("Form1")->isVisible());
+
+    QImage image(QString::fromStdString(file.string()));
+    ASSERT_EQ(image.size(), QSize(300, 200));
+    // The printed line is in the picture box (at 8, 140), in its own colour.
+    bool red = false;
+    for (int x = 8; x < 108 && !red; ++x)
+        for (int y = 140; y < 180 && !red; ++y) red = image.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_TRUE(red);
+
+    EXPECT_FALSE(qtview::render_form_png(window(), fresh_folder("render") / "missing" / "x.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
