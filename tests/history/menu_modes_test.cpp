@@ -1,0 +1,167 @@
+// Entry mode and back: 入力, 取消 and 入終 of the three menus, and the history lists that the
+// store and the Mini 入終 refill.
+
+#include <fstream>
+
+#include "history/menu_layout.hpp"
+#include "menu_fixture.hpp"
+#include "shell/draw_file.hpp"
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace history_test {
+namespace {
+
+using shell::Game;
+using shell::profile;
+
+class MenuModes : public MenuTest {};
+
+TEST_F(MenuModes, NextDrawMarkIsWrittenByEachGamesOwnButtons) {
+    // Each step starts from a planted mark, so a step that leaves it shows it unchanged.
+    struct Case {
+        Game game;
+        std::string after_enter, after_clear;
+    };
+    Case const cases[] = {
+        {Game::Mini, "0004", " 4"},
+        {Game::Loto6, "0005", "planted"},
+        {Game::Loto7, "planted", " 4"},
+    };
+    for (auto const& c : cases) {
+        fresh();
+        start();
+        SCOPED_TRACE(std::string(profile(c.game).name));
+        switch_to(c.game);
+        state().setting(9) = "planted";
+        click(profile(c.game).menu_form, "Command6");
+        EXPECT_EQ(state().setting(9), c.after_enter);
+        state().setting(9) = "planted";
+        click(profile(c.game).menu_form, history::menu_layout(c.game).clear_button);
+        EXPECT_EQ(state().setting(9), c.after_clear);
+    }
+}
+
+TEST_F(MenuModes, EntryModeSitsBelowTheStartWindowWithoutToolButtons) {
+    struct Case {
+        Game game;
+        int offset;
+        std::string prompt;
+    };
+    Case const cases[] = {
+        {Game::Mini, 70, "当選番号を入力して下さい(入力後(CR))"},
+        {Game::Loto6, 550, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）"},
+        {Game::Loto7, 1100, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）"},
+    };
+    for (auto const& c : cases) {
+        fresh();
+        start();
+        shell::GameProfile const& game = profile(c.game);
+        SCOPED_TRACE(std::string(game.name));
+        switch_to(c.game);
+        rt().user_move(form("Form1"), 600, 900);
+        click(game.menu_form, "Command6");
+
+        ui::Form& menu = form(game.menu_form);
+        ui::Form& start_window = form("Form1");
+        EXPECT_TRUE(menu.visible());
+        EXPECT_EQ(menu.top(), start_window.height());
+        EXPECT_EQ(menu.left(), 900 - c.offset);
+        for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
+        EXPECT_EQ(status(c.game), c.prompt);
+        EXPECT_EQ(menu.control<ui::Label>(game.status_label).fore_color(), 0x00FF0000u);
+        EXPECT_EQ(box(c.game, 0).text(), shell::format_4(state().count(c.game) + 1));
+        EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(state().count(c.game)));
+        EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
+    }
+}
+
+TEST_F(MenuModes, ClearEmptiesTheBoxesAndKeepsTheStatusLine) {
+    start();
+    switch_to(Game::Loto6);
+    rt().user_click(box(Game::Loto6, 0));
+    type("2");
+    enter();
+    std::string const status_before = status(Game::Loto6);
+    click("Form9", "Command8");
+    for (int field = 1; field <= 7; ++field) EXPECT_EQ(box(Game::Loto6, field).text(), "");
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "0005");
+    EXPECT_EQ(caption("Form9", "Label1"), "0004");
+    EXPECT_EQ(caption("Form9", "Label8"), "30");
+    EXPECT_EQ(status(Game::Loto6), status_before);
+    EXPECT_EQ(state().menu_mode, "XX");
+    EXPECT_EQ(focus(), "Form9.Text2");
+}
+
+TEST_F(MenuModes, FinishReadsTheDrawFileUnlessNothingCanHaveChanged) {
+    start();
+    switch_to(Game::Loto6);
+    // Draw 4 changed on disk behind the program's back shows whether 入終 read the file.
+    ASSERT_TRUE(program().drive().write_record(std::string(kInstall) + "LotoD6.dat", 4,
+                                               shell::encode_draw_record(profile(Game::Loto6), 4, "01020304050607")).ok());
+
+    click("Form9", "Command7");  // right after the switch: at the top, the mark unchanged
+    EXPECT_EQ(state().history.draw_line(4), "02 08 14 21 38 41 30");
+    ui::Form& start_window = form("Form1");
+    EXPECT_EQ(form("Form9").top(), start_window.top());
+    EXPECT_EQ(form("Form9").left(), start_window.left() + start_window.width() + 360);
+
+    click("Form9", "Command6");
+    click("Form9", "Command7");  // from entry mode, below the start window
+    EXPECT_EQ(state().history.draw_line(4), "01 02 03 04 05 06 07");
+    EXPECT_EQ(caption("Form9", "Label2"), "01");
+    EXPECT_EQ(status(Game::Loto6), "抽選=月/木曜  最終入=06-13-2024 20:00:00");
+    EXPECT_TRUE(form("Form9").find_control("Command1")->visible());
+    EXPECT_EQ(focus(), "");
+}
+
+// Stands in for a game's history list window where none is registered yet: the store and
+// the Mini 入終 only fill its list and its draw-number box.
+class ListStandIn final : public ui::Form {
+public:
+    ListStandIn(ui::Runtime& rt, std::string name) : ui::Form(rt, std::move(name)) {}
+    ui::ListBox& List1 = add<ui::ListBox>("List1", {120, 840, 3500, 2010});
+    ui::TextBox& Text1 = add<ui::TextBox>("Text1", {120, 3000, 615, 290});
+};
+
+ui::ListBox& open_list(ui::Runtime& rt, std::string const& name) {
+    if (!rt.is_registered(name))
+        rt.register_form(name, [name](ui::Runtime& r) { return std::make_unique<ListStandIn>(r, name); });
+    ui::Form& list = rt.form(name);
+    list.show();
+    auto& list1 = list.control<ui::ListBox>("List1");
+    list1.add_item("a line of before");
+    return list1;
+}
+
+TEST_F(MenuModes, AStoreRefillsTheOpenHistoryList) {
+    start();
+    switch_to(Game::Loto6);
+    ui::ListBox& list = open_list(rt(), "Form10");
+    state().menu_mode = "XX";
+    focus_on(Game::Loto6, 1);
+    type("03111725304108");
+    enter();
+    EXPECT_EQ(state().count(Game::Loto6), 5);
+    ASSERT_EQ(list.list_count(), 5);
+    EXPECT_EQ(list.list(0), "0001) 01 07 15 23 31 43 12");
+    EXPECT_EQ(list.list(4), "0005) 03 11 17 25 30 41 08");
+    EXPECT_EQ(list.list_index(), 4);
+    EXPECT_EQ(form("Form10").control<ui::TextBox>("Text1").text(), "0005");
+    EXPECT_EQ(state().menu_mode, "");
+}
+
+TEST_F(MenuModes, MiniFinishRebuildsItsOpenHistoryList) {
+    start();
+    switch_to(Game::Mini);
+    ui::ListBox& list = open_list(rt(), "Form4");
+    retype_draw_number(Game::Mini, "2");  // another number than the mark: 入終 reads the file
+    click("Form5", "Command8");
+    ASSERT_EQ(list.list_count(), 3);
+    EXPECT_EQ(list.list(2), "0003) 02 06 13 19 27 31");
+    EXPECT_EQ(list.list_index(), -1);
+    EXPECT_EQ(focus(), "Form5.Command4");
+}
+
+}  // namespace
+}  // namespace history_test
