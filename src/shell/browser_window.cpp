@@ -26,6 +26,9 @@ BrowserWindow::BrowserWindow(ui::Runtime& runtime, ui::BrowserEngineFactory cons
     set_client_size(6615, 4815);
 
     picAddress.set_border(false);
+    // The address bar holds the label and the address box.
+    lblAddress.set_container("picAddress");
+    cboAddress.set_container("picAddress");
     lblAddress.set_caption("ｱﾄﾞﾚｽ(&A):");
     lblAddress.set_back_color(picAddress.back_color());
     for (std::string_view address : kPresetAddresses) cboAddress.add_item(std::string(address));

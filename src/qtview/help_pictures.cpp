@@ -1,0 +1,295 @@
+#include "qtview/help_pictures.hpp"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRadialGradient>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "qtview/convert.hpp"
+
+namespace qtview {
+
+namespace {
+
+// A drawing is a window's ground and a list of shapes placed in the window's own twips; it is
+// scaled down to fit its picture.
+enum class Shape {
+    Text,    // the text alone, centred
+    Box,     // a flat box with a thin border and its text centred (labels, entry boxes)
+    Button,  // a raised button with its word
+    List,    // a sunken white list; lines separated by '|'
+    Ball,    // the program's ball
+    Rule,    // a vertical line of the fore colour
+};
+
+struct Element {
+    Shape shape;
+    ui::Rect place;
+    ui::Color back;
+    ui::Color fore;
+    std::string_view text;
+};
+
+struct Drawing {
+    int width, height;  // the window's client area in twips
+    ui::Color ground;
+    std::span<Element const> elements;
+};
+
+constexpr ui::Color kBlack = 0x00000000;
+constexpr ui::Color kWhite = 0x00FFFFFF;
+constexpr ui::Color kRed = 0x000000FF;
+constexpr ui::Color kBlue = 0x00FF0000;
+constexpr ui::Color kYellowBox = 0x00C0FFFF;
+constexpr ui::Color kCyanBox = 0x00FFFFC0;
+constexpr ui::Color kGreenButton = 0x0080FF80;
+constexpr ui::Color kGrey = 0x00C0C0C0;
+
+using S = Shape;
+
+// The start window, after its own layout.
+constexpr Element kStart[] = {
+    {S::Box, {360, 120, 4200, 975}, 0x00E8FDFF, 0, ""},
+    {S::Text, {360, 120, 2760, 975}, 0, 0x002060E0, "MinLOTO LOTO6/7"},
+    {S::Ball, {3220, 120, 750, 750}, 0, 0, ""},
+    {S::Box, {2160, 255, 855, 180}, 0x00FFFFC0, kBlue, "Ver3.70"},
+    {S::Text, {480, 1320, 975, 255}, 0, kWhite, "登録者名"},
+    {S::Text, {2040, 1320, 975, 255}, 0, kWhite, "登 録 日"},
+    {S::Box, {360, 1560, 1185, 255}, 0x00C0FFC0, kBlue, "Name"},
+    {S::Box, {1920, 1560, 1215, 255}, 0x00C0FFC0, kBlue, ""},
+    {S::Button, {3360, 1200, 1215, 375}, 0x00FFFF80, 0x00800000, "LOTO-M"},
+    {S::Button, {3360, 1680, 1215, 375}, 0x0080FF80, 0x00800000, "LOTO-6"},
+    {S::Button, {3360, 2160, 1215, 375}, 0x00FFC0C0, 0x00800000, "LOTO-7"},
+    {S::Button, {360, 2160, 1215, 375}, 0x00C0FFFF, 0x00800000, "END"},
+    {S::Button, {1920, 2160, 1215, 375}, 0x00C0FFFF, 0x00800000, "HELP"},
+};
+
+// The LOTO6 game menu: tool buttons on the left, the latest draw and the entry boxes.
+constexpr Element kMenu[] = {
+    {S::Button, {120, 135, 930, 375}, kGreenButton, kBlack, "統計"},
+    {S::Button, {120, 675, 930, 375}, kGreenButton, kBlack, "出現数"},
+    {S::Button, {120, 1230, 930, 375}, kGreenButton, kBlack, "当番号"},
+    {S::Button, {120, 1770, 930, 375}, kGreenButton, kBlack, "予想"},
+    {S::Button, {120, 2310, 930, 375}, kGreenButton, kBlack, "検索"},
+    {S::Rule, {1200, 60, 15, 2625}, 0, 0x00800000, ""},
+    {S::Text, {2025, 60, 1845, 300}, 0, kRed, "LOTO6メニュー"},
+    {S::Text, {1320, 480, 630, 255}, 0, kRed, "回 数"},
+    {S::Text, {1980, 480, 3465, 255}, 0, kBlue, "1   2   3   4   5   6   Bn"},
+    {S::Box, {1320, 780, 630, 375}, 0x00FFC0FF, kBlack, "0012"},
+    {S::Box, {1980, 780, 3465, 375}, kCyanBox, kBlack, "03  11  17  25  30  41  08"},
+    {S::Text, {1320, 1260, 4095, 255}, 0, kRed, "抽選=月/木曜  最終入="},
+    {S::Box, {1320, 1620, 630, 375}, kWhite, kBlack, "0013"},
+    {S::Box, {1980, 1620, 3465, 375}, kYellowBox, kBlack, ""},
+    {S::Button, {1320, 2190, 750, 375}, kGreenButton, kBlack, "入力"},
+    {S::Button, {2370, 2190, 750, 375}, kGreenButton, kBlack, "入終"},
+    {S::Button, {3480, 2190, 750, 375}, kGreenButton, kBlack, "取消"},
+    {S::Button, {4500, 2190, 750, 375}, kGreenButton, kGrey, "登録"},
+};
+
+// The windows below are drawn at the size of their picture (15 twips to a pixel).
+constexpr Element kSearch[] = {
+    {S::Text, {60, 60, 2580, 300}, 0, kRed, "LOTO6 検索"},
+    {S::Text, {120, 420, 2460, 240}, 0, kBlue, "1枠  2枠  3枠  4枠  5枠  6枠"},
+    {S::Box, {120, 690, 2460, 330}, kYellowBox, kBlack, "02  11"},
+    {S::Button, {120, 1140, 450, 330}, kGreenButton, kBlack, "100"},
+    {S::Button, {600, 1140, 450, 330}, kGreenButton, kBlack, "300"},
+    {S::Button, {1080, 1140, 450, 330}, kGreenButton, kBlack, "500"},
+    {S::Button, {1560, 1140, 510, 330}, kGreenButton, kBlack, "1000"},
+    {S::Button, {2100, 1140, 480, 330}, kGreenButton, kBlack, "全"},
+    {S::List, {120, 1620, 2460, 1560}, kWhite, kBlack,
+     "0012) 02 11 17 25 30 41|0027) 02 11 14 22 35 40|0058) 02 11 19 28 33 42|0103) 02 11 20 24 31 38"},
+};
+
+constexpr Element kPrediction[] = {
+    {S::Text, {60, 60, 2895, 300}, 0, kRed, "LOTO6 番号予想"},
+    {S::Text, {120, 450, 2775, 255}, 0, kBlue, "--> A    --< B    --- C"},
+    {S::Box, {120, 840, 2775, 375}, kYellowBox, kBlack, "03  09  17  22  31  40"},
+    {S::Box, {120, 1290, 2775, 375}, kYellowBox, kBlack, "05  12  18  26  33  41"},
+    {S::Box, {120, 1740, 2775, 375}, kYellowBox, kBlack, "01  08  15  24  36  43"},
+    {S::Box, {120, 2190, 2775, 375}, kYellowBox, kBlack, "07  11  20  29  34  39"},
+    {S::Box, {120, 2640, 2775, 375}, kYellowBox, kBlack, "02  14  19  27  32  42"},
+    {S::Button, {120, 3270, 900, 420}, kGreenButton, kBlack, "予想"},
+    {S::Button, {1080, 3270, 900, 420}, kGreenButton, kBlack, "登録"},
+    {S::Box, {2100, 3330, 795, 300}, kCyanBox, kBlue, "03"},
+};
+
+constexpr Element kDrawList[] = {
+    {S::Text, {60, 60, 2850, 300}, 0, kRed, "LOTO6 当選番号"},
+    {S::List, {120, 450, 2460, 2940}, kWhite, kBlack,
+     "0001) 02 08 10 13 27 30 39|0002) 01 09 16 20 21 43 05|0003) 01 05 15 31 36 38 13|"
+     "0004) 16 18 26 38 39 42 11|0005) 03 07 20 27 34 39 01|0006) 05 08 18 24 31 33 25|"
+     "0007) 01 12 21 25 36 40 14|0008) 04 11 19 28 35 42 09|0009) 06 10 17 22 29 41 33|"
+     "0010) 02 13 23 30 37 43 18|0011) 07 14 20 26 32 38 03|0012) 03 11 17 25 30 41 08"},
+    {S::Box, {2610, 450, 240, 2940}, kGrey, kBlack, ""},
+    {S::Button, {120, 3480, 1200, 375}, kGreenButton, kBlack, "照合"},
+};
+
+constexpr Element kStatistics[] = {
+    {S::Text, {60, 60, 2715, 300}, 0, kRed, "LOTO6 統計"},
+    {S::Button, {120, 450, 480, 330}, kGreenButton, kBlack, "10"},
+    {S::Button, {630, 450, 480, 330}, kGreenButton, kBlack, "50"},
+    {S::Button, {1140, 450, 480, 330}, kGreenButton, kBlack, "100"},
+    {S::Button, {1650, 450, 480, 330}, kGreenButton, kBlack, "300"},
+    {S::Button, {2160, 450, 555, 330}, kGreenButton, kBlack, "500"},
+    {S::List, {120, 930, 2595, 2460}, kWhite, kBlack,
+     "06 = 21|15 = 20|38 = 19|10 = 18|23 = 18|27 = 17|02 = 16|31 = 16|19 = 15|42 = 14"},
+    {S::Button, {120, 3480, 1200, 375}, kGreenButton, kBlack, "一覧"},
+};
+
+constexpr Element kAppearance[] = {
+    {S::Text, {60, 60, 2370, 300}, 0, kRed, "LOTO6 出現数"},
+    {S::Text, {120, 480, 900, 330}, 0, kBlue, "番号"},
+    {S::Box, {1020, 450, 600, 375}, kYellowBox, kBlack, "07"},
+    {S::List, {120, 990, 2250, 2400}, kWhite, kBlack,
+     "07=01    3回|07=02    1回|07=03    4回|07=04    2回|07=05    0回|07=06    5回|07=08    2回|07=09    3回"},
+    {S::Button, {120, 3480, 1200, 375}, kGreenButton, kBlack, "出現数"},
+};
+
+constexpr ui::Color kStartGreen = 0x0000C000;
+constexpr ui::Color kMenuGround = 0x00FFF8F0;
+constexpr ui::Color kPageGround = 0x00F0F0F0;
+
+QFont font_for(double height_px) {
+    QFont font(font_family("ＭＳ Ｐゴシック"));
+    font.setPixelSize(std::clamp(static_cast<int>(std::lround(height_px * 0.7)), 5, 12));
+    return font;
+}
+
+// A text too wide for its place at the size its height gives is drawn smaller until it fits.
+void draw_text(QPainter& p, QRectF const& r, ui::Color fore, std::string_view text) {
+    if (text.empty()) return;
+    QString const q = qstr(text);
+    QFont font = font_for(std::min(r.height(), 18.0));
+    while (font.pixelSize() > 4 && QFontMetricsF(font).horizontalAdvance(q) > r.width() - 2)
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(to_qcolor(fore));
+    p.drawText(r, Qt::AlignCenter, q);
+}
+
+void draw_ball(QPainter& p, QRectF const& r) {
+    qreal const radius = std::min(r.width(), r.height()) / 2;
+    QPointF const centre = r.center();
+    QRadialGradient shade(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
+    shade.setColorAt(0, QColor(255, 210, 150));
+    shade.setColorAt(0.5, QColor(240, 110, 30));
+    shade.setColorAt(1, QColor(170, 50, 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius * 0.55, radius * 0.55);
+    p.setFont(font_for(radius * 1.1));
+    p.setPen(QColor(170, 50, 10));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("7"));
+}
+
+void draw_element(QPainter& p, Element const& e, double scale) {
+    QRectF const r(e.place.left * scale, e.place.top * scale, e.place.width * scale, e.place.height * scale);
+    switch (e.shape) {
+    case Shape::Text: draw_text(p, r, e.fore, e.text); break;
+    case Shape::Box:
+        p.fillRect(r, to_qcolor(e.back));
+        p.setPen(QColor(96, 96, 96));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        draw_text(p, r, e.fore, e.text);
+        break;
+    case Shape::Button: {
+        QColor const back = to_qcolor(e.back);
+        p.fillRect(r, back);
+        p.setPen(back.lighter(140));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        draw_text(p, r, e.fore, e.text);
+        break;
+    }
+    case Shape::List: {
+        p.fillRect(r, to_qcolor(e.back));
+        p.setPen(QColor(96, 96, 96));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        QStringList const lines = qstr(e.text).split(QChar('|'));
+        double const line_height = 12;
+        double y = r.top() + 2;
+        for (QString const& line : lines) {
+            if (y + line_height > r.bottom()) break;
+            p.setFont(font_for(line_height));
+            p.setPen(to_qcolor(e.fore));
+            p.drawText(QRectF(r.left() + 3, y, r.width() - 6, line_height), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += line_height;
+        }
+        break;
+    }
+    case Shape::Ball: draw_ball(p, r); break;
+    case Shape::Rule: p.fillRect(r, to_qcolor(e.fore)); break;
+    }
+}
+
+// Draws the window scaled to fit `size`, its outline included.
+void draw_window(QPainter& p, QSize size, Drawing const& d) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    double const scale = std::min(static_cast<double>(size.width()) / d.width, static_cast<double>(size.height()) / d.height);
+    QRectF const window(0, 0, d.width * scale, d.height * scale);
+    p.fillRect(QRectF(0, 0, size.width(), size.height()), to_qcolor(kPageGround));
+    p.fillRect(window, to_qcolor(d.ground));
+    for (Element const& e : d.elements) draw_element(p, e, scale);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(window.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+// The picture sizes are the inner areas of the picture boxes that show them.
+constexpr QSize kStartSmall(104, 57);
+constexpr QSize kStartSize(181, 102);
+constexpr QSize kMenuSize(184, 102);
+constexpr QSize kSearchSize(180, 220);
+constexpr QSize kPredictionSize(201, 263);
+constexpr QSize kDrawListSize(198, 262);
+constexpr QSize kStatisticsSize(189, 262);
+constexpr QSize kAppearanceSize(166, 262);
+
+// A drawing at the picture's own size, 15 twips to a pixel.
+constexpr Drawing at_size(QSize size, ui::Color ground, std::span<Element const> elements) {
+    return {size.width() * ui::kTwipsPerPixel, size.height() * ui::kTwipsPerPixel, ground, elements};
+}
+
+void draw_start_small(QPainter& p) { draw_window(p, kStartSmall, {4930, 2745, kStartGreen, kStart}); }
+void draw_help_start(QPainter& p) { draw_window(p, kStartSize, {4930, 2745, kStartGreen, kStart}); }
+void draw_help_menu(QPainter& p) { draw_window(p, kMenuSize, {5565, 2745, kMenuGround, kMenu}); }
+void draw_help_search(QPainter& p) { draw_window(p, kSearchSize, at_size(kSearchSize, kMenuGround, kSearch)); }
+void draw_help_prediction(QPainter& p) {
+    draw_window(p, kPredictionSize, at_size(kPredictionSize, kMenuGround, kPrediction));
+}
+void draw_help_draw_list(QPainter& p) { draw_window(p, kDrawListSize, at_size(kDrawListSize, kMenuGround, kDrawList)); }
+void draw_help_statistics(QPainter& p) {
+    draw_window(p, kStatisticsSize, at_size(kStatisticsSize, kMenuGround, kStatistics));
+}
+void draw_help_appearance(QPainter& p) {
+    draw_window(p, kAppearanceSize, at_size(kAppearanceSize, kMenuGround, kAppearance));
+}
+
+constexpr std::array kNamedPictures = {
+    NamedPicture{"start_window_small", kStartSmall, draw_start_small},
+    NamedPicture{"help_start", kStartSize, draw_help_start},
+    NamedPicture{"help_menu", kMenuSize, draw_help_menu},
+    NamedPicture{"help_search", kSearchSize, draw_help_search},
+    NamedPicture{"help_prediction", kPredictionSize, draw_help_prediction},
+    NamedPicture{"help_draw_list", kDrawListSize, draw_help_draw_list},
+    NamedPicture{"help_statistics", kStatisticsSize, draw_help_statistics},
+    NamedPicture{"help_appearance", kAppearanceSize, draw_help_appearance},
+};
+
+}  // namespace
+
+std::span<NamedPicture const> help_pictures() { return kNamedPictures; }
+
+}  // namespace qtview
