@@ -38,6 +38,11 @@ StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(r
     Picture1.set_border(false);
     Picture2.set_picture("logo");
     Picture2.set_border(false);
+    Picture2.set_back_color(0x00D8EEFF);  // the banner's ground, so the logo sits on it
+    // The logo and the version label lie on the banner, so they belong to it: their places
+    // are within the banner.
+    Picture2.set_container("Picture1");
+    Label5.set_container("Picture1");
     label(Label5, "Ver3.70", 0x00FFFFC0, 0x00FF0000);
     label(Label1, "登録者名", kWindowGreen, 0x00FFFFFF);
     label(Label2, "登 録 日", kWindowGreen, 0x00FFFFFF);
