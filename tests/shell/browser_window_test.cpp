@@ -115,15 +115,23 @@ TEST(BrowserWindow, ResizeAppliesOnlySizesThatAreNotNegative) {
 }
 
 TEST(BrowserWindow, ClosingCommandsWorkWhetherItExistsOrNot) {
-    for (bool exists : {false, true}) {
-        TestDrive t(exists ? "browser-close-1" : "browser-close-0");
-        app::Program p(t.options());
-        p.start();
-        ui::Runtime& rt = p.runtime();
-        if (exists) rt.form("frmBrowser"), rt.form("MDIForm1");
-        rt.user_click(rt.form("Form1").control<ui::CommandButton>("Command4"));  // HELP
-        EXPECT_EQ(rt.find("frmBrowser"), nullptr);
-        EXPECT_EQ(rt.find("MDIForm1"), nullptr);
-        EXPECT_NE(rt.find("Form17"), nullptr);
+    struct Case {
+        char const* name;
+        char const* button;  // of the start window
+    };
+    for (auto c : {Case{"HELP", "Command4"}, Case{"LOTO-6", "Command2"}, Case{"END", "Command3"}}) {
+        for (bool exists : {false, true}) {
+            TestDrive t(std::string("browser-close-") + c.button + (exists ? "-1" : "-0"));
+            app::Program p(t.options());
+            p.start();
+            ui::Runtime& rt = p.runtime();
+            if (exists) {
+                rt.form("MDIForm1");
+                rt.form("frmBrowser");
+            }
+            rt.user_click(rt.form("Form1").control<ui::CommandButton>(c.button));
+            EXPECT_EQ(rt.find("frmBrowser"), nullptr) << c.name << exists;
+            EXPECT_EQ(rt.find("MDIForm1"), nullptr) << c.name << exists;
+        }
     }
 }
