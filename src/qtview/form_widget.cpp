@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "qtview/browser_pane.hpp"
 #include "qtview/control_widgets.hpp"
 #include "qtview/convert.hpp"
 
@@ -69,13 +70,7 @@ QWidget* create_widget(ui::Control const& control, QWidget* parent) {
             combo->lineEdit()->setFocusPolicy(Qt::NoFocus);
             return combo;
         }
-        case ui::Kind::Browser: {
-            auto* page = new QFrame(parent);
-            page->setFrameShape(QFrame::StyledPanel);
-            page->setFrameShadow(QFrame::Sunken);
-            page->setAutoFillBackground(true);
-            return page;
-        }
+        case ui::Kind::Browser: return new BrowserPane(parent);
         case ui::Kind::Timer: break;
     }
     return nullptr;

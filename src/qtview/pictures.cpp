@@ -1,5 +1,7 @@
 #include "qtview/pictures.hpp"
 
+#include "qtview/help_pictures.hpp"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -9,13 +11,8 @@ namespace qtview {
 
 namespace {
 
-using Drawing = void (*)(QPainter&);
-
-struct Picture {
-    std::string_view name;
-    QSize size;
-    Drawing draw;  // paints into (0, 0, size)
-};
+// A name, a natural size and a function that paints into (0, 0, size).
+using Picture = NamedPicture;
 
 // Colourful lettering: each letter in its own colour, with a darker outline and a soft shadow.
 void draw_lettering(QPainter& p, QString const& text, QPointF origin, int pixel_size,
@@ -99,6 +96,8 @@ const std::array kPictures = {
 
 Picture const* find_picture(std::string_view name) {
     for (auto const& picture : kPictures)
+        if (picture.name == name) return &picture;
+    for (auto const& picture : help_pictures())
         if (picture.name == name) return &picture;
     return nullptr;
 }
