@@ -75,6 +75,8 @@ HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(run
 
     Picture1.set_picture("icon");
     Picture1.set_back_color(0x0000FFFF);
+    // The 48-pixel icon fills the box; a border would cut its edge.
+    Picture1.set_border(false);
     Label1.set_caption("ＬＯＴＯ ＨＥＬＰ");
     style(Label1, 0x000000FF, kWindowPink, 11.25, true);
     style(Label2, 0x00C00000, kWindowPink, Label2.font().size, true);
