@@ -16,7 +16,7 @@ constexpr ui::Color kLabelText = 0x00C00000;
 constexpr ui::Color kBonusLabelText = 0x00C000C0;
 constexpr ui::Color kRuleColor = 0x00FF0000;
 constexpr ui::Color kStatusColor = 0x000000FF;
-constexpr FontSpec kNumberFont{"ＭＳ ゴシック", 14.25, true};
+constexpr FontStyle kNumberFont{"ＭＳ ゴシック", 14.25, true};
 
 // The tool buttons top to bottom: 統計, 出現数, 当番号, 予想, 検索.
 constexpr std::array<int, 5> kToolTops{2160, 1680, 1200, 240, 720};  // Command1 .. Command5
@@ -64,13 +64,13 @@ void GameMenuWindow::build_design() {
     set_client_size(layout.client_width, layout.client_height);
     set_back_color(layout.back);
 
-    for (CaptionLabel const& spec : layout.captions) {
-        auto& label = add<ui::Label>(std::string(spec.name), spec.rect);
-        label.set_caption(std::string(spec.caption));
-        label.set_fore_color(spec.fore);
-        label.set_alignment(spec.align);
+    for (CaptionLabel const& item : layout.captions) {
+        auto& label = add<ui::Label>(std::string(item.name), item.rect);
+        label.set_caption(std::string(item.caption));
+        label.set_fore_color(item.fore);
+        label.set_alignment(item.align);
         label.set_transparent(true);
-        label.set_font(spec.font.font());
+        label.set_font(item.font.font());
     }
     add<ui::Line>("Line1", layout.rule_x, 240, layout.rule_x, 2520).set_fore_color(kRuleColor);
 
@@ -81,22 +81,18 @@ void GameMenuWindow::build_design() {
     // The last-draw row.
     auto& draw_label = add<ui::Label>("Label1", {layout.draw_left, layout.label_top, 735, kRowHeight});
     draw_label.set_back_color(kDrawLabelBack);
+    draw_label.set_fore_color(kLabelText);
     draw_label.set_alignment(ui::Align::Right);
     draw_label.set_font(layout.draw_label_font.font());
-    m_draw_labels[0] = &draw_label;
+    draw_label.set_border(true);
     for (int field = 1; field <= last_field(); ++field) {
         auto& label = add<ui::Label>(name_of("Label", field + 1),
                                      {field_left(field), layout.label_top, kBoxWidth, kRowHeight});
         label.set_back_color(layout.number_label_back);
+        label.set_fore_color(field > m_game.main_count ? kBonusLabelText : kLabelText);
         label.set_alignment(ui::Align::Center);
         label.set_font(kNumberFont.font());
-        if (field > m_game.main_count) label.set_fore_color(kBonusLabelText);
-        m_draw_labels[static_cast<std::size_t>(field)] = &label;
-    }
-    for (int field = 0; field <= last_field(); ++field) {
-        ui::Label& label = *m_draw_labels[static_cast<std::size_t>(field)];
         label.set_border(true);
-        if (field <= m_game.main_count) label.set_fore_color(kLabelText);
     }
 
     m_status = &add<ui::Label>(std::string(m_game.status_label), layout.status_rect);

@@ -80,7 +80,6 @@ private:
     MenuLayout const& m_layout;
 
     std::array<ui::TextBox*, 10> m_boxes{};          // Text1 .. Text10
-    std::array<ui::Label*, 10> m_draw_labels{};      // Label1 .. the last field's label
     std::array<ui::CommandButton*, 5> m_tools{};     // Command1 .. Command5
     ui::Label* m_status = nullptr;                    // the MenuStatusLine
     ui::Timer* m_timer2 = nullptr;

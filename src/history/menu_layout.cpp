@@ -5,11 +5,11 @@ namespace {
 
 using shell::Game;
 
-constexpr FontSpec kTitleFont{"ＭＳ Ｐゴシック", 12, true};
-constexpr FontSpec kHeaderFont{"ＭＳ ゴシック", 9, true};      // "回 数"
-constexpr FontSpec kDigitFont{"ＭＳ ゴシック", 11.25, true};    // "1" ... "B2"
-constexpr FontSpec kDefaultFont{"ＭＳ Ｐゴシック", 9, false};  // the window's own font
-constexpr FontSpec kStatusFont{"ＭＳ ゴシック", 9, false};
+constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr FontStyle kHeaderFont{"ＭＳ ゴシック", 9, true};      // "回 数"
+constexpr FontStyle kDigitFont{"ＭＳ ゴシック", 11.25, true};    // "1" ... "B2"
+constexpr FontStyle kDefaultFont{"ＭＳ Ｐゴシック", 9, false};  // the window's own font
+constexpr FontStyle kStatusFont{"ＭＳ ゴシック", 9, false};
 
 constexpr ui::Color kRed = 0x000000FF;
 constexpr ui::Color kBlue = 0x00FF0000;

@@ -13,7 +13,7 @@
 
 namespace history {
 
-struct FontSpec {
+struct FontStyle {
     std::string_view name;
     double size;
     bool bold;
@@ -34,7 +34,7 @@ struct CaptionLabel {
     ui::Rect rect;
     ui::Color fore;
     ui::Align align;
-    FontSpec font;
+    FontStyle font;
 };
 
 // What the two checks of a box say when they refuse a value.
@@ -69,10 +69,10 @@ struct MenuLayout {
     std::array<int, 2> bonus_left;
     int label_top;           // the last-draw row; the entry row is at kEntryTop
     ui::Color number_label_back;
-    FontSpec draw_label_font;
+    FontStyle draw_label_font;
     ui::Rect status_rect;
     ui::Align status_align;
-    FontSpec status_font;
+    FontStyle status_font;
     ui::Align bonus_box_align;
 
     // The bottom row: the buttons' names and Lefts.
