@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+#include "shell/draw_file.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+void press(app::Program& p, char const* button) {
+    p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>(button));
+}
+
+}  // namespace
+
+TEST(DrawFile, RecordBytesAreExact) {
+    auto const& mini = shell::profile(shell::Game::Mini);
+    std::string const expected("\x0C\x00\x30\x33\x30\x39\x31\x35\x32\x32\x33\x30\x30\x37", 14);
+    EXPECT_EQ(shell::encode_draw_record(mini, 12, "030915223007"), expected);
+    auto const& loto7 = shell::profile(shell::Game::Loto7);
+    std::string const r = shell::encode_draw_record(loto7, 300, "010203040506070731");
+    EXPECT_EQ(r.size(), 20u);
+    EXPECT_EQ(r.substr(0, 2), std::string("\x2C\x01", 2));
+    EXPECT_EQ(r.substr(16), "0731");
+}
+
+TEST(DrawFile, HandBuiltFileLoadsIntoTheRightColumns) {
+    TestDrive t("drawfile-handbuilt");
+    t.install(default_settings(12, 0, 0));
+    // Records 1 to 11 are zero bytes (never written); draw 12 is the 14 bytes at offset 154.
+    std::string file(154, '\0');
+    file += std::string("\x0C\x00\x30\x33\x30\x39\x31\x35\x32\x32\x33\x30\x30\x37", 14);
+    t.write(kInstall + "LotoDm.dat", file);
+    app::Program p(t.options());
+    p.start();
+    press(p, "Command1");
+    auto const& h = p.state().history;
+    char const* const expected[] = {"03", "09", "15", "22", "30", "07"};
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(h.column(k, 12), expected[k - 1]) << k;
+    EXPECT_EQ(h.draw_line(12), "03 09 15 22 30 07");
+    EXPECT_EQ(h.record_text(12), "030915223007");
+    EXPECT_EQ(h.draw_line(5), "");
+    EXPECT_EQ(h.column(1, 5), "");
+    EXPECT_EQ(h.max_index(), 13);
+    EXPECT_EQ(p.runtime().form("Form5").control<ui::Label>("Label7").caption(), "07");
+}
+
+TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
+    TestDrive t("drawfile-short");
+    t.install(default_settings(0, 3, 2));
+    // LOTO6 counts 3 draws but its file ends inside the second record.
+    t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "0203"));
+    t.drive.delete_file(kInstall + "LotoD7.dat");
+    app::Program p(t.options());
+    p.start();
+
+    press(p, "Command2");
+    EXPECT_EQ(p.state().history.draw_line(1), "01 02 03 04 05 06 07");
+    EXPECT_EQ(p.state().history.draw_line(2), "");
+    EXPECT_EQ(p.state().history.draw_line(3), "");
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label1").caption(), "0003");
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label2").caption(), "");
+
+    press(p, "Command5");
+    EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.dat"));
+    EXPECT_EQ(t.read(kInstall + "LotoD7.dat"), "");
+    EXPECT_EQ(p.state().history.draw_line(2), "");
+    EXPECT_EQ(p.runtime().form("Form24").control<ui::TextBox>("Text1").text(), "0003");
+}
+
+TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
+    TestDrive t("drawfile-nosettings");
+    t.install(default_settings(1, 0, 0));
+    app::Program p(t.options());
+    p.start();
+    ui::Form& form1 = p.runtime().form("Form1");
+    press(p, "Command2");  // a menu opens
+    t.drive.delete_file(kInstall + "LOTOPSW.dat");
+    press(p, "Command1");
+    EXPECT_EQ(p.runtime().forms().size(), 1u);
+    EXPECT_EQ(p.runtime().forms()[0], &form1);
+    EXPECT_EQ(p.state().game_marker, 55);
+    EXPECT_EQ(p.state().menu_mode, "NO");
+}
