@@ -24,13 +24,14 @@ struct FontStandIn {
     std::string_view name;      // as the windows name it
     std::string_view family;    // the installed font that draws it
     std::string_view fallback;  // when that font is not installed
+    int stretch;                // percent; the stand-in's Latin letters and digits run wider
 };
 
 // The gothic fonts come with the program's dependencies; the mincho font is optional.
 constexpr std::array kFontStandIns = {
-    FontStandIn{"ＭＳ ゴシック", "IPAGothic", "IPAGothic"},
-    FontStandIn{"ＭＳ Ｐゴシック", "IPAPGothic", "IPAPGothic"},
-    FontStandIn{"ＭＳ 明朝", "IPAMincho", "IPAGothic"},
+    FontStandIn{"ＭＳ ゴシック", "IPAGothic", "IPAGothic", 100},
+    FontStandIn{"ＭＳ Ｐゴシック", "IPAPGothic", "IPAPGothic", 88},
+    FontStandIn{"ＭＳ 明朝", "IPAMincho", "IPAGothic", 100},
 };
 
 bool installed(QString const& family) { return QFontDatabase::families().contains(family); }
@@ -53,6 +54,8 @@ QFont to_qfont(ui::Font const& font) {
     QFont q(font_family(font.name));
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
     q.setBold(font.bold);
+    for (auto const& entry : kFontStandIns)
+        if (entry.name == font.name && entry.stretch != 100) q.setStretch(entry.stretch);
     return q;
 }
 
