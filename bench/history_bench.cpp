@@ -75,6 +75,6 @@ void HistoryMemory(benchmark::State& st, shell::Game g) {
     st.counters["ratio"] = bytes / raw;
 }
 
-BENCHMARK_CAPTURE(HistoryMemory, LOTO7, shell::Game::Loto7)->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HistoryMemory, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,19 +65,20 @@ constexpr Pair kPairs[] = {
     {"HistoryLoad/LOTO7", "RawCells/LOTO7", 2.0},
     {"GameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
     {"StartupConfigFiles", "RawConfigFiles", 3.0},
+    {"StartupFolderAndConfigFiles", "RawConfigFiles", 0},
     {"ProgramStart", "RawConfigFiles", 0},
     {"DrawStore/LOTO6", "RawDrawStore/LOTO6", 0},
 };
 
 void print_table(RecordingReporter const& r) {
-    std::printf("\n%-22s %-22s %12s %12s %8s %6s  %s\n", "measured", "against", "time (us)", "base (us)", "ratio",
+    std::printf("\n%-28s %-20s %12s %12s %8s %6s  %s\n", "measured", "against", "time (us)", "base (us)", "ratio",
                 "goal", "");
     for (Pair const& p : kPairs) {
         auto const* subject = r.find(p.subject);
         auto const* baseline = r.find(p.baseline);
         if (!subject || !baseline) continue;
         if (!subject->error.empty() || !baseline->error.empty()) {
-            std::printf("%-22s %-22s %s\n", p.subject, p.baseline,
+            std::printf("%-28s %-20s %s\n", p.subject, p.baseline,
                         (subject->error.empty() ? baseline->error : subject->error).c_str());
             continue;
         }
@@ -85,12 +86,12 @@ void print_table(RecordingReporter const& r) {
         double const ratio = b > 0 ? s / b : 0;
         char goal[16] = "-";
         if (p.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", p.goal);
-        std::printf("%-22s %-22s %12.1f %12.1f %7.2fx %6s  %s\n", p.subject, p.baseline, s / 1000, b / 1000, ratio,
+        std::printf("%-28s %-20s %12.1f %12.1f %7.2fx %6s  %s\n", p.subject, p.baseline, s / 1000, b / 1000, ratio,
                     goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
     }
     if (auto const* m = r.find("HistoryMemory/LOTO7"); m && m->error.empty()) {
         double const ratio = m->counters.count("ratio") ? m->counters.at("ratio") : 0;
-        std::printf("%-22s %-22s %12.0f %12.0f %7.2fx %6s  %s\n", "HistoryMemory/LOTO7", "raw texts (bytes)",
+        std::printf("%-28s %-20s %12.0f %12.0f %7.2fx %6s  %s\n", "HistoryMemory/LOTO7", "raw texts (bytes)",
                     m->counters.count("bytes") ? m->counters.at("bytes") : 0,
                     m->counters.count("raw_bytes") ? m->counters.at("raw_bytes") : 0, ratio, "3.0x",
                     ratio <= 3.0 ? "met" : "MISSED");

@@ -14,10 +14,27 @@ using bench_support::BenchDrive;
 using bench_support::kMaxDraws;
 using testing_support::kInstall;
 
-// What the start window's load step does with the configuration files: find the install
-// folder, look for an update copy, read the settings and the window positions.
+// The configuration files as the start window's load step reads them: the settings through
+// load_settings, the window positions through the drive and parse_positions.
 void StartupConfigFiles(benchmark::State& st) {
     BenchDrive d("startup");
+    platform::Drive& drive = d.t.drive;
+    std::string const folder(shell::kFolderX86);
+    for (auto _ : st) {
+        auto loaded = shell::load_settings(drive, folder + std::string(shell::kSettingsName));
+        auto positions = drive.read_file(folder + std::string(shell::kPositionsName));
+        auto parsed = shell::parse_positions(positions.value);
+        if (loaded.state != shell::FileState::Complete || !parsed.complete)
+            st.SkipWithError("the configuration files did not read back whole");
+        benchmark::DoNotOptimize(loaded);
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+// The same with what the load step does around them: finding the install folder and
+// looking for an installer's update copy of the settings.
+void StartupFolderAndConfigFiles(benchmark::State& st) {
+    BenchDrive d("startup-folder");
     platform::Drive& drive = d.t.drive;
     for (auto _ : st) {
         shell::ProgramState state;
@@ -57,6 +74,7 @@ void ProgramStart(benchmark::State& st) {
 }
 
 BENCHMARK(StartupConfigFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartupFolderAndConfigFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawConfigFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProgramStart)->Unit(benchmark::kMicrosecond);
 

@@ -90,6 +90,16 @@ std::optional<std::string> find_entry(fs::path const& folder, std::string const&
 // Follows `names` down from `folder`, each matched without regard to letter case.
 std::optional<fs::path> walk(fs::path folder, std::vector<std::string> const& names,
                              std::size_t count) {
+    // Nearly every path names each component exactly as stored, and then one look at the
+    // whole path gives the answer the walk below would, without a look per component.
+    if (count > 0) {
+        fs::path exact = folder;
+        for (std::size_t i = 0; i < count; ++i)
+            exact /= names[i];
+        struct stat st {};
+        if (::lstat(exact.c_str(), &st) == 0)
+            return exact;
+    }
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         return std::nullopt;
@@ -308,12 +318,12 @@ std::filesystem::path Drive::host_path_for_create(std::string_view win_path) con
     return *folder / find_entry(*folder, names->back()).value_or(names->back());
 }
 
-Result<std::string> Drive::read_file(std::string_view win_path) const {
+Result<std::string> Drive::read_file(std::string_view win_path, std::int64_t limit) const {
     auto const p = resolve(win_path);
     if (!p)
         return {Status::failure(Code::NotFound, std::string(win_path) + ": not found"), {}};
     try {
-        return read_host_file(*p, -1, win_path);
+        return read_host_file(*p, limit, win_path);
     } catch (std::exception const& e) {
         return {Status::failure(Code::Io, std::string(win_path) + ": " + e.what()), {}};
     }

@@ -68,8 +68,9 @@ public:
     bool file_exists(std::string_view win_path) const;
     bool folder_exists(std::string_view win_path) const;
 
-    // Whole files (bytes, no conversion).
-    Result<std::string> read_file(std::string_view win_path) const;
+    // Whole files (bytes, no conversion); with a `limit` of 0 or more, only the first `limit`
+    // bytes (fewer when the file is shorter), read at once.
+    Result<std::string> read_file(std::string_view win_path, std::int64_t limit = -1) const;
     // Writes the whole file through a temporary file in the same folder and a rename, so a
     // failure leaves the old file as it was. The folder must exist.
     Status write_file(std::string_view win_path, std::string_view bytes);

@@ -136,9 +136,17 @@ private:
 bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool is_trail_byte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string cp932_to_utf8(std::string_view bytes) {
+    // CP932 and UTF-8 agree on every byte below 0x80, and most texts in our files are only
+    // those: they need no converter, which is costly to open.
+    if (is_ascii(bytes))
+        return std::string(bytes);
     Iconv decoder("UTF-8", "CP932");
     Iconv encoder("CP932", "UTF-8");
     bool const have_iconv = decoder.ok() && encoder.ok();
@@ -169,6 +177,8 @@ std::string cp932_to_utf8(std::string_view bytes) {
 }
 
 std::string utf8_to_cp932(std::string_view utf8, bool* lossy) {
+    if (is_ascii(utf8))
+        return std::string(utf8);
     Iconv encoder("CP932", "UTF-8");
     bool any_lossy = false;
     std::string out;

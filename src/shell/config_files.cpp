@@ -1,5 +1,7 @@
 #include "shell/config_files.hpp"
 
+#include <algorithm>
+
 #include "platform/text.hpp"
 #include "shell/text_format.hpp"
 
@@ -7,6 +9,9 @@ namespace shell {
 
 std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
     std::vector<std::string> fields;
+    // Every field takes at least one byte of the text, so a configuration file's fields (200
+    // at most) fit in one allocation.
+    fields.reserve(std::min({count, text.size(), static_cast<std::size_t>(2 * kWindowSlots)}));
     std::size_t i = 0;
     auto at_line_end = [&](std::size_t j) { return j < text.size() && (text[j] == '\r' || text[j] == '\n'); };
     // Steps over one line end (CR LF, LF or CR) at i.

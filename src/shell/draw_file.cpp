@@ -29,10 +29,11 @@ bool history_load(platform::Drive& drive, ProgramState& state, GameProfile const
     std::string const path = draw_file_path(state, game);
     if (!drive.ensure_file(path).ok()) return false;
     if (n <= 0) return true;
-    auto records = drive.read_records(path, n, game.record_length);
-    if (!records.ok()) return false;
-    for (int d = 1; d <= n && d <= static_cast<int>(records.value.size()); ++d)
-        state.history.commit(d, decode_draw_digits(game, records.value[static_cast<std::size_t>(d - 1)]));
+    // One read of the whole span, cut in place: even the largest history loads without an
+    // allocation per draw. A record that the file ends inside holds no draw.
+    auto bytes = drive.read_file(path, static_cast<std::int64_t>(n) * game.record_length);
+    if (!bytes.ok()) return false;
+    state.history.commit_records(1, n, bytes.value, static_cast<std::size_t>(game.record_length), 2);
     return true;
 }
 

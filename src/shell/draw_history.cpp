@@ -8,67 +8,78 @@ namespace shell {
 void DrawHistory::reset(int fields, int max_index) {
     m_fields = fields;
     m_committed.clear();
-    m_live.clear();
     m_present.clear();
-    m_dirty.clear();
+    m_written.clear();
     grow(max_index);
 }
 
 void DrawHistory::grow(int max_index) {
     if (max_index < 0 || max_index <= this->max_index()) return;
     std::size_t const draws = static_cast<std::size_t>(max_index) + 1;
-    std::size_t const bytes = draws * static_cast<std::size_t>(m_fields) * 2;
-    m_committed.resize(bytes, '\0');
-    m_live.resize(bytes, '\0');
+    m_committed.resize(draws * width(), '\0');
     m_present.resize(draws, false);
 }
 
-char* DrawHistory::cell(std::vector<char>& table, int k, int d) {
-    return table.data() + (static_cast<std::size_t>(d) * m_fields + (k - 1)) * 2;
-}
-
-char const* DrawHistory::cell(std::vector<char> const& table, int k, int d) const {
-    return table.data() + (static_cast<std::size_t>(d) * m_fields + (k - 1)) * 2;
+char const* DrawHistory::live(int d) const {
+    if (!m_written.empty())
+        if (auto it = m_written.find(d); it != m_written.end()) return it->second.data();
+    return committed(d);
 }
 
 void DrawHistory::commit(int d, std::string_view digits) {
     if (!has_index(d)) return;
     // A record that holds nothing (beyond the end of its file, or never written and so
     // zero bytes) holds no draw.
-    bool const holds_draw =
-        digits.size() >= static_cast<std::size_t>(m_fields) * 2 &&
-        std::any_of(digits.begin(), digits.end(), [](char c) { return c != '\0'; });
+    bool const holds_draw = digits.size() >= width() &&
+                            std::any_of(digits.begin(), digits.end(), [](char c) { return c != '\0'; });
     if (!holds_draw) {
         clear_draw(d);
         return;
     }
-    char* committed = cell(m_committed, 1, d);
-    std::memcpy(committed, digits.data(), static_cast<std::size_t>(m_fields) * 2);
-    std::memcpy(cell(m_live, 1, d), committed, static_cast<std::size_t>(m_fields) * 2);
+    std::memcpy(committed(d), digits.data(), width());
     m_present[static_cast<std::size_t>(d)] = true;
-    m_dirty.erase(std::remove(m_dirty.begin(), m_dirty.end(), d), m_dirty.end());
+    if (!m_written.empty()) m_written.erase(d);
 }
 
 void DrawHistory::clear_draw(int d) {
     if (!has_index(d)) return;
-    std::memset(cell(m_committed, 1, d), 0, static_cast<std::size_t>(m_fields) * 2);
-    std::memset(cell(m_live, 1, d), 0, static_cast<std::size_t>(m_fields) * 2);
+    std::memset(committed(d), 0, width());
     m_present[static_cast<std::size_t>(d)] = false;
-    m_dirty.erase(std::remove(m_dirty.begin(), m_dirty.end(), d), m_dirty.end());
+    if (!m_written.empty()) m_written.erase(d);
+}
+
+void DrawHistory::commit_records(int first, int count, std::string_view records, std::size_t length,
+                                 std::size_t offset) {
+    std::size_t const w = width();
+    for (int i = 0; i < count; ++i) {
+        int const d = first + i;
+        if (!has_index(d)) continue;
+        std::size_t const at = static_cast<std::size_t>(i) * length;
+        char const* digits =
+            offset + w <= length && at + length <= records.size() ? records.data() + at + offset : nullptr;
+        bool const holds_draw = digits && std::any_of(digits, digits + w, [](char c) { return c != '\0'; });
+        if (holds_draw)
+            std::memcpy(committed(d), digits, w);
+        else
+            std::memset(committed(d), 0, w);
+        m_present[static_cast<std::size_t>(d)] = holds_draw;
+    }
+    if (!m_written.empty())
+        m_written.erase(m_written.lower_bound(first), m_written.lower_bound(first + std::max(count, 0)));
 }
 
 bool DrawHistory::present(int d) const { return has_index(d) && m_present[static_cast<std::size_t>(d)]; }
 
 std::string DrawHistory::record_text(int d) const {
     if (!present(d)) return {};
-    return std::string(cell(m_committed, 1, d), static_cast<std::size_t>(m_fields) * 2);
+    return std::string(committed(d), width());
 }
 
 std::string DrawHistory::draw_line(int d) const {
     if (!present(d)) return {};
     std::string line;
     line.reserve(static_cast<std::size_t>(m_fields) * 3);
-    char const* p = cell(m_committed, 1, d);
+    char const* p = committed(d);
     for (int k = 0; k < m_fields; ++k) {
         if (k > 0) line += ' ';
         line.append(p + 2 * k, 2);
@@ -78,35 +89,35 @@ std::string DrawHistory::draw_line(int d) const {
 
 std::string_view DrawHistory::column(int k, int d) const {
     if (k < 1 || k > m_fields || !has_index(d)) return {};
-    char const* p = cell(m_live, k, d);
+    char const* p = live(d) + (k - 1) * 2;
     if (p[0] == '\0' && p[1] == '\0') return {};
     return {p, 2};
 }
 
 void DrawHistory::set_column(int k, int d, std::string_view text) {
     if (k < 1 || k > m_fields || !has_index(d)) return;
-    char* p = cell(m_live, k, d);
-    p[0] = text.size() > 0 ? text[0] : '\0';
-    p[1] = text.size() > 1 ? text[1] : '\0';
-    if (std::memcmp(p, cell(m_committed, k, d), 2) != 0 &&
-        std::find(m_dirty.begin(), m_dirty.end(), d) == m_dirty.end())
-        m_dirty.push_back(d);
+    char const cell[2] = {text.size() > 0 ? text[0] : '\0', text.size() > 1 ? text[1] : '\0'};
+    auto it = m_written.find(d);
+    if (it == m_written.end()) {
+        // A cell written with what it holds leaves the draw as committed.
+        if (std::memcmp(cell, committed(d) + (k - 1) * 2, 2) == 0) return;
+        it = m_written.emplace(d, std::string(committed(d), width())).first;
+    }
+    std::memcpy(it->second.data() + (k - 1) * 2, cell, 2);
 }
 
-void DrawHistory::revert(int d) {
-    if (!has_index(d)) return;
-    std::memcpy(cell(m_live, 1, d), cell(m_committed, 1, d), static_cast<std::size_t>(m_fields) * 2);
-    m_dirty.erase(std::remove(m_dirty.begin(), m_dirty.end(), d), m_dirty.end());
-}
+void DrawHistory::revert(int d) { m_written.erase(d); }
 
-void DrawHistory::revert_all() {
-    auto dirty = m_dirty;
-    for (int d : dirty) revert(d);
-}
+void DrawHistory::revert_all() { m_written.clear(); }
 
 std::size_t DrawHistory::memory_bytes() const {
-    return m_committed.capacity() + m_live.capacity() + m_present.capacity() / 8 +
-           m_dirty.capacity() * sizeof(int) + sizeof(*this);
+    // A written draw costs its map node (the pair and about four pointers of tree links) and
+    // its cells when they do not fit in the string itself.
+    std::size_t written = 0;
+    for (auto const& [d, cells] : m_written)
+        written += sizeof(std::pair<int const, std::string>) + 4 * sizeof(void*) +
+                   (cells.capacity() > 15 ? cells.capacity() + 1 : 0);
+    return m_committed.capacity() + m_present.capacity() / 8 + written + sizeof(*this);
 }
 
 }  // namespace shell

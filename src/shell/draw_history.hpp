@@ -7,9 +7,13 @@
 // A column written by an entry box but never stored can be put back from the committed
 // digits (revert), so the history of every stored draw always equals its record.
 //
-// Cells are fixed two-byte slots; an empty cell (a draw not loaded) holds two NULs.
+// Cells are fixed two-byte slots; an empty cell (a draw not loaded) holds two NULs. Only the
+// committed digits are kept for every draw: the live columns of a draw are its committed
+// digits until an entry box writes one, and entry writes into a few draws at a time, so those
+// draws alone carry live cells of their own. The largest history thus keeps one table, not two.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +35,10 @@ public:
     // means not present): both the committed digits and the live columns.
     void commit(int d, std::string_view digits);
     void clear_draw(int d);  // d holds no draw: empty committed digits and columns
+    // Commits draws first, first + 1, ... first + count - 1 from fixed-length records laid end
+    // to end in `records` (`length` bytes each, the digits at `offset`), as commit does one by
+    // one; a record that the bytes end inside holds no draw. The way to load a whole file.
+    void commit_records(int first, int count, std::string_view records, std::size_t length, std::size_t offset);
 
     // DrawRecordText(d): the committed digits, "" when no draw is held there.
     std::string record_text(int d) const;
@@ -51,14 +59,16 @@ public:
     std::size_t memory_bytes() const;
 
 private:
-    char* cell(std::vector<char>& table, int k, int d);
-    char const* cell(std::vector<char> const& table, int k, int d) const;
+    std::size_t width() const { return static_cast<std::size_t>(m_fields) * 2; }
+    char const* committed(int d) const { return m_committed.data() + static_cast<std::size_t>(d) * width(); }
+    char* committed(int d) { return m_committed.data() + static_cast<std::size_t>(d) * width(); }
+    // The live cells of draw d, all fields: its own when it was written, else the committed ones.
+    char const* live(int d) const;
 
     int m_fields = 0;
-    std::vector<char> m_committed;   // (max_index + 1) * fields * 2
-    std::vector<char> m_live;        // the same shape
+    std::vector<char> m_committed;      // (max_index + 1) * fields * 2
     std::vector<bool> m_present;
-    std::vector<int> m_dirty;        // draws whose live columns differ from committed ones
+    std::map<int, std::string> m_written;  // draw -> its live cells, for draws written since their commit
 };
 
 }  // namespace shell

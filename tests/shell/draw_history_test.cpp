@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+#include "shell/draw_file.hpp"
+#include "shell/draw_history.hpp"
+#include "shell/install_folder.hpp"
+
+using namespace testing_support;
+
+// Live cells written by entry override the committed digits of their draw only, until a
+// revert or a commit of that draw; the history of every stored draw always equals its record.
+TEST(DrawHistory, WrittenCellsOverrideTheirDrawUntilRevertOrCommit) {
+    shell::DrawHistory h;
+    h.reset(3, 4);
+    h.commit(1, "010203");
+    h.commit(2, "040506");
+
+    h.set_column(2, 1, "22");
+    h.set_column(1, 3, "07");  // a draw not stored yet
+    EXPECT_EQ(h.column(2, 1), "22");
+    EXPECT_EQ(h.column(1, 1), "01");
+    EXPECT_EQ(h.column(1, 3), "07");
+    EXPECT_EQ(h.draw_line(1), "01 02 03");
+    EXPECT_EQ(h.column(2, 2), "05");
+
+    h.revert(1);
+    EXPECT_EQ(h.column(2, 1), "02");
+    h.commit(3, "070809");
+    EXPECT_EQ(h.column(1, 3), "07");
+    EXPECT_EQ(h.column(3, 3), "09");
+
+    h.set_column(3, 2, "");
+    h.set_column(3, 4, "11");
+    EXPECT_EQ(h.column(3, 2), "");
+    h.revert_all();
+    EXPECT_EQ(h.column(3, 2), "06");
+    EXPECT_EQ(h.column(3, 4), "");
+
+    // A cell written with what it holds leaves nothing to revert; writing outside does nothing.
+    h.set_column(1, 2, "04");
+    h.set_column(4, 2, "99");
+    h.set_column(1, 9, "99");
+    EXPECT_EQ(h.draw_line(2), "04 05 06");
+    EXPECT_EQ(h.column(1, 9), "");
+}
+
+// Loading records in one pass gives what committing them one by one gives, including records
+// that were never written, one that the bytes end inside, and live cells written before.
+TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
+    auto const& mini = shell::profile(shell::Game::Mini);
+    std::string const file = record(1, "010203040506") + std::string(14, '\0') + record(3, "030405060708") +
+                             record(4, "0405");
+    std::vector<platform::Drive::Record> records;
+    for (std::size_t at = 0; at < 5 * 14; at += 14) {
+        platform::Drive::Record r{at < file.size() ? file.substr(at, 14) : std::string(), false};
+        r.beyond_end = r.bytes.size() < 14;
+        r.bytes.resize(14, '\0');
+        records.push_back(r);
+    }
+    shell::DrawHistory one, bulk;
+    for (auto* h : {&one, &bulk}) {
+        h->reset(mini.fields(), 6);
+        h->commit(2, "111111111111");
+        h->set_column(1, 3, "31");
+    }
+    for (int d = 1; d <= 5; ++d) one.commit(d, shell::decode_draw_digits(mini, records[d - 1]));
+    bulk.commit_records(1, 5, file, 14, 2);
+    for (int d = 0; d <= 6; ++d) {
+        EXPECT_EQ(bulk.present(d), one.present(d)) << d;
+        EXPECT_EQ(bulk.record_text(d), one.record_text(d)) << d;
+        for (int k = 1; k <= mini.fields(); ++k) EXPECT_EQ(bulk.column(k, d), one.column(k, d)) << d << " " << k;
+    }
+    EXPECT_EQ(bulk.draw_line(3), "03 04 05 06 07 08");
+    EXPECT_FALSE(bulk.present(2));
+    EXPECT_FALSE(bulk.present(4));
+}
+
+// The load reads only the draws the settings count, however long the file is.
+TEST(DrawHistory, LoadStopsAtTheCount) {
+    TestDrive t("history-count");
+    t.install();
+    t.write(kInstall + "LotoDm.dat", record(1, "010203040506") + record(2, "020304050607") + record(3, "030405060708"));
+    platform::Drive drive(t.root);
+    shell::ProgramState state;
+    state.install_folder = shell::kFolderX86;
+    auto const& mini = shell::profile(shell::Game::Mini);
+    state.history.reset(mini.fields(), 3);
+    ASSERT_TRUE(shell::history_load(drive, state, mini, 2));
+    EXPECT_EQ(state.history.draw_line(2), "02 03 04 05 06 07");
+    EXPECT_FALSE(state.history.present(3));
+}
