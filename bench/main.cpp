@@ -67,8 +67,15 @@ constexpr Pair kPairs[] = {
     {"StartupConfigFiles", "RawConfigFiles", 3.0},
     {"StartupFolderAndConfigFiles", "RawConfigFiles", 0},
     {"ProgramStart", "RawConfigFiles", 0},
-    {"DrawStore/LOTO6", "RawDrawStore/LOTO6", 0},
+    {"DrawStore/iterations:500", "RawDrawStore/iterations:500", 0},
 };
+
+// A name as the table shows it: without the fixed iteration count some benchmarks carry.
+std::string shown(char const* name) {
+    std::string s = name;
+    if (auto at = s.find("/iterations:"); at != std::string::npos) s.erase(at);
+    return s;
+}
 
 void print_table(RecordingReporter const& r) {
     std::printf("\n%-28s %-20s %12s %12s %8s %6s  %s\n", "measured", "against", "time (us)", "base (us)", "ratio",
@@ -78,7 +85,7 @@ void print_table(RecordingReporter const& r) {
         auto const* baseline = r.find(p.baseline);
         if (!subject || !baseline) continue;
         if (!subject->error.empty() || !baseline->error.empty()) {
-            std::printf("%-28s %-20s %s\n", p.subject, p.baseline,
+            std::printf("%-28s %-20s %s\n", shown(p.subject).c_str(), shown(p.baseline).c_str(),
                         (subject->error.empty() ? baseline->error : subject->error).c_str());
             continue;
         }
@@ -86,7 +93,8 @@ void print_table(RecordingReporter const& r) {
         double const ratio = b > 0 ? s / b : 0;
         char goal[16] = "-";
         if (p.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", p.goal);
-        std::printf("%-28s %-20s %12.1f %12.1f %7.2fx %6s  %s\n", p.subject, p.baseline, s / 1000, b / 1000, ratio,
+        std::printf("%-28s %-20s %12.1f %12.1f %7.2fx %6s  %s\n", shown(p.subject).c_str(), shown(p.baseline).c_str(),
+                    s / 1000, b / 1000, ratio,
                     goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
     }
     if (auto const* m = r.find("HistoryMemory/LOTO7"); m && m->error.empty()) {

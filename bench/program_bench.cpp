@@ -100,4 +100,52 @@ void GameSwitch(benchmark::State& st, shell::Game g) {
 
 BENCHMARK_CAPTURE(GameSwitch, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 
+// Each run stores this many new draws after the stored ones, and stays within 16-bit draw numbers.
+constexpr int kStores = 500;
+constexpr int kStoredBefore = kMaxDraws - kStores - 1;
+constexpr std::string_view kStoredDigits = "03111725304108";
+
+// A new LOTO6 draw stored as a user stores it: the boxes of the menu in entry mode are
+// typed (not timed), then Enter in the last box writes the record and the settings file.
+void DrawStore(benchmark::State& st) {
+    shell::GameProfile const& game = shell::profile(shell::Game::Loto6);
+    BenchDrive d("store", kStoredBefore);
+    app::Program p(d.t.options());
+    p.start();
+    ui::Runtime& rt = p.runtime();
+    rt.user_click(rt.form("Form1").control<ui::CommandButton>(game.start_button));
+    rt.user_click(rt.form(game.menu_form).control<ui::CommandButton>("Command6"));
+    for (auto _ : st) {
+        st.PauseTiming();
+        // Entering entry mode may build the menu anew, so it is looked up by name each time.
+        rt.user_focus(rt.form(game.menu_form).control<ui::TextBox>("Text2"));
+        rt.user_type(kStoredDigits.substr(0, 12));
+        rt.user_type(kStoredDigits.substr(12));
+        st.ResumeTiming();
+        rt.user_key(ui::Key::Enter);
+    }
+    if (p.state().count(game.game) != kStoredBefore + static_cast<int>(st.iterations()))
+        st.SkipWithError("a draw was not stored");
+}
+
+// The plain baseline: the same record and the same settings bytes written the same way.
+void RawDrawStore(benchmark::State& st) {
+    shell::GameProfile const& game = shell::profile(shell::Game::Loto6);
+    BenchDrive d("store-raw", kStoredBefore);
+    platform::Drive& drive = d.t.drive;
+    std::string const draws = d.path(game.draw_file);
+    std::string const settings = d.path(shell::kSettingsName);
+    std::string const settings_bytes = d.t.read(settings);
+    int n = kStoredBefore;
+    for (auto _ : st) {
+        ++n;
+        auto const record = shell::encode_draw_record(game, static_cast<std::int16_t>(n), kStoredDigits);
+        if (!drive.write_record(draws, n, record).ok() || !drive.write_file(settings, settings_bytes).ok())
+            st.SkipWithError("a write failed");
+    }
+}
+
+BENCHMARK(DrawStore)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RawDrawStore)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
