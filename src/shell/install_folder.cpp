@@ -39,6 +39,7 @@ bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::
         taken = true;
     }
     bool replaced_draws = false;
+    std::vector<std::string> taken_copies;
     for (Game g : kGames) {
         GameProfile const& p = profile(g);
         int const entry = p.settings_draw_count;
@@ -48,11 +49,15 @@ bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::
         if (!drive.file_exists(copy)) continue;
         if (!drive.copy_file(copy, folder + std::string(p.draw_file)).ok()) continue;
         state.setting(entry) = update[entry];
-        drive.delete_file(copy);
+        taken_copies.push_back(copy);
         replaced_draws = true;
         taken = true;
     }
-    if (replaced_draws) write_settings(drive, state);
+    // A draw copy goes only once the settings file counts its draws. Should that write fail,
+    // the next start-up takes the copy over again, instead of leaving draws on disk that no
+    // count names and that the next stored draw would overwrite.
+    if (replaced_draws && write_settings(drive, state).ok())
+        for (std::string const& copy : taken_copies) drive.delete_file(copy);
     return taken;
 }
 

@@ -28,9 +28,10 @@ bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe for
 
 // Takes over the update copies an installer left in the install folder: a newer version
 // text, and for each game a larger draw count together with its draw file. A draw file is
-// replaced first; only when that worked are its count taken and its copy deleted. After a
-// draw file was replaced the settings file is written at once, so that the count on disk
-// always matches the draw file. Answers whether anything was taken over.
+// replaced first; only when that worked is its count taken. After a draw file was replaced
+// the settings file is written at once, so that the count on disk always matches the draw
+// file, and only when that worked are the draw copies deleted. Answers whether anything was
+// taken over.
 bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update);
 
 }  // namespace shell
