@@ -10,7 +10,7 @@ constexpr ui::Color kWindowPink = 0x00FFC0C0;
 constexpr ui::Color kButtonPink = 0x00FFC0FF;
 constexpr int kTextLeft = 240;
 
-struct PageSpec {
+struct PageDesign {
     HelpWindow::Page page;
     std::string_view button;     // the page button in Frame1
     std::string_view face;
@@ -27,7 +27,7 @@ struct PageSpec {
 using P = HelpWindow::Page;
 
 // One row per page, in page order; the lines are printed one per line.
-const PageSpec kPages[] = {
+const PageDesign kPages[] = {
     {P::Top, "Command1", "トップ画面", 0, "LOTOトップ画面", "Picture4", "help_start", {120, 1200, 2775, 1590}, 3000,
      false,
      {"登録者名＆登録日", "MinLOTO&LOTO6/7の切り替えです ", "LOTO6のHELP画面各共有です", "MinLOTO抽選日＝火曜日",
@@ -56,7 +56,7 @@ const PageSpec kPages[] = {
      true, {"番号＝番号で何回出現か", "右が各出現回数です", "1-39番まで確認できます"}},
 };
 
-PageSpec const& spec_of(P page) { return kPages[static_cast<int>(page)]; }
+PageDesign const& design_of(P page) { return kPages[static_cast<int>(page)]; }
 
 void style(ui::Control& c, ui::Color fore, ui::Color back, double size, bool bold) {
     c.set_fore_color(fore);
@@ -92,35 +92,35 @@ HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(run
     Picture3.set_back_color(kWindowPink);
     Picture3.set_border(false);
 
-    for (PageSpec const& spec : kPages) {
-        auto& button = add<ui::CommandButton>(std::string(spec.button), ui::Rect{0, spec.button_top, 975, 375});
+    for (PageDesign const& design : kPages) {
+        auto& button = add<ui::CommandButton>(std::string(design.button), ui::Rect{0, design.button_top, 975, 375});
         button.set_container("Frame1");
-        button.set_caption(std::string(spec.face));
+        button.set_caption(std::string(design.face));
         button.set_back_color(kButtonPink);
-        button.on_click = [this, page = spec.page] { page_button_Click(page); };
+        button.on_click = [this, page = design.page] { page_button_Click(page); };
     }
 
-    for (PageSpec const& spec : kPages) {
-        auto& picture = add<ui::PictureBox>(std::string(spec.picture_box), spec.picture_place);
-        picture.set_picture(std::string(spec.picture));
+    for (PageDesign const& design : kPages) {
+        auto& picture = add<ui::PictureBox>(std::string(design.picture_box), design.picture_place);
+        picture.set_picture(std::string(design.picture));
         picture.set_visible(false);
-        m_page_pictures[static_cast<std::size_t>(spec.page)] = &picture;
+        m_page_pictures[static_cast<std::size_t>(design.page)] = &picture;
     }
 }
 
 void HelpWindow::draw_page(Page page, int text_top) {
-    PageSpec const& spec = spec_of(page);
-    Label2.set_caption(std::string(spec.title));
+    PageDesign const& design = design_of(page);
+    Label2.set_caption(std::string(design.title));
     for (ui::PictureBox* picture : m_page_pictures) picture->set_visible(picture == m_page_pictures[static_cast<std::size_t>(page)]);
-    if (spec.hides_blank) Picture3.set_visible(false);
+    if (design.hides_blank) Picture3.set_visible(false);
     if (page == Page::Top || page == Page::Menu) Picture2.set_visible(true);
 
     Picture2.cls();
     Picture2.set_left(kTextLeft);
     Picture2.set_top(text_top);
     std::size_t printed = 0;
-    for (std::string_view line : spec.lines) {
-        bool const warning = page == Page::Top && ++printed == spec.lines.size();
+    for (std::string_view line : design.lines) {
+        bool const warning = page == Page::Top && ++printed == design.lines.size();
         if (warning) Picture2.set_fore_color(kWarningColor);
         Picture2.print(std::string(line));
         if (warning) Picture2.set_fore_color(kTextColor);
@@ -134,7 +134,7 @@ void HelpWindow::page_button_Click(Page page) {
         set_left(m_state.slot_left[kHelpPlaceSlot]);
         show();
     }
-    draw_page(page, spec_of(page).text_top);
+    draw_page(page, design_of(page).text_top);
 }
 
 void HelpWindow::Command10_Click() {
