@@ -7,11 +7,14 @@
 
 namespace shell {
 
-std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
-    std::vector<std::string> fields;
-    // Every field takes at least one byte of the text, so a configuration file's fields (200
-    // at most) fit in one allocation.
-    fields.reserve(std::min({count, text.size(), static_cast<std::size_t>(2 * kWindowSlots)}));
+namespace {
+
+// Hands each field of `text` to `take`, by the reading rule of read_fields, until `count`
+// fields were read or the text ends; answers how many were read. Readers that want values
+// rather than texts take the fields where they lie.
+template <class Take>
+std::size_t for_each_field(std::string_view text, std::size_t count, Take take) {
+    std::size_t read = 0;
     std::size_t i = 0;
     auto at_line_end = [&](std::size_t j) { return j < text.size() && (text[j] == '\r' || text[j] == '\n'); };
     // Steps over one line end (CR LF, LF or CR) at i.
@@ -27,23 +30,35 @@ std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
         else
             skip_line_end();
     };
-    while (fields.size() < count && i < text.size()) {
+    while (read < count && i < text.size()) {
         while (i < text.size() && text[i] == ' ') ++i;
-        std::string field;
+        std::string_view field;
         if (i < text.size() && text[i] == '"') {
             std::size_t close = text.find('"', i + 1);
             if (close == std::string_view::npos) close = text.size();
-            field.assign(text.substr(i + 1, close - i - 1));
+            field = text.substr(i + 1, close - i - 1);
             i = close < text.size() ? close + 1 : close;
             while (i < text.size() && text[i] != ',' && !at_line_end(i)) ++i;
         } else {
             std::size_t start = i;
             while (i < text.size() && text[i] != ',' && !at_line_end(i)) ++i;
-            field.assign(text.substr(start, i - start));
+            field = text.substr(start, i - start);
         }
         end_field();
-        fields.push_back(std::move(field));
+        take(field);
+        ++read;
     }
+    return read;
+}
+
+}  // namespace
+
+std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
+    std::vector<std::string> fields;
+    // Every field takes at least one byte of the text, so a configuration file's fields fit
+    // in one allocation.
+    fields.reserve(std::min({count, text.size(), static_cast<std::size_t>(kSettingsEntries)}));
+    for_each_field(text, count, [&](std::string_view field) { fields.emplace_back(field); });
     return fields;
 }
 
@@ -86,13 +101,14 @@ std::string format_positions(Positions const& p) {
 
 ParsedPositions parse_positions(std::string_view bytes) {
     ParsedPositions out;
-    auto fields = read_fields(bytes, 2 * kWindowSlots);
-    out.complete = fields.size() == static_cast<std::size_t>(2 * kWindowSlots);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        std::int16_t v = clamp16(text_value(fields[i]));
+    std::size_t i = 0;
+    std::size_t const read = for_each_field(bytes, 2 * kWindowSlots, [&](std::string_view field) {
+        std::int16_t v = clamp16(text_value(field));
         std::size_t slot = i / 2 + 1;
         (i % 2 == 0 ? out.positions.top : out.positions.left)[slot] = v;
-    }
+        ++i;
+    });
+    out.complete = read == static_cast<std::size_t>(2 * kWindowSlots);
     return out;
 }
 

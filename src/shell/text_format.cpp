@@ -14,8 +14,14 @@ double text_number(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    double value = 0;
-    bool any_digit = false;
+    // The first fifteen digits are gathered in an integer: below 2^53 every step of the double
+    // arithmetic below is exact, so the value is the same, and most texts end here.
+    std::uint64_t whole = 0;
+    std::size_t const first = i;
+    for (; i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
+        whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    double value = static_cast<double>(whole);
+    bool any_digit = i > first;
     bool seen_point = false;
     double scale = 1;
     for (; i < text.size(); ++i) {
