@@ -220,9 +220,9 @@ bool Label::set_property(std::string_view name, std::string_view value) {
     return Control::set_property(name, value);
 }
 
-// ---- TextBox ----
+// ---- EditableText ----
 
-void TextBox::set_text(std::string text) {
+void EditableText::set_text(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
     bool caret_moved = m_sel_start != 0;
@@ -232,12 +232,39 @@ void TextBox::set_text(std::string text) {
     detail::fire(*this, on_change);
 }
 
-void TextBox::set_sel_start(int pos) {
+void EditableText::replace_text_silently(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    m_sel_start = 0;
+    changed("Text");
+    changed("SelStart");
+}
+
+void EditableText::set_sel_start(int pos) {
     pos = std::clamp(pos, 0, length());
     if (pos == m_sel_start) return;
     m_sel_start = pos;
     changed("SelStart");
 }
+
+int EditableText::length() const { return detail::utf8_length(m_text); }
+
+std::optional<std::string> EditableText::property(std::string_view name) const {
+    if (iequals(name, "Text")) return m_text;
+    if (iequals(name, "SelStart")) return std::to_string(m_sel_start);
+    if (iequals(name, "MaxLength")) return std::to_string(m_max_length);
+    return Control::property(name);
+}
+
+bool EditableText::set_property(std::string_view name, std::string_view value) {
+    int n = 0;
+    if (iequals(name, "Text")) return set_text(std::string(value)), true;
+    if (iequals(name, "SelStart")) return detail::parse_int(value, n) && (set_sel_start(n), true);
+    if (iequals(name, "MaxLength")) return detail::parse_int(value, n) && n >= 0 && (set_max_length(n), true);
+    return Control::set_property(name, value);
+}
+
+// ---- TextBox ----
 
 void TextBox::set_alignment(Align a) {
     if (a == m_align) return;
@@ -245,26 +272,17 @@ void TextBox::set_alignment(Align a) {
     changed("Alignment");
 }
 
-int TextBox::length() const { return detail::utf8_length(m_text); }
-
 std::optional<std::string> TextBox::property(std::string_view name) const {
-    if (iequals(name, "Text")) return m_text;
-    if (iequals(name, "SelStart")) return std::to_string(m_sel_start);
-    if (iequals(name, "MaxLength")) return std::to_string(m_max_length);
     if (iequals(name, "Alignment")) return align_text(m_align);
-    return Control::property(name);
+    return EditableText::property(name);
 }
 
 bool TextBox::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    if (iequals(name, "Text")) return set_text(std::string(value)), true;
-    if (iequals(name, "SelStart")) return detail::parse_int(value, n) && (set_sel_start(n), true);
-    if (iequals(name, "MaxLength")) return detail::parse_int(value, n) && n >= 0 && (set_max_length(n), true);
     if (iequals(name, "Alignment")) {
         auto a = align_from(value);
         return a && (set_alignment(*a), true);
     }
-    return Control::set_property(name, value);
+    return EditableText::set_property(name, value);
 }
 
 // ---- CommandButton ----

@@ -123,10 +123,9 @@ private:
     bool m_border = false;
 };
 
-class TextBox final : public Control {
+// The text and caret that typing edits, shared by text boxes and combo boxes.
+class EditableText : public Control {
 public:
-    TextBox(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::TextBox, geometry) {}
-
     std::string const& text() const { return m_text; }
     // A write from code: when the text differs, the caret goes to the start and Change runs
     // at once, to its end, before this returns. Writing the same text runs nothing.
@@ -136,8 +135,6 @@ public:
     void set_sel_start(int pos);
     int max_length() const { return m_max_length; }  // 0: no limit; limits typing only
     void set_max_length(int n) { m_max_length = n; }
-    Align alignment() const { return m_align; }
-    void set_alignment(Align a);
     int length() const;  // in characters
 
     std::function<void()> on_change;
@@ -147,11 +144,30 @@ public:
     std::optional<std::string> property(std::string_view name) const override;
     bool set_property(std::string_view name, std::string_view value) override;
 
+protected:
+    EditableText(Form& form, std::string name, Kind kind, Rect geometry)
+        : Control(form, std::move(name), kind, geometry) {}
+    // Shows another text without running Change (a combo box's picked line).
+    void replace_text_silently(std::string text);
+
 private:
     friend class Runtime;  // typing edits the text at the caret
     std::string m_text;
     int m_sel_start = 0;
     int m_max_length = 0;
+};
+
+class TextBox final : public EditableText {
+public:
+    TextBox(Form& form, std::string name, Rect geometry) : EditableText(form, std::move(name), Kind::TextBox, geometry) {}
+
+    Align alignment() const { return m_align; }
+    void set_alignment(Align a);
+
+    std::optional<std::string> property(std::string_view name) const override;
+    bool set_property(std::string_view name, std::string_view value) override;
+
+private:
     Align m_align = Align::Left;
 };
 
@@ -375,14 +391,11 @@ private:
 };
 
 // A combo box: a text box with a drop-down list of choices.
-class ComboBox final : public Control {
+class ComboBox final : public EditableText {
 public:
-    ComboBox(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::ComboBox, geometry) {}
+    ComboBox(Form& form, std::string name, Rect geometry)
+        : EditableText(form, std::move(name), Kind::ComboBox, geometry) {}
 
-    std::string const& text() const { return m_text; }
-    void set_text(std::string text);  // runs Change when it differs
-    int sel_start() const { return m_sel_start; }
-    void set_sel_start(int pos);
     void add_item(std::string text);
     void clear();
     std::vector<std::string> const& items() const { return m_items; }
@@ -391,17 +404,11 @@ public:
     void set_list_index(int i);       // also sets the text; no event
 
     std::function<void()> on_click;   // the user picked a line of the list
-    std::function<void()> on_change;
-    std::function<void(int& key_ascii)> on_key_press;
 
-    bool can_focus() const override { return true; }
     std::optional<std::string> property(std::string_view name) const override;
     bool set_property(std::string_view name, std::string_view value) override;
 
 private:
-    friend class Runtime;  // typing edits the text at the caret
-    std::string m_text;
-    int m_sel_start = 0;
     std::vector<std::string> m_items;
     int m_list_index = -1;
 };

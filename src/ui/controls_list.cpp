@@ -83,23 +83,6 @@ bool ListBox::set_property(std::string_view name, std::string_view value) {
 
 // ---- ComboBox ----
 
-void ComboBox::set_text(std::string text) {
-    if (text == m_text) return;
-    m_text = std::move(text);
-    bool caret_moved = m_sel_start != 0;
-    m_sel_start = 0;
-    changed("Text");
-    if (caret_moved) changed("SelStart");
-    detail::fire(*this, on_change);
-}
-
-void ComboBox::set_sel_start(int pos) {
-    pos = std::clamp(pos, 0, detail::utf8_length(m_text));
-    if (pos == m_sel_start) return;
-    m_sel_start = pos;
-    changed("SelStart");
-}
-
 void ComboBox::add_item(std::string text) {
     m_items.push_back(std::move(text));
     changed("List");
@@ -125,30 +108,20 @@ void ComboBox::set_list_index(int i) {
         m_list_index = i;
         changed("ListIndex");
     }
-    std::string const& line = m_items[static_cast<std::size_t>(i)];
-    if (line != m_text) {
-        m_text = line;
-        m_sel_start = 0;
-        changed("Text");
-        changed("SelStart");
-    }
+    replace_text_silently(m_items[static_cast<std::size_t>(i)]);
 }
 
 std::optional<std::string> ComboBox::property(std::string_view name) const {
-    if (iequals(name, "Text")) return m_text;
-    if (iequals(name, "SelStart")) return std::to_string(m_sel_start);
     if (iequals(name, "ListIndex")) return std::to_string(m_list_index);
     if (iequals(name, "ListCount")) return std::to_string(list_count());
     if (int i = detail::list_item_index(name); i >= 0) return item_or_empty(m_items, i);
-    return Control::property(name);
+    return EditableText::property(name);
 }
 
 bool ComboBox::set_property(std::string_view name, std::string_view value) {
     int n = 0;
-    if (iequals(name, "Text")) return set_text(std::string(value)), true;
-    if (iequals(name, "SelStart")) return detail::parse_int(value, n) && (set_sel_start(n), true);
     if (iequals(name, "ListIndex")) return detail::parse_int(value, n) && (set_list_index(n), true);
-    return Control::set_property(name, value);
+    return EditableText::set_property(name, value);
 }
 
 // ---- PictureBox ----

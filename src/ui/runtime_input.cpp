@@ -52,15 +52,9 @@ struct Runtime::Editor {
 
     static std::optional<Editor> of(Control* control) {
         if (!control || !control->focusable_now()) return std::nullopt;
-        if (control->kind() == Kind::TextBox) {
-            auto& t = static_cast<TextBox&>(*control);
-            return Editor{t, t.m_text, t.m_sel_start, t.m_max_length, t.on_change, t.on_key_press};
-        }
-        if (control->kind() == Kind::ComboBox) {
-            auto& c = static_cast<ComboBox&>(*control);
-            return Editor{c, c.m_text, c.m_sel_start, 0, c.on_change, c.on_key_press};
-        }
-        return std::nullopt;
+        auto* t = dynamic_cast<EditableText*>(control);
+        if (!t) return std::nullopt;
+        return Editor{*t, t->m_text, t->m_sel_start, t->m_max_length, t->on_change, t->on_key_press};
     }
 
     int length() const { return detail::utf8_length(text); }
