@@ -237,8 +237,9 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     bool const skip = shell::text_number(old.box(0).text()) == shell::text_number(state.setting(9)) && old.top() <= 0;
     old.restore_stored_draws();
     int const n = state.count(game.game);
+    bool loaded = true;
     if (!skip && state.current_game == game.game) {
-        shell::history_load(runtime.drive(), state, game, n);
+        loaded = shell::history_load(runtime.drive(), state, game, n);
         ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
         if (list && list->visible()) {
             if (auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"))) {
@@ -257,7 +258,10 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.set_top(start.top());
     menu.set_left(state.anchor_left + start.width() + layout.finish_left_extra);
     menu.show();
-    if (layout.finish_writes_status) menu.show_status(shell::menu_status_text(state, game));
+    if (!loaded)
+        menu.show_status(std::string(shell::kDrawFileUnreadable));
+    else if (layout.finish_writes_status)
+        menu.show_status(shell::menu_status_text(state, game));
     shell::show_draw_in_labels(menu, state, n);
     menu.box(0).set_text(shell::format_4(n + 1));
     if (layout.finish_focuses_menu) menu.m_tools[3]->set_focus();

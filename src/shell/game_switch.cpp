@@ -48,7 +48,7 @@ void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
 
     if (!probe_install_folder(runtime.drive(), state, Probe::B)) return;
 
-    history_load(runtime.drive(), state, game, n);
+    bool const loaded = history_load(runtime.drive(), state, game, n);
 
     if (g != Game::Mini) {
         runtime.beep();
@@ -62,7 +62,7 @@ void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
     menu.set_left(game.menu_left);
     menu.show();
 
-    std::string status = menu_status_text(state, game);
+    std::string status = loaded ? menu_status_text(state, game) : std::string(kDrawFileUnreadable);
     if (g == Game::Loto7) status = std::string(10, ' ') + status;
     menu.control<ui::Label>(game.status_label).set_caption(status);
     show_draw_in_labels(menu, state, n);

@@ -10,6 +10,10 @@ namespace shell {
 // menu beside the start window with the latest draw, the next draw number and the status line.
 void game_switch(ui::Runtime& runtime, ProgramState& state, Game game);
 
+// Shown in the menu's status line instead of the draw day when the draw file could not be
+// read: the menu then shows no draws, and the user must not take that for an empty history.
+inline constexpr std::string_view kDrawFileUnreadable = "当選番号ファイルを読めません";
+
 // The menu's status line in menu mode: the draw day, "最終入=" and the last entry stamp.
 std::string menu_status_text(ProgramState const& state, GameProfile const& game);
 

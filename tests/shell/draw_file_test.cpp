@@ -2,6 +2,7 @@
 
 #include "fixture.hpp"
 #include "shell/draw_file.hpp"
+#include "shell/game_switch.hpp"
 
 using namespace testing_support;
 
@@ -81,4 +82,21 @@ TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
     EXPECT_EQ(p.runtime().forms()[0], &form1);
     EXPECT_EQ(p.state().game_marker, 55);
     EXPECT_EQ(p.state().menu_mode, "NO");
+}
+
+TEST(DrawFile, AnUnreadableDrawFileIsSaidSoInTheMenu) {
+    TestDrive t("drawfile-unreadable");
+    t.install(default_settings(0, 2, 0));
+    t.drive.delete_file(kInstall + "LotoD6.dat");
+    t.drive.create_folder(kInstall + "LotoD6.dat");  // a folder where the file should be
+    app::Program p(t.options());
+    p.start();
+    press(p, "Command2");
+    ui::Form& menu = p.runtime().form("Form9");
+    EXPECT_EQ(menu.control<ui::Label>("Label18").caption(), shell::kDrawFileUnreadable);
+    EXPECT_EQ(p.state().history.draw_line(1), "");
+    // 入終 reads the file again and says the same.
+    menu.control<ui::TextBox>("Text1").set_text("7");
+    p.runtime().user_click(p.runtime().form("Form9").control<ui::CommandButton>("Command7"));
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), shell::kDrawFileUnreadable);
 }
