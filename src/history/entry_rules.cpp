@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "shell/text_format.hpp"
 
@@ -33,7 +35,9 @@ bool bonus_accepted(shell::GameProfile const& game, int field, int value, std::s
 }
 
 DrawFault check_draw(shell::GameProfile const& game, int n, int draw_count, std::span<int const> values) {
-    if (n < 1 || n > draw_count + 1) return DrawFault::DrawNumber;
+    // The draw number is a 16-bit value in the record and in the count: a full history takes
+    // no further draw.
+    if (n < 1 || n > draw_count + 1 || n > std::numeric_limits<std::int16_t>::max()) return DrawFault::DrawNumber;
     if (static_cast<int>(values.size()) != game.fields()) return DrawFault::MainNumber;
     for (int k = 1; k <= game.main_count; ++k) {
         int const previous = k > 1 ? values[static_cast<std::size_t>(k - 2)] : 0;

@@ -62,6 +62,9 @@ TEST(EntryRules, TheStoreRefusesEveryDrawThatIsNotWhole) {
         {Game::Mini, 0, 3, {3, 9, 15, 22, 30, 7}, DrawFault::DrawNumber},
         {Game::Mini, 5, 3, {3, 9, 15, 22, 30, 7}, DrawFault::DrawNumber},
         {Game::Mini, -1, 3, {3, 9, 15, 22, 30, 7}, DrawFault::DrawNumber},
+        // A full history: the next draw number would not fit the record's 16 bits.
+        {Game::Mini, 32768, 32767, {3, 9, 15, 22, 30, 7}, DrawFault::DrawNumber},
+        {Game::Mini, 32767, 32767, {3, 9, 15, 22, 30, 7}, DrawFault::None},
         {Game::Mini, 4, 3, {3, 9, 15, 22, 0, 7}, DrawFault::MainNumber},
         {Game::Mini, 4, 3, {16, 9, 15, 22, 30, 7}, DrawFault::MainNumber},
         {Game::Mini, 4, 3, {3, 9, 9, 22, 30, 7}, DrawFault::MainNumber},
