@@ -409,7 +409,7 @@ bool QtView::key_press(QObject* watched, QKeyEvent& event) {
         (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown))
         return false;
     if (auto const mapped = to_key(key)) {
-        m_runtime.user_key(*mapped);
+        m_runtime.user_key(*mapped, target.form);
         return true;
     }
     bool const command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

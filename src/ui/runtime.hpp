@@ -98,7 +98,10 @@ public:
     // The user picks line `index` of a combo box's list: its text becomes the line, then Click.
     void user_pick(ComboBox& combo, int index);
     void user_type(std::string_view utf8);  // key by key into the focused control
-    void user_key(Key key);
+    // `active` is the window the key was pressed in, when the caller knows it (the view does):
+    // when the focused control lies in another window, or nothing has the focus, Enter and
+    // Esc go to that window's default and cancel buttons.
+    void user_key(Key key, Form* active = nullptr);
     void user_focus(Control& control);      // keyboard navigation: no mouse events
     void user_scroll(VScrollBar& bar, int value);
     void user_move(Form& form, int top, int left);

@@ -162,10 +162,12 @@ void Runtime::type_char(char32_t c) {
     if (auto editor = Editor::of(focused())) editor->press(static_cast<int>(c));
 }
 
-void Runtime::user_key(Key key) {
+void Runtime::user_key(Key key, Form* active) {
     EventScope scope(*this);
     Control* target = focused();
     if (target && !target->focusable_now()) target = nullptr;
+    if (target && active && &target->form() != active) target = nullptr;
+    Form* const window = target ? &target->form() : active;
     auto editor = Editor::of(target);
     switch (key) {
     case Key::Enter:
@@ -173,12 +175,11 @@ void Runtime::user_key(Key key) {
             editor->press(kKeyEnter);
         } else if (target && target->kind() == Kind::CommandButton) {
             keyboard_click(target);
-        } else if (target) {
-            keyboard_click(target->form().find_control(target->form().default_button));
+        } else if (window && !window->default_button.empty()) {
+            keyboard_click(window->find_control(window->default_button));
         }
         return;
     case Key::Escape: {
-        Form* window = target ? &target->form() : nullptr;
         if (editor) editor->press(kKeyEscape);
         if (window && alive(*window) && !window->cancel_button.empty())
             keyboard_click(window->find_control(window->cancel_button));

@@ -175,6 +175,16 @@ TEST_F(UiTest, EscapeAndEnterPressTheWindowsButtonsWithClickOnly) {
     runtime.clear_focus();
     runtime.user_key(ui::Key::Escape);
     EXPECT_EQ(take_log(), "");
+
+    // The window the key was pressed in decides when no control of it has the focus, even
+    // while the focus lies in another window.
+    runtime.user_key(ui::Key::Escape, &w);
+    EXPECT_EQ(take_log(), "Form9.Command2.Click");
+    TestWindow& other = shown("Form1");
+    other.Text1.set_focus();
+    take_log();
+    runtime.user_key(ui::Key::Enter, &w);
+    EXPECT_EQ(take_log(), "Form9.Command1.Click");
 }
 
 TEST_F(UiTest, ClickFocusesThenMouseDownThenClickAndUnreachableButtonsGetNothing) {
