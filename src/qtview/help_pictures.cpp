@@ -1,4 +1,5 @@
 #include "qtview/help_pictures.hpp"
+#include "qtview/pictures.hpp"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -168,23 +169,6 @@ void draw_text(QPainter& p, QRectF const& r, ui::Color fore, std::string_view te
     p.setFont(font);
     p.setPen(to_qcolor(fore));
     p.drawText(r, Qt::AlignCenter, q);
-}
-
-void draw_ball(QPainter& p, QRectF const& r) {
-    qreal const radius = std::min(r.width(), r.height()) / 2;
-    QPointF const centre = r.center();
-    QRadialGradient shade(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
-    shade.setColorAt(0, QColor(255, 210, 150));
-    shade.setColorAt(0.5, QColor(240, 110, 30));
-    shade.setColorAt(1, QColor(170, 50, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade);
-    p.drawEllipse(centre, radius, radius);
-    p.setBrush(Qt::white);
-    p.drawEllipse(centre, radius * 0.55, radius * 0.55);
-    p.setFont(font_for(radius * 1.1));
-    p.setPen(QColor(170, 50, 10));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("7"));
 }
 
 void draw_element(QPainter& p, Element const& e, double scale) {

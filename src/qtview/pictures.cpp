@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 namespace qtview {
@@ -63,30 +64,8 @@ void draw_banner(QPainter& p) {
                     QColor(245, 150, 30), QColor(120, 80, 200), QColor(200, 60, 160)});
 }
 
-// A round lottery ball with a number on it.
-void draw_ball(QPainter& p, int size) {
-    p.setRenderHint(QPainter::Antialiasing);
-    qreal r = size / 2.0 - 1;
-    QPointF centre(size / 2.0, size / 2.0);
-    QRadialGradient shade(centre - QPointF(r / 3, r / 3), r * 1.4);
-    shade.setColorAt(0, QColor(255, 210, 150));
-    shade.setColorAt(0.5, QColor(240, 110, 30));
-    shade.setColorAt(1, QColor(170, 50, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade);
-    p.drawEllipse(centre, r, r);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(centre, r * 0.55, r * 0.55);
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(static_cast<int>(r * 0.8));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(170, 50, 10));
-    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("7"));
-}
-
-void draw_logo(QPainter& p) { draw_ball(p, 48); }
-void draw_icon(QPainter& p) { draw_ball(p, 48); }
+void draw_logo(QPainter& p) { draw_ball(p, QRectF(1, 1, 46, 46)); }
+void draw_icon(QPainter& p) { draw_ball(p, QRectF(1, 1, 46, 46)); }
 
 const std::array kPictures = {
     Picture{"banner", QSize(281, 63), draw_banner},
@@ -128,6 +107,29 @@ QPixmap picture_pixmap(std::string_view name) {
     QPainter painter(&pixmap);
     picture->draw(painter);
     return pixmap;
+}
+
+void draw_ball(QPainter& p, QRectF const& rect) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    qreal const r = std::min(rect.width(), rect.height()) / 2;
+    QPointF const centre = rect.center();
+    QRadialGradient shade(centre - QPointF(r / 3, r / 3), r * 1.4);
+    shade.setColorAt(0, QColor(255, 210, 150));
+    shade.setColorAt(0.5, QColor(240, 110, 30));
+    shade.setColorAt(1, QColor(170, 50, 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(centre, r, r);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(centre, r * 0.55, r * 0.55);
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(std::max(5, static_cast<int>(r * 0.8)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(170, 50, 10));
+    p.drawText(rect, Qt::AlignCenter, QStringLiteral("7"));
+    p.restore();
 }
 
 }  // namespace qtview

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <string_view>
 
@@ -17,6 +18,10 @@ QSize picture_size(std::string_view name);
 // Draws the named picture at its natural size with its top-left corner at `rect`'s, clipped to
 // `rect`, as a picture box shows a picture. Answers false (and draws nothing) for an unknown name.
 bool draw_picture(std::string_view name, QPainter& painter, QRect const& rect);
+
+// The program's lottery ball with its number, filling the largest circle in `rect`; the logo,
+// the icon and the small pictures of our windows all draw it.
+void draw_ball(QPainter& painter, QRectF const& rect);
 
 // The named picture on a transparent pixmap of its natural size (a null pixmap when unknown).
 QPixmap picture_pixmap(std::string_view name);
