@@ -246,6 +246,17 @@ bool name_matches(std::string_view pattern, std::string_view name) {
            wildcard_match(std::u32string_view(pat).substr(0, pat.size() - 2), nm);
 }
 
+// A write goes to a file whose folder exists and that is not a folder itself; `old` and
+// `existed` tell what stands there now.
+Status check_write_target(fs::path const& target, std::string_view win_path, struct stat& old, bool& existed) {
+    if (target.empty())
+        return Status::failure(Code::NotFound, std::string(win_path) + ": no such folder");
+    existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        return Status::failure(Code::Io, std::string(win_path) + ": is a folder");
+    return Status::success();
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> split_path(std::string_view win_path) {
@@ -354,12 +365,10 @@ Status Drive::copy_file(std::string_view from_win_path, std::string_view to_win_
 // half-written. `fault` is the injected outcome of the write, decided by the caller.
 Status Drive::replace_file(std::string_view win_path, std::string_view bytes, Status const& fault) {
     fs::path const target = host_path_for_create(win_path);
-    if (target.empty())
-        return Status::failure(Code::NotFound, std::string(win_path) + ": no such folder");
     struct stat old {};
-    bool const existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode))
-        return Status::failure(Code::Io, std::string(win_path) + ": is a folder");
+    bool existed = false;
+    if (Status const st = check_write_target(target, win_path, old, existed); !st.ok())
+        return st;
 
     fs::path temp;
     Fd fd;
@@ -536,12 +545,10 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
     if (!fault.ok())
         return fault;
     fs::path const target = host_path_for_create(win_path);
-    if (target.empty())
-        return Status::failure(Code::NotFound, std::string(win_path) + ": no such folder");
     struct stat old {};
-    bool const existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode))
-        return Status::failure(Code::Io, std::string(win_path) + ": is a folder");
+    bool existed = false;
+    if (Status const st = check_write_target(target, win_path, old, existed); !st.ok())
+        return st;
     Fd fd = open_fd(target, O_RDWR | O_CREAT);
     if (!fd.ok())
         return errno_status(errno, win_path);
