@@ -82,6 +82,8 @@ public:
 
 protected:
     void changed(std::string_view property);
+    // The selection rule that list and combo boxes share (see ListBox::set_list_index).
+    bool select_line(int& index, int i, int count);
 
 private:
     Form& m_form;

@@ -37,18 +37,20 @@ void ListBox::clear() {
 
 std::string const& ListBox::list(int i) const { return item_or_empty(m_items, i); }
 
+// ListIndex := i on a list of `count` lines: -1 clears the selection, a line selects it, any
+// other value changes nothing. Answers false for such a value.
+bool Control::select_line(int& index, int i, int count) {
+    if (i != -1 && (i < 0 || i >= count)) return false;
+    if (i != index) {
+        index = i;
+        changed("ListIndex");
+    }
+    return true;
+}
+
 void ListBox::set_list_index(int i) {
-    if (i == -1) {
-        if (m_list_index == -1) return;
-        m_list_index = -1;
-        changed("ListIndex");
-        return;
-    }
-    if (i < 0 || i >= list_count()) return;
-    if (i != m_list_index) {
-        m_list_index = i;
-        changed("ListIndex");
-    }
+    if (!select_line(m_list_index, i, list_count())) return;
+    if (i == -1) return;
     int lines = visible_lines();
     if (i < m_top_index)
         set_top_index(i);
@@ -97,17 +99,8 @@ void ComboBox::clear() {
 }
 
 void ComboBox::set_list_index(int i) {
-    if (i == -1) {
-        if (m_list_index == -1) return;
-        m_list_index = -1;
-        changed("ListIndex");
-        return;
-    }
-    if (i < 0 || i >= list_count()) return;
-    if (i != m_list_index) {
-        m_list_index = i;
-        changed("ListIndex");
-    }
+    if (!select_line(m_list_index, i, list_count())) return;
+    if (i == -1) return;
     replace_text_silently(m_items[static_cast<std::size_t>(i)]);
 }
 
