@@ -55,10 +55,10 @@ struct Operation {
     // What the window says after the operation, and what it says when it failed; empty when
     // no window is left to say it (END) or none reports it (start-up).
     std::function<std::string(app::Program&)> shown = [](app::Program&) { return std::string(); };
-    std::string failure_shown;
+    std::string failure_shown{};
     // Backup files and the install file each mirrors: intended is a copy of that file as it
     // is after the operation, whatever became of it.
-    std::map<std::string, std::string> mirrors;
+    std::map<std::string, std::string> mirrors{};
 };
 
 struct Outcome {
@@ -113,8 +113,9 @@ void expect_no_draw_lost(Outcome const& failed, Outcome const& reference) {
                 << "draw " << d;
         }
         std::string const copy = kFolder + std::string(game.draw_copy);
-        if (auto const held = file_in(failed.before, copy); held && !file_in(failed.after, copy))
+        if (auto const held = file_in(failed.before, copy); held && !file_in(failed.after, copy)) {
             EXPECT_GE(after, static_cast<int>(held->size() / length)) << "a draw copy went before its count was saved";
+        }
     }
 }
 
@@ -134,7 +135,9 @@ void check(Operation const& op) {
     SCOPED_TRACE(op.name);
     Outcome const reference = run(op, {});
     ASSERT_NE(reference.after, reference.before) << "the operation writes nothing";
-    if (!op.failure_shown.empty()) ASSERT_NE(reference.shown, op.failure_shown);
+    if (!op.failure_shown.empty()) {
+        ASSERT_NE(reference.shown, op.failure_shown);
+    }
 
     struct Fault {
         std::string what;
@@ -153,7 +156,9 @@ void check(Operation const& op) {
         EXPECT_NE(failed.after, reference.after) << "the fault changed nothing";
         expect_before_or_intended(op, failed, reference);
         expect_no_draw_lost(failed, reference);
-        if (!op.failure_shown.empty()) EXPECT_EQ(failed.shown, op.failure_shown);
+        if (!op.failure_shown.empty()) {
+            EXPECT_EQ(failed.shown, op.failure_shown);
+        }
     }
 
     // One more write or rename than counted fails nothing: the counts above are all there are.

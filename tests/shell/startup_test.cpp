@@ -85,7 +85,9 @@ TEST(StartUp, DamagedSettingsDoNotCrashAndAreNeverWrittenBack) {
         p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
         EXPECT_TRUE(p.runtime().ended());
         EXPECT_EQ(t.drive.file_exists(kInstall + "LOTOPSW.dat"), c.present) << c.name;
-        if (c.present) EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), c.bytes);
+        if (c.present) {
+            EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), c.bytes);
+        }
         EXPECT_FALSE(t.drive.file_exists("C:\\Program Files (x86)\\LOTOTMP\\LOTOPSW.lot")) << c.name;
     }
 }
