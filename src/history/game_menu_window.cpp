@@ -175,8 +175,7 @@ void GameMenuWindow::new_entry_look() {
 void GameMenuWindow::restore_stored_draws() {
     // The boxes write into the columns of a stored draw while it is corrected; a correction
     // that is given up puts every stored draw back as its record holds it.
-    if (!holds_current_game()) return;
-    for (int d = 1; d <= count(); ++d) m_state.history.revert(d);
+    if (holds_current_game()) m_state.history.revert(1, count());
 }
 
 // ---- The bottom row ----

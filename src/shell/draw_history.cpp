@@ -110,6 +110,11 @@ void DrawHistory::revert(int d) { m_written.erase(d); }
 
 void DrawHistory::revert_all() { m_written.clear(); }
 
+void DrawHistory::revert(int first, int last) {
+    if (first > last) return;
+    m_written.erase(m_written.lower_bound(first), m_written.upper_bound(last));
+}
+
 std::size_t DrawHistory::memory_bytes() const {
     // A written draw costs its map node (the pair and about four pointers of tree links) and
     // its cells when they do not fit in the string itself.

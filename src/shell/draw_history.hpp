@@ -54,6 +54,8 @@ public:
     void revert(int d);
     // Reverts every draw whose live columns were written since its last commit.
     void revert_all();
+    // Reverts the draws first..last.
+    void revert(int first, int last);
 
     // Bytes the tables hold (for measuring).
     std::size_t memory_bytes() const;

@@ -32,8 +32,11 @@ TEST(DrawHistory, WrittenCellsOverrideTheirDrawUntilRevertOrCommit) {
     h.set_column(3, 2, "");
     h.set_column(3, 4, "11");
     EXPECT_EQ(h.column(3, 2), "");
-    h.revert_all();
+    // Reverting the stored draws keeps what was typed for the next one.
+    h.revert(1, 3);
     EXPECT_EQ(h.column(3, 2), "06");
+    EXPECT_EQ(h.column(3, 4), "11");
+    h.revert_all();
     EXPECT_EQ(h.column(3, 4), "");
 
     // A cell written with what it holds leaves nothing to revert; writing outside does nothing.
