@@ -242,8 +242,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
         ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
         if (list && list->visible()) {
             if (auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"))) {
-                list1->clear();
-                for (int d = 1; d <= n; ++d) list1->add_item(history_list_line(d, state.history.draw_line(d)));
+                fill_history_list(*list1, state.history, n);
                 list1->set_list_index(-1);
             }
         }

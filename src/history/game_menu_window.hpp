@@ -56,6 +56,8 @@ private:
     bool store_new_draw(int n, std::string const& digits);
     void refuse_store(int n);
     void list_refill();
+    // Empties a history list and adds the line of every draw 1..count in draw order.
+    static void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count);
 
     // Building the design.
     void build_design();

@@ -249,11 +249,15 @@ void GameMenuWindow::list_refill() {
     auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"));
     auto* text1 = dynamic_cast<ui::TextBox*>(list->find_control("Text1"));
     if (!list1 || !text1) return;
-    list1->clear();
-    for (int d = 1; d <= count(); ++d) list1->add_item(history_list_line(d, m_state.history.draw_line(d)));
+    fill_history_list(*list1, m_state.history, count());
     list1->set_list_index(count() - 1);
     text1->set_text(shell::format_4(count()));
     m_state.menu_mode.clear();
+}
+
+void GameMenuWindow::fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
+    list.clear();
+    for (int d = 1; d <= count; ++d) list.add_item(history_list_line(d, history.draw_line(d)));
 }
 
 }  // namespace history
