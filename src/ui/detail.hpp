@@ -22,9 +22,6 @@ void fire(Control& control, std::function<void()> const& handler);
 int utf8_length(std::string_view text);
 // Byte offset of code point `index` (clamped to the text).
 std::size_t utf8_offset(std::string_view text, int index);
-// Decodes the code point at `pos` and moves `pos` past it; a broken byte yields U+FFFD.
-char32_t utf8_next(std::string_view text, std::size_t& pos);
-std::string utf8_encode(char32_t c);
 
 bool iequals(std::string_view a, std::string_view b);
 bool parse_int(std::string_view text, int& out);

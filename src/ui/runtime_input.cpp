@@ -8,6 +8,8 @@
 #include "ui/event_scope.hpp"
 #include "ui/runtime.hpp"
 
+#include "platform/text.hpp"
+
 namespace ui {
 
 namespace {
@@ -92,7 +94,7 @@ struct Runtime::Editor {
         // Enter, Esc and the other control codes insert nothing; a swallowed key is 0.
         if (key < 32 || key > 0x10FFFF || key == 127) return;
         if (max_length > 0 && length() >= max_length) return;
-        edit(at, 0, detail::utf8_encode(static_cast<char32_t>(key)), at + 1);
+        edit(at, 0, platform::u32_to_utf8(std::u32string(1, static_cast<char32_t>(key))), at + 1);
     }
 };
 
@@ -155,7 +157,7 @@ void Runtime::user_pick(ComboBox& combo, int index) {
 
 void Runtime::user_type(std::string_view utf8) {
     EventScope scope(*this);
-    for (std::size_t pos = 0; pos < utf8.size();) type_char(detail::utf8_next(utf8, pos));
+    for (char32_t c : platform::utf8_to_u32(utf8)) type_char(c);
 }
 
 void Runtime::type_char(char32_t c) {

@@ -6,6 +6,8 @@
 
 #include "ui/detail.hpp"
 
+#include "platform/text.hpp"
+
 namespace ui {
 
 std::string color_text(Color c) {
@@ -44,64 +46,14 @@ bool parse_color(std::string const& text, Color& out) {
 
 namespace detail {
 
-int utf8_length(std::string_view text) {
-    int count = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        utf8_next(text, pos);
-        ++count;
-    }
-    return count;
-}
+// The characters come from the platform's UTF-8 reading, which keeps a broken byte as a
+// character of its own, so the caret arithmetic and the text agree byte for byte.
+int utf8_length(std::string_view text) { return static_cast<int>(platform::utf8_to_u32(text).size()); }
 
 std::size_t utf8_offset(std::string_view text, int index) {
-    std::size_t pos = 0;
-    for (int i = 0; i < index && pos < text.size(); ++i) utf8_next(text, pos);
-    return pos;
-}
-
-char32_t utf8_next(std::string_view text, std::size_t& pos) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    std::size_t extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-    if (extra == 0 || pos + extra >= text.size()) {
-        ++pos;
-        return U'\uFFFD';
-    }
-    char32_t c = lead & (0x3F >> extra);
-    for (std::size_t i = 1; i <= extra; ++i) {
-        unsigned char next = byte(pos + i);
-        if ((next & 0xC0) != 0x80) {
-            pos += i;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    pos += extra + 1;
-    return c;
-}
-
-std::string utf8_encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+    std::u32string const chars = platform::utf8_to_u32(text);
+    std::size_t const count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, chars.size());
+    return platform::u32_to_utf8(std::u32string_view(chars).substr(0, count)).size();
 }
 
 bool iequals(std::string_view a, std::string_view b) {
