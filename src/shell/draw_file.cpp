@@ -25,6 +25,15 @@ std::string draw_file_path(ProgramState const& state, GameProfile const& game) {
     return state.install_folder + std::string(game.draw_file);
 }
 
+platform::Result<std::int64_t> draw_file_records(platform::Drive const& drive, ProgramState const& state,
+                                                 GameProfile const& game) {
+    std::string const path = draw_file_path(state, game);
+    if (!drive.file_exists(path)) return {platform::Status::success(), 0};
+    auto size = drive.file_size(path);
+    if (!size.ok()) return {size.status, 0};
+    return {platform::Status::success(), size.value / game.record_length};
+}
+
 bool history_load(platform::Drive& drive, ProgramState& state, GameProfile const& game, int n) {
     std::string const path = draw_file_path(state, game);
     if (!drive.ensure_file(path).ok()) return false;

@@ -22,6 +22,12 @@ std::string decode_draw_digits(GameProfile const& game, platform::Drive::Record 
 
 std::string draw_file_path(ProgramState const& state, GameProfile const& game);
 
+// How many whole records the game's draw file holds (a missing file holds none). A file that
+// holds fewer records than its game's count has lost draws: the callers that would write over
+// it or back it up look here first.
+platform::Result<std::int64_t> draw_file_records(platform::Drive const& drive, ProgramState const& state,
+                                                 GameProfile const& game);
+
 // HistoryLoad: reads records 1..n of the game's draw file into the current-game history
 // (which must already hold index n). A missing file is created empty; a record beyond the
 // end of the file reads as a draw with empty numbers. Answers false when the file could not
