@@ -11,6 +11,12 @@ namespace history {
 
 int box_value(std::string_view text) { return shell::clamp16(shell::text_value(text)); }
 
+int draw_number_value(std::string_view text) {
+    std::int64_t const n = shell::text_value(text);
+    bool const fits = n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max();
+    return fits ? static_cast<int>(n) : 0;
+}
+
 bool two_characters(std::string_view utf8) {
     // A code point starts at every byte that is not a continuation byte (10xxxxxx).
     auto starts = std::count_if(utf8.begin(), utf8.end(),

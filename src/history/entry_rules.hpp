@@ -13,6 +13,10 @@ namespace history {
 // The value of a box's text as the entry boxes take it (the number it begins with, rounded
 // half to even, held in 16 bits).
 int box_value(std::string_view text);
+// The draw number in the draw-number box's text: the number it begins with, or 0 (no draw)
+// when that number does not fit 16 bits. A draw number is never clamped into one that fits,
+// since that would name another, stored draw.
+int draw_number_value(std::string_view text);
 
 // Whether a text is exactly two characters long (UTF-8 code points, not bytes).
 bool two_characters(std::string_view utf8);

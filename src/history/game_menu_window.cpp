@@ -1,5 +1,7 @@
 #include "history/game_menu_window.hpp"
 
+#include <limits>
+
 #include "history/entry_rules.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/game_switch.hpp"
@@ -153,7 +155,14 @@ std::int16_t& GameMenuWindow::edit_draw_number() {
 
 bool GameMenuWindow::holds_current_game() const { return m_state.current_game == m_game.game; }
 
-void GameMenuWindow::take_draw_number() { edit_draw_number() = static_cast<std::int16_t>(box_value(box(0).text())); }
+void GameMenuWindow::take_draw_number() { set_edit_draw(draw_number_value(box(0).text())); }
+
+void GameMenuWindow::set_edit_draw(int n) {
+    edit_draw_number() = static_cast<std::int16_t>(n);
+    if (!holds_current_game()) return;
+    m_state.history.revert(std::numeric_limits<int>::min(), n - 1);
+    m_state.history.revert(n + 1, std::numeric_limits<int>::max());
+}
 
 void GameMenuWindow::write_column(int field, std::string const& cell) {
     // Only the current game's history is in memory, and index 0 holds no draw.
@@ -236,9 +245,10 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     bool const skip = shell::text_number(old.box(0).text()) == shell::text_number(state.setting(9)) && old.top() <= 0;
     old.restore_stored_draws();
     int const n = state.count(game.game);
-    bool loaded = true;
+    std::string_view trouble;
     if (!skip && state.current_game == game.game) {
-        loaded = shell::history_load(runtime.drive(), state, game, n);
+        bool const loaded = shell::history_load(runtime.drive(), state, game, n);
+        trouble = shell::draw_file_trouble(runtime.drive(), state, game, loaded);
         ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
         if (list && list->visible()) {
             if (auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"))) {
@@ -256,8 +266,8 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.set_top(start.top());
     menu.set_left(state.anchor_left + start.width() + layout.finish_left_extra);
     menu.show();
-    if (!loaded)
-        menu.show_status(std::string(shell::kDrawFileUnreadable));
+    if (!trouble.empty())
+        menu.show_status(std::string(trouble));
     else if (layout.finish_writes_status)
         menu.show_status(shell::menu_status_text(state, game));
     shell::show_draw_in_labels(menu, state, n);
@@ -270,8 +280,10 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
 void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     if (key_ascii != kKeyEnter) return;
     runtime().beep();
-    int const n = box_value(box(0).text());
-    edit_draw_number() = static_cast<std::int16_t>(n);
+    // Whatever the boxes held for a draw is given up, whether the new number loads or not.
+    restore_stored_draws();
+    int const n = draw_number_value(box(0).text());
+    set_edit_draw(n);
 
     // Only a stored draw whose record holds its numbers can be loaded; anything else empties
     // the box, which keeps the focus.
@@ -285,7 +297,6 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
         box(0).set_focus();
         return;
     }
-    restore_stored_draws();
     m_state.history.commit(n, digits);
     // Each box whose text changes runs its two-digit check, as typing would.
     box(0).set_text(shell::format_4(n));

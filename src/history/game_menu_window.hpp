@@ -51,10 +51,12 @@ private:
     void refuse(int field, Message const& message);
 
     // The draw store: Enter in the last box.
+    enum class StoreFailure { None, NotSaved, DrawFileShort };
     void store_draw();
-    bool store_correction(int n, std::string const& digits);
-    bool store_new_draw(int n, std::string const& digits);
-    void refuse_store(int n);
+    StoreFailure store_correction(int n, std::string const& digits);
+    StoreFailure store_new_draw(int n, std::string const& digits);
+    void refuse_store(int n);                        // the numbers are wrong
+    void fail_store(int n, StoreFailure failure);    // the numbers are right, the files refused them
     void list_refill();
     // Empties a history list and adds the line of every draw 1..count in draw order.
     static void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count);
@@ -71,6 +73,9 @@ private:
     std::int16_t& edit_draw_number();
     bool holds_current_game() const;
     void take_draw_number();                // EditDrawNumber := the value of Text1
+    // EditDrawNumber := n. The boxes now write into draw n only: every other draw that they
+    // wrote into is left, and its columns come back from its record.
+    void set_edit_draw(int n);
     void write_column(int field, std::string const& cell);
     void show_status(std::string text);
     void empty_boxes();                      // Text1 first, then every field

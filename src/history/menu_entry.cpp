@@ -142,8 +142,8 @@ void GameMenuWindow::bonus_enter(int field) {
 void GameMenuWindow::store_draw() {
     runtime().beep();
     int const fields = last_field();
-    int const n = box_value(box(0).text());
-    edit_draw_number() = static_cast<std::int16_t>(n);
+    int const n = draw_number_value(box(0).text());
+    set_edit_draw(n);
     std::vector<int> values;
     for (int field = 1; field <= fields; ++field) {
         values.push_back(box_value(box(field).text()));
@@ -167,8 +167,9 @@ void GameMenuWindow::store_draw() {
     std::string const digits = record_digits(values);
     bool const correction =
         m_state.menu_mode == "XX" && (m_layout.corrects_latest ? n <= count() : n < count());
-    if (!(correction ? store_correction(n, digits) : store_new_draw(n, digits))) {
-        refuse_store(n);
+    StoreFailure const failure = correction ? store_correction(n, digits) : store_new_draw(n, digits);
+    if (failure != StoreFailure::None) {
+        fail_store(n, failure);
         return;
     }
 
@@ -177,9 +178,10 @@ void GameMenuWindow::store_draw() {
     list_refill();
 }
 
-bool GameMenuWindow::store_correction(int n, std::string const& digits) {
+GameMenuWindow::StoreFailure GameMenuWindow::store_correction(int n, std::string const& digits) {
     platform::Drive& drive = runtime().drive();
-    if (!shell::write_draw(drive, m_state, m_game, n, digits).ok()) return false;
+    // A record write that fails leaves the record as it was.
+    if (!shell::write_draw(drive, m_state, m_game, n, digits).ok()) return StoreFailure::NotSaved;
     // The history takes the record as the file now holds it.
     auto back = shell::read_draw(drive, m_state, m_game, n);
     m_state.history.commit(n, back.ok() && back.value.size() == digits.size() ? back.value : digits);
@@ -187,17 +189,23 @@ bool GameMenuWindow::store_correction(int n, std::string const& digits) {
     empty_boxes();
     new_entry_look();
     m_state.menu_mode.clear();
-    return true;
+    return StoreFailure::None;
 }
 
-bool GameMenuWindow::store_new_draw(int n, std::string const& digits) {
+GameMenuWindow::StoreFailure GameMenuWindow::store_new_draw(int n, std::string const& digits) {
     // Settings that start-up did not load must not replace the file; the draw is refused
     // before anything is written, so it is never half stored.
-    if (!m_state.settings_loaded) return false;
+    if (!m_state.settings_loaded) return StoreFailure::NotSaved;
     platform::Drive& drive = runtime().drive();
     int const old_count = count();
     // Only the next draw is counted: a draw written at a stored number replaces that draw.
     bool const counts = n == old_count + 1;
+    if (counts) {
+        // A file that has lost draws takes no new one: its count would name records it lacks.
+        auto const held = shell::draw_file_records(drive, m_state, m_game);
+        if (!held.ok()) return StoreFailure::NotSaved;
+        if (held.value < old_count) return StoreFailure::DrawFileShort;
+    }
 
     platform::DateTime const now = runtime().clock().now();
     std::string const stamp = shell::entry_stamp({now.year, now.month, now.day, now.hour, now.minute, now.second});
@@ -205,17 +213,20 @@ bool GameMenuWindow::store_new_draw(int n, std::string const& digits) {
     m_state.setting(m_game.settings_last_entry) = stamp;
     if (counts) m_state.setting(m_game.settings_draw_count) = shell::count_form(n);
 
-    if (!shell::write_draw(drive, m_state, m_game, n, digits).ok()) {
+    // The record goes to the disk before the settings that count it; when the settings
+    // cannot follow, the record is put back as it was.
+    auto const before = shell::hold_draw_record(drive, m_state, m_game, n);
+    if (!before.ok() || !shell::write_draw(drive, m_state, m_game, n, digits).ok()) {
         m_state.settings = settings_before;
-        return false;
+        return StoreFailure::NotSaved;
     }
     bool const named_dat = shell::holds_exactly(drive, m_state.install_folder, shell::kSettingsName);
     if (!shell::write_settings(drive, m_state, named_dat ? shell::kSettingsName : shell::kSettingsOtherName).ok()) {
         m_state.settings = settings_before;
-        // The record is on disk already: a stored draw keeps its history equal to it, while
-        // the count and the stamp stay as the settings file still has them.
-        if (n <= old_count) m_state.history.commit(n, digits);
-        return false;
+        // Should the old record not go back, the history keeps what the file now holds.
+        if (!shell::put_back_draw_record(drive, m_state, m_game, n, before.value) && n <= old_count)
+            m_state.history.commit(n, digits);
+        return StoreFailure::NotSaved;
     }
 
     if (counts) {
@@ -232,7 +243,7 @@ bool GameMenuWindow::store_new_draw(int n, std::string const& digits) {
     empty_boxes();
     new_entry_look();
     m_state.game_marker = 0;
-    return true;
+    return StoreFailure::None;
 }
 
 void GameMenuWindow::refuse_store(int n) {
@@ -240,6 +251,15 @@ void GameMenuWindow::refuse_store(int n) {
     if (n >= 1 && holds_current_game()) m_state.history.revert(n);
     show_status(m_layout.rejection.str());
     box(last_field()).set_text("");
+    box(last_field()).set_focus();
+}
+
+void GameMenuWindow::fail_store(int n, StoreFailure failure) {
+    // The numbers were right and stay in the boxes for another try; the history keeps what
+    // the files hold, and the message says why nothing was stored.
+    if (holds_current_game()) m_state.history.revert(n);
+    std::string_view const text = failure == StoreFailure::DrawFileShort ? shell::kDrawFileShort : kNotSaved;
+    show_status(Message{m_layout.rejection.blanks, text}.str());
     box(last_field()).set_focus();
 }
 

@@ -115,6 +115,10 @@ inline constexpr ui::Color kNumberBoxBack = 0x00C0FFFF;  // NewEntryLook of the 
 inline constexpr ui::Color kCorrectionBack = 0x00FFFFFF; // CorrectionLook
 inline constexpr ui::Color kPromptColor = 0x00FF0000;
 
+// What the store says, after the rejection text's blanks, when the draw was right but the
+// files could not take it (a full disk, a folder that refuses writes, settings not loaded).
+inline constexpr std::string_view kNotSaved = "保存できません";
+
 MenuLayout const& menu_layout(shell::Game game);
 
 // The pictured word of each button, by name: Command1 to Command9 in the game's order.

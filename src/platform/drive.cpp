@@ -558,12 +558,19 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
     Result<std::string> const before = read_at(fd.get(), *offset, length, win_path);
     if (!before.ok())
         return before.status;
-    Status const s = write_all(fd.get(), bytes, *offset, win_path);
+    Status s = write_all(fd.get(), bytes, *offset, win_path);
+    // The record is on the disk before the caller goes on to write what counts it (the
+    // settings), so a count never names a record that a power cut took away.
+    if (s.ok() && ::fsync(fd.get()) != 0)
+        s = errno_status(errno, win_path);
     if (!s.ok()) {
         write_all(fd.get(), before.value, *offset, win_path);
         if (::ftruncate(fd.get(), old_size) == 0 && !existed)
             ::unlink(target.c_str());
+        return s;
     }
+    if (!existed)
+        sync_folder(target.parent_path());
     return s;
 }
 

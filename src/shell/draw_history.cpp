@@ -6,6 +6,17 @@
 namespace shell {
 
 void DrawHistory::reset(int fields, int max_index) {
+    if (fields > kSharedColumns) {
+        m_kept.clear();
+    } else if (m_fields > kSharedColumns) {
+        // The texts of the game being left, as its columns show them now.
+        m_kept.assign(static_cast<std::size_t>(this->max_index() + 1) * kept_width(), '\0');
+        for (int d = 0; d <= this->max_index(); ++d)
+            for (int k = kSharedColumns + 1; k <= m_fields; ++k)
+                std::memcpy(&m_kept[static_cast<std::size_t>(d) * kept_width() +
+                                    static_cast<std::size_t>(k - kSharedColumns - 1) * 2],
+                            live(d) + (k - 1) * 2, 2);
+    }
     m_fields = fields;
     m_committed.clear();
     m_present.clear();
@@ -88,8 +99,14 @@ std::string DrawHistory::draw_line(int d) const {
 }
 
 std::string_view DrawHistory::column(int k, int d) const {
-    if (k < 1 || k > m_fields || !has_index(d)) return {};
-    char const* p = live(d) + (k - 1) * 2;
+    char const* p = nullptr;
+    if (k >= 1 && k <= m_fields && has_index(d)) {
+        p = live(d) + (k - 1) * 2;
+    } else if (k > m_fields && k > kSharedColumns && k <= kAllColumns && d >= 0) {
+        std::size_t const at = static_cast<std::size_t>(d) * kept_width() + static_cast<std::size_t>(k - kSharedColumns - 1) * 2;
+        if (at < m_kept.size()) p = m_kept.data() + at;
+    }
+    if (!p) return {};
     if (p[0] == '\0' && p[1] == '\0') return {};
     return {p, 2};
 }
@@ -122,7 +139,7 @@ std::size_t DrawHistory::memory_bytes() const {
     for (auto const& [d, cells] : m_written)
         written += sizeof(std::pair<int const, std::string>) + 4 * sizeof(void*) +
                    (cells.capacity() > 15 ? cells.capacity() + 1 : 0);
-    return m_committed.capacity() + m_present.capacity() / 8 + written + sizeof(*this);
+    return m_committed.capacity() + m_present.capacity() / 8 + m_kept.capacity() + written + sizeof(*this);
 }
 
 }  // namespace shell

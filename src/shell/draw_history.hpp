@@ -22,7 +22,13 @@ namespace shell {
 
 class DrawHistory {
 public:
-    // Empties the tables and sizes them for indexes 0..max_index with `fields` columns.
+    // Columns 1..7 are emptied whenever a game is chosen; columns 8 and 9 belong to LOTO7
+    // alone and keep its texts after another game is chosen, until LOTO7 is chosen again.
+    static constexpr int kSharedColumns = 7;
+    static constexpr int kAllColumns = 9;
+
+    // Empties the tables and sizes them for indexes 0..max_index with `fields` columns. The
+    // columns above both `fields` and kSharedColumns keep what they held.
     void reset(int fields, int max_index);
     // Grows the tables to indexes 0..max_index, keeping their contents.
     void grow(int max_index);
@@ -46,7 +52,8 @@ public:
     std::string draw_line(int d) const;
     bool present(int d) const;
 
-    // PositionColumn[k](d), k from 1: a two-character text, or "" for an empty cell.
+    // PositionColumn[k](d), k from 1: a two-character text, or "" for an empty cell. A column
+    // above the game's fields answers what an earlier game left in it.
     std::string_view column(int k, int d) const;
     // Writes a live cell (two characters, or "" to empty it). Outside the tables: nothing.
     void set_column(int k, int d, std::string_view cell);
@@ -71,6 +78,10 @@ private:
     std::vector<char> m_committed;      // (max_index + 1) * fields * 2
     std::vector<bool> m_present;
     std::map<int, std::string> m_written;  // draw -> its live cells, for draws written since their commit
+    // Columns kSharedColumns + 1 .. kAllColumns as the last game that used them left them,
+    // while a game with fewer columns is chosen: by index, kept_width() bytes each.
+    static constexpr std::size_t kept_width() { return (kAllColumns - kSharedColumns) * 2; }
+    std::vector<char> m_kept;
 };
 
 }  // namespace shell

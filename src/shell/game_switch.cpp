@@ -21,6 +21,14 @@ std::string menu_status_text(ProgramState const& state, GameProfile const& game)
     return std::string(game.draw_day_text) + "最終入=" + state.setting(game.settings_last_entry);
 }
 
+std::string_view draw_file_trouble(platform::Drive const& drive, ProgramState const& state, GameProfile const& game,
+                                   bool loaded) {
+    if (!loaded) return kDrawFileUnreadable;
+    auto const held = draw_file_records(drive, state, game);
+    if (!held.ok()) return kDrawFileUnreadable;
+    return held.value < state.count(game.game) ? kDrawFileShort : std::string_view();
+}
+
 void show_draw_in_labels(ui::Form& menu, ProgramState const& state, int d) {
     menu.control<ui::Label>("Label1").set_caption(format_4(d));
     for (int k = 1; k <= state.history.fields(); ++k)
@@ -62,7 +70,8 @@ void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
     menu.set_left(game.menu_left);
     menu.show();
 
-    std::string status = loaded ? menu_status_text(state, game) : std::string(kDrawFileUnreadable);
+    std::string_view const trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
+    std::string status = trouble.empty() ? menu_status_text(state, game) : std::string(trouble);
     if (g == Game::Loto7) status = std::string(10, ' ') + status;
     menu.control<ui::Label>(game.status_label).set_caption(status);
     show_draw_in_labels(menu, state, n);

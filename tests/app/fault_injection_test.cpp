@@ -59,6 +59,8 @@ struct Operation {
     // Backup files and the install file each mirrors: intended is a copy of that file as it
     // is after the operation, whatever became of it.
     std::map<std::string, std::string> mirrors{};
+    // A failure leaves all the files as they were, not only each file as before or intended.
+    bool all_or_nothing = false;
 };
 
 struct Outcome {
@@ -156,6 +158,9 @@ void check(Operation const& op) {
         EXPECT_NE(failed.after, reference.after) << "the fault changed nothing";
         expect_before_or_intended(op, failed, reference);
         expect_no_draw_lost(failed, reference);
+        if (op.all_or_nothing) {
+            EXPECT_EQ(failed.after, failed.before);
+        }
         if (!op.failure_shown.empty()) {
             EXPECT_EQ(failed.shown, op.failure_shown);
         }
@@ -193,6 +198,26 @@ void installed_with_draws(TestDrive& t) {
 
 std::string loto6_status(app::Program& p) { return p.runtime().form("Form9").control<ui::Label>("Label18").caption(); }
 
+// What the LOTO6 menu says when the files refuse a draw whose numbers were right.
+std::string loto6_not_saved() {
+    return history::Message{history::menu_layout(Game::Loto6).rejection.blanks, history::kNotSaved}.str();
+}
+
+// LOTO6 in entry mode with stored draw n loaded by its number, its first number changed, the
+// rest kept, and the focus in the last box.
+void loto6_draw_corrected(app::Program& p, std::string_view n) {
+    p.start();
+    click(p, "Form1", "Command2");
+    click(p, "Form9", "Command6");
+    auto& rt = p.runtime();
+    rt.user_click(rt.form("Form9").control<ui::TextBox>("Text1"));
+    rt.user_type(n);
+    rt.user_key(ui::Key::Enter);
+    rt.user_mouse_down(rt.form("Form9").control<ui::TextBox>("Text2"), ui::MouseButton::Left);
+    rt.user_type("01");
+    rt.user_focus(rt.form("Form9").control<ui::TextBox>("Text8"));
+}
+
 TEST(FaultInjection, Loto6NewDraw) {
     check({.name = "loto6-new",
            .writes = 2,
@@ -202,7 +227,7 @@ TEST(FaultInjection, Loto6NewDraw) {
            .prepare = [](app::Program& p) { loto6_draw_typed(p, "03111725304108"); },
            .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
            .shown = loto6_status,
-           .failure_shown = history::menu_layout(Game::Loto6).rejection.str()});
+           .failure_shown = loto6_not_saved()});
 }
 
 TEST(FaultInjection, Loto6Correction) {
@@ -211,23 +236,26 @@ TEST(FaultInjection, Loto6Correction) {
            .renames = 0,
            .deletes = false,
            .lay_out = installed_with_draws,
-           .prepare =
-               [](app::Program& p) {
-                   p.start();
-                   click(p, "Form1", "Command2");
-                   click(p, "Form9", "Command6");
-                   // Draw 2 loaded by its number, its first number changed, the rest kept.
-                   auto& rt = p.runtime();
-                   rt.user_click(rt.form("Form9").control<ui::TextBox>("Text1"));
-                   rt.user_type("2");
-                   rt.user_key(ui::Key::Enter);
-                   rt.user_mouse_down(rt.form("Form9").control<ui::TextBox>("Text2"), ui::MouseButton::Left);
-                   rt.user_type("01");
-                   rt.user_focus(rt.form("Form9").control<ui::TextBox>("Text8"));
-               },
+           .prepare = [](app::Program& p) { loto6_draw_corrected(p, "2"); },
            .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
            .shown = loto6_status,
-           .failure_shown = history::menu_layout(Game::Loto6).rejection.str()});
+           .failure_shown = loto6_not_saved(),
+           .all_or_nothing = true});
+}
+
+// LOTO6 stores a correction of its latest draw as a new draw: the record is rewritten, then the
+// settings; when the settings fail, the record goes back to its old bytes.
+TEST(FaultInjection, Loto6LatestCorrection) {
+    check({.name = "loto6-latest",
+           .writes = 2,
+           .renames = 1,
+           .deletes = false,
+           .lay_out = installed_with_draws,
+           .prepare = [](app::Program& p) { loto6_draw_corrected(p, "3"); },
+           .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
+           .shown = loto6_status,
+           .failure_shown = loto6_not_saved(),
+           .all_or_nothing = true});
 }
 
 TEST(FaultInjection, UpdateMergeAtStartUp) {

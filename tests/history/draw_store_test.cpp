@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "history/menu_layout.hpp"
 #include "menu_fixture.hpp"
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
@@ -320,7 +321,10 @@ TEST_F(DrawStore, AFailedWriteKeepsCountSettingsAndFiles) {
         enter();
         program().drive().set_faults({});
 
-        EXPECT_EQ(status(Game::Loto7), std::string(10, ' ') + "入力エラーです？");
+        // Said in words of its own, not as wrong numbers; the draw stays typed for another try.
+        EXPECT_EQ(status(Game::Loto7), std::string(10, ' ') + std::string(history::kNotSaved));
+        EXPECT_EQ(box(Game::Loto7, 9).text(), "22");
+        EXPECT_EQ(focus(), "Form24.Text10");
         EXPECT_EQ(state().count(Game::Loto7), 3);
         EXPECT_EQ(state().settings, entries);
         EXPECT_EQ(state().slot_top, slots);
@@ -345,7 +349,7 @@ TEST_F(DrawStore, SettingsNotLoadedAtStartUpRefuseANewDraw) {
     enter_mode(Game::Mini);
     type("041017232912");
     enter();
-    EXPECT_EQ(status(Game::Mini), "     入力エラーです？");
+    EXPECT_EQ(status(Game::Mini), "     " + std::string(history::kNotSaved));
     EXPECT_EQ(state().count(Game::Mini), 3);
     EXPECT_EQ(file("LotoDm.dat"), draws_before);
     EXPECT_EQ(file("LOTOPSW.dat"), cut);
