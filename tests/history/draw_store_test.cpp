@@ -1,6 +1,7 @@
 // The draw store through the whole program: what reaches the files, and what must not.
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "menu_fixture.hpp"
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
+#include "shell/game_switch.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -54,6 +56,13 @@ public:
         rt().user_key(ui::Key::Backspace);
         rt().user_key(ui::Key::Backspace);
         type(text);
+    }
+    std::string read_host(std::string_view name) {
+        std::ifstream in(host_file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write_host(std::string_view name, std::string const& bytes) {
+        std::ofstream(host_file(name), std::ios::binary | std::ios::trunc) << bytes;
     }
     // Loads stored draw n by its number, as a correction starts: a click into the box, the
     // number and Enter.
@@ -279,8 +288,9 @@ TEST_F(DrawStore, ARefusedOrAbandonedCorrectionPutsTheStoredDrawBack) {
     EXPECT_EQ(state().history.column(1, 2), "01");
     EXPECT_EQ(state().history.draw_line(2), "01 05 12 20 28 11");
 
-    // Given up by 取消, by loading another draw, and by 入力.
-    for (std::string_view leave : {"Command9", "load", "Command6"}) {
+    // Given up by 取消, by loading another draw, by 入力, and by storing the boxes under
+    // another draw number typed from the keyboard.
+    for (std::string_view leave : {"Command9", "load", "Command6", "store as 4"}) {
         SCOPED_TRACE(std::string(leave));
         load(Game::Mini, 2);
         mouse_down(Game::Mini, 2);
@@ -289,11 +299,74 @@ TEST_F(DrawStore, ARefusedOrAbandonedCorrectionPutsTheStoredDrawBack) {
         if (leave == "load") {
             retype_draw_number(Game::Mini, "1");
             enter();
+        } else if (leave == "store as 4") {
+            retype_draw_number(Game::Mini, "4");
+            store(Game::Mini);
+            EXPECT_EQ(state().history.record_text(4), "010612202811");
         } else {
             click("Form5", leave);
         }
         EXPECT_EQ(state().history.column(2, 2), "05");
     }
+}
+
+TEST_F(DrawStore, AFullHistoryTakesNoFurtherDraw) {
+    // Mini with 32,767 stored draws: the next number, 32768, fits no record and names no draw.
+    auto const& mini = profile(Game::Mini);
+    auto settings = shell::parse_settings(read_host("LOTOPSW.dat")).entries;
+    settings[static_cast<std::size_t>(mini.settings_draw_count)] = " 32767";
+    write_host("LOTOPSW.dat", shell::format_settings(settings));
+    std::string draws;
+    for (int d = 1; d <= 32767; ++d) draws += shell::encode_draw_record(mini, static_cast<std::int16_t>(d), "010203040506");
+    write_host("LotoDm.dat", draws);
+    start();
+    std::string const settings_before = file("LOTOPSW.dat");
+
+    enter_mode(Game::Mini);
+    ASSERT_EQ(box(Game::Mini, 0).text(), "32768");
+    type("030915223007");  // the boxes write into no stored draw
+    EXPECT_EQ(state().history.column(1, 32767), "01");
+    store(Game::Mini);
+    EXPECT_EQ(status(Game::Mini), "     入力エラーです？");
+    EXPECT_EQ(file("LotoDm.dat"), draws);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(Game::Mini), 32767);
+    EXPECT_EQ(state().history.draw_line(32767), "01 02 03 04 05 06");
+
+    // Enter on the number loads nothing either: the box is emptied, as for any draw not stored.
+    focus_on(Game::Mini, 0);
+    enter();
+    EXPECT_EQ(box(Game::Mini, 0).text(), "");
+}
+
+TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
+    // LOTO6 counts 4 draws, but its file ends inside the third record.
+    write_host("LotoD6.dat", read_host("LotoD6.dat").substr(0, 2 * 16 + 5));
+    start();
+    switch_to(Game::Loto6);
+    EXPECT_EQ(status(Game::Loto6), shell::kDrawFileShort);
+    EXPECT_EQ(state().history.draw_line(3), "");
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file("LotoD6.dat");
+
+    click("Form9", "Command6");
+    type("03111725304108");
+    enter();
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(shell::kDrawFileShort));
+    EXPECT_EQ(file("LotoD6.dat"), draws_before);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(Game::Loto6), 4);
+
+    // The lost draw 3, typed whole after a click into the draw-number box, is stored in place.
+    rt().user_click(box(Game::Loto6, 0));
+    type("3");
+    focus_on(Game::Loto6, 1);
+    type("01020304050607");
+    store(Game::Loto6);
+    EXPECT_EQ(file("LotoD6.dat"),
+              draws_before.substr(0, 32) + shell::encode_draw_record(profile(Game::Loto6), 3, "01020304050607"));
+    EXPECT_EQ(state().history.draw_line(3), "01 02 03 04 05 06 07");
+    EXPECT_EQ(state().count(Game::Loto6), 4);
 }
 
 TEST_F(DrawStore, AFailedWriteKeepsCountSettingsAndFiles) {

@@ -99,6 +99,15 @@ TEST(EntryRules, TextsOfADraw) {
     EXPECT_EQ(box_value("7."), 7);
     EXPECT_EQ(box_value("2.5"), 2);
     EXPECT_EQ(box_value("ab"), 0);
+
+    // A draw number beyond 16 bits names no draw; it is not clamped onto the last one.
+    struct Number {
+        std::string_view text;
+        int n;
+    };
+    for (auto [text, n] : {Number{"0004", 4}, {"12ab", 12}, {"32767", 32767}, {"32768", 0}, {"-32768", -32768},
+                           {"-32769", 0}, {"99999", 0}, {"", 0}})
+        EXPECT_EQ(draw_number_value(text), n) << text;
 }
 
 }  // namespace

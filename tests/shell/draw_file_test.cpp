@@ -61,12 +61,53 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.state().history.draw_line(3), "");
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label1").caption(), "0003");
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label2").caption(), "");
+    // The status line says that draws are missing, in place of the draw day.
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), shell::kDrawFileShort);
 
     press(p, "Command5");
     EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.dat"));
     EXPECT_EQ(t.read(kInstall + "LotoD7.dat"), "");
     EXPECT_EQ(p.state().history.draw_line(2), "");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::TextBox>("Text1").text(), "0003");
+    EXPECT_EQ(p.runtime().form("Form24").control<ui::Label>("Label22").caption(),
+              std::string(10, ' ') + std::string(shell::kDrawFileShort));
+
+    // Mini counts no draw, so its empty file is whole.
+    press(p, "Command1");
+    EXPECT_EQ(p.runtime().form("Form5").control<ui::Label>("Label16").caption(),
+              shell::menu_status_text(p.state(), shell::profile(shell::Game::Mini)));
+}
+
+TEST(DrawFile, ColumnsEightAndNineOutliveASwitchAwayFromLoto7) {
+    TestDrive t("drawfile-upper-columns");
+    t.install(default_settings(1, 1, 1));
+    t.write(kInstall + "LotoDm.dat", record(1, "010203040506"));
+    t.write(kInstall + "LotoD6.dat", record(1, "01020304050607"));
+    t.write(kInstall + "LotoD7.dat", record(1, "111213141516171819"));
+    app::Program p(t.options());
+    p.start();
+    auto const& h = p.state().history;
+    struct Step {
+        char const* button;
+        char const *column7, *column8, *column9;
+    };
+    // LOTO7, then Mini (which empties column 7 as well), LOTO6, and LOTO7 again.
+    for (auto [button, column7, column8, column9] : {Step{"Command5", "17", "18", "19"}, {"Command1", "", "18", "19"},
+                                                     {"Command2", "07", "18", "19"}, {"Command5", "17", "18", "19"}}) {
+        SCOPED_TRACE(button);
+        press(p, button);
+        EXPECT_EQ(h.column(7, 1), column7);
+        EXPECT_EQ(h.column(8, 1), column8);
+        EXPECT_EQ(h.column(9, 1), column9);
+        EXPECT_EQ(h.column(1, 1), button == std::string("Command5") ? "11" : "01");
+    }
+    // A new LOTO7 history leaves none of the old texts behind.
+    t.write(kInstall + "LotoD7.dat", "");
+    press(p, "Command1");
+    EXPECT_EQ(h.column(8, 1), "18");
+    press(p, "Command5");
+    press(p, "Command1");
+    EXPECT_EQ(h.column(8, 1), "");
 }
 
 TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
