@@ -1,14 +1,72 @@
 // numyoso: the program with its windows on the screen.
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "app/program.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
 
+namespace {
+
+// The folder that plays C:, looked for before Qt starts, so that a second copy is refused
+// before anything else happens; the full argument check follows once Qt has taken its own.
+std::filesystem::path drive_c_argument(int argc, char** argv) {
+    std::filesystem::path drive_c = platform::Drive::default_root();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--drive-c") drive_c = argv[++i];
+    return drive_c;
+}
+
+// Whether Qt would show a window someone can see and close.
+bool display_present() {
+    char const* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) {
+        std::string_view const name = platform;
+        return !name.starts_with("offscreen") && !name.starts_with("minimal");
+    }
+    auto const set = [](char const* name) {
+        char const* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// A small plain window of its own with the refusal, until the user closes it.
+void show_refusal(int argc, char** argv, std::string const& message) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle("numyoso");
+    auto* layout = new QVBoxLayout(&window);
+    auto* text = new QLabel(QString::fromStdString(message), &window);
+    text->setWordWrap(true);
+    auto* ok = new QPushButton("OK", &window);
+    QObject::connect(ok, &QPushButton::clicked, &window, &QWidget::close);
+    layout->addWidget(text);
+    layout->addWidget(ok);
+    window.setMinimumWidth(360);
+    window.show();
+    application.exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::string refusal;
+    auto const lock = app::lock_drive(drive_c_argument(argc, argv), refusal);
+    if (!lock) {
+        std::cerr << "numyoso: " << refusal << '\n';
+        if (display_present()) show_refusal(argc, argv, refusal);
+        return 1;
+    }
+
     QApplication application(argc, argv);
     qtview::configure_application(application);
 

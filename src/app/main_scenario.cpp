@@ -62,6 +62,13 @@ int main(int argc, char** argv) {
     }
     std::istream& script = file ? static_cast<std::istream&>(script_file) : std::cin;
 
+    std::string refusal;
+    auto const lock = app::lock_drive(options.drive_c, refusal);
+    if (!lock) {
+        std::cerr << "numyoso-scenario: " << refusal << '\n';
+        return app::Scenario::kError;
+    }
+
     app::Program program(options);
     app::Scenario scenario(program.runtime(),
                            {[&program] { program.start(); },

@@ -8,6 +8,18 @@
 
 namespace app {
 
+std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive_c, std::string& message) {
+    auto taken = platform::DriveLock::take(drive_c);
+    if (taken.ok()) return std::move(taken.value);
+    if (taken.status.code == platform::Status::Code::InUse)
+        message = "the program already runs on the data folder " + drive_c.string() +
+                  "; this copy ends without touching a file";
+    else
+        message = "cannot lock the data folder " + drive_c.string() + " (" + taken.status.message +
+                  "); the program ends without touching a file";
+    return std::nullopt;
+}
+
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
     runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
     history::register_windows(runtime, state);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/clock.hpp"
 #include "platform/drive.hpp"
@@ -41,6 +42,11 @@ private:
     std::unique_ptr<ui::Runtime> m_runtime;
     shell::ProgramState m_state;
 };
+
+// Takes the lock of the folder that plays C: for this process, before anything touches it.
+// When another program already runs on that folder (or the lock cannot be taken), answers
+// nullopt and puts the words for the user into `message`.
+std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive_c, std::string& message);
 
 // Registers every window of every subsystem with the runtime.
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state);

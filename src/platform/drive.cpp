@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +133,7 @@ public:
     }
     int get() const { return m_fd; }
     bool ok() const { return m_fd >= 0; }
+    int release() { return std::exchange(m_fd, -1); }
     // Closes now; a failing close can lose written data, so it is an error worth reporting.
     int close() { return m_fd >= 0 ? ::close(std::exchange(m_fd, -1)) : 0; }
 
@@ -138,10 +141,12 @@ private:
     int m_fd;
 };
 
+// Never blocks: a FIFO or a device in place of a data file would otherwise hold the open (and
+// the program) until some other process came along.
 Fd open_fd(fs::path const& p, int flags, mode_t mode = 0666) {
     int fd;
     do
-        fd = ::open(p.c_str(), flags | O_CLOEXEC, mode);
+        fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     while (fd < 0 && errno == EINTR);
     return Fd(fd);
 }
@@ -181,14 +186,23 @@ Result<std::string> read_at(int fd, std::int64_t offset, std::int64_t limit, std
     return r;
 }
 
+// Only regular files hold data; anything else in a data file's place is refused as unreadable.
+Status data_file_status(struct stat const& st, std::string_view what) {
+    if (S_ISDIR(st.st_mode))
+        return Status::failure(Code::Io, std::string(what) + ": is a folder");
+    if (!S_ISREG(st.st_mode))
+        return Status::failure(Code::Io, std::string(what) + ": not a regular file");
+    return Status::success();
+}
+
 // Reads the first `limit` bytes of a host file (all of it when `limit` is negative).
 Result<std::string> read_host_file(fs::path const& p, std::int64_t limit, std::string_view what) {
     Fd fd = open_fd(p, O_RDONLY);
     struct stat st {};
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
         return {errno_status(errno, what), {}};
-    if (S_ISDIR(st.st_mode))
-        return {Status::failure(Code::Io, std::string(what) + ": is a folder"), {}};
+    if (Status const type = data_file_status(st, what); !type.ok())
+        return {type, {}};
     std::int64_t const size = st.st_size;
     return read_at(fd.get(), 0, limit < 0 ? size : std::min(size, limit), what);
 }
@@ -246,15 +260,37 @@ bool name_matches(std::string_view pattern, std::string_view name) {
            wildcard_match(std::u32string_view(pat).substr(0, pat.size() - 2), nm);
 }
 
+// A temporary file of a whole-file write: ".numyoso-<pid>-<nonce>.tmp", named after the process
+// that writes it so that a leftover of a process that is gone can be told from a write in
+// progress.
+constexpr std::string_view kTempPrefix = ".numyoso-";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// The writer's pid of a temporary file's name; nullopt for any other name.
+std::optional<pid_t> temp_writer(std::string_view name) {
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix))
+        return std::nullopt;
+    name = name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
+    std::size_t const dash = name.find('-');
+    std::string_view const pid = name.substr(0, dash);
+    if (dash == std::string_view::npos || pid.empty() || dash + 1 == name.size() ||
+        pid.find_first_not_of("0123456789") != std::string_view::npos ||
+        name.substr(dash + 1).find_first_not_of("0123456789") != std::string_view::npos || pid.size() > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool process_runs(pid_t pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
 // A write goes to a file whose folder exists and that is not a folder itself; `old` and
 // `existed` tell what stands there now.
 Status check_write_target(fs::path const& target, std::string_view win_path, struct stat& old, bool& existed) {
     if (target.empty())
         return Status::failure(Code::NotFound, std::string(win_path) + ": no such folder");
     existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode))
-        return Status::failure(Code::Io, std::string(win_path) + ": is a folder");
-    return Status::success();
+    return existed ? data_file_status(old, win_path) : Status::success();
 }
 
 }  // namespace
@@ -374,8 +410,8 @@ Status Drive::replace_file(std::string_view win_path, std::string_view bytes, St
     Fd fd;
     auto const nonce = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
-        temp = target.parent_path() / (".numyoso-" + std::to_string(::getpid()) + "-" +
-                                       std::to_string(nonce + attempt) + ".tmp");
+        temp = target.parent_path() / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
+                                       std::to_string(nonce + attempt) + std::string(kTempSuffix));
         fd = open_fd(temp, O_WRONLY | O_CREAT | O_EXCL);
         if (!fd.ok() && errno != EEXIST)
             break;
@@ -445,6 +481,24 @@ Status Drive::delete_matching(std::string_view win_folder, std::string_view patt
     }
 }
 
+Status Drive::remove_stale_temporaries(std::string_view win_folder) {
+    auto const folder = resolve(win_folder);
+    if (!folder || !is_folder(*folder))
+        return Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder");
+    Status result;
+    std::error_code ec;
+    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::optional<pid_t> const writer = temp_writer(it->path().filename().string());
+        std::error_code type_ec;
+        if (writer && !process_runs(*writer) && it->is_regular_file(type_ec) &&
+            ::unlink(it->path().c_str()) != 0 && result.ok())
+            result = errno_status(errno, it->path().string());
+    }
+    if (ec)
+        return errno_status(ec.value(), win_folder);
+    return result;
+}
+
 Status Drive::create_folder(std::string_view win_path) {
     auto const names = parse_win_path(win_path);
     if (!names)
@@ -468,9 +522,10 @@ Status Drive::create_folder(std::string_view win_path) {
 
 Status Drive::ensure_file(std::string_view win_path) {
     if (auto const p = resolve(win_path)) {
-        if (is_folder(*p))
-            return Status::failure(Code::Io, std::string(win_path) + ": is a folder");
-        return Status::success();
+        struct stat st {};
+        if (::stat(p->c_str(), &st) != 0)
+            return errno_status(errno, win_path);
+        return data_file_status(st, win_path);
     }
     fs::path const target = host_path_for_create(win_path);
     if (target.empty())
@@ -490,8 +545,11 @@ Result<Drive::Record> Drive::read_record(std::string_view win_path, std::int64_t
         return {Status::failure(Code::NotFound, std::string(win_path) + ": not found"), {}};
     try {
         Fd fd = open_fd(*p, O_RDONLY);
-        if (!fd.ok())
+        struct stat st {};
+        if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
             return {errno_status(errno, win_path), {}};
+        if (Status const type = data_file_status(st, win_path); !type.ok())
+            return {type, {}};
         Result<std::string> bytes = read_at(fd.get(), *offset, length, win_path);
         if (!bytes.ok())
             return {bytes.status, {}};
@@ -584,6 +642,48 @@ Result<std::int64_t> Drive::file_size(std::string_view win_path) const {
     if (S_ISDIR(st.st_mode))
         return {Status::failure(Code::Io, std::string(win_path) + ": is a folder"), 0};
     return {Status::success(), static_cast<std::int64_t>(st.st_size)};
+}
+
+DriveLock::DriveLock(DriveLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+
+DriveLock& DriveLock::operator=(DriveLock&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+DriveLock::~DriveLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+Result<DriveLock> DriveLock::take(std::filesystem::path const& root) {
+    fs::path const file = root / kFileName;
+    // An existing lock file is opened without O_CREAT, so a second program changes nothing;
+    // only a drive that no program has used yet gets its folder and lock file made.
+    Fd fd = open_fd(file, O_RDWR);
+    if (!fd.ok() && errno == ENOENT) {
+        std::error_code ec;
+        fs::create_directories(root, ec);
+        fd = open_fd(file, O_RDWR | O_CREAT);
+    }
+    if (!fd.ok())
+        return {errno_status(errno, file.string()), {}};
+    int locked;
+    do
+        locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        if (errno == EWOULDBLOCK)
+            return {Status::failure(Code::InUse, root.string() + ": another program runs on this folder"), {}};
+        return {errno_status(errno, file.string()), {}};
+    }
+    Result<DriveLock> r;
+    r.value.m_fd = fd.release();
+    return r;
 }
 
 void Drive::set_faults(FaultPlan plan) {

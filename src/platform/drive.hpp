@@ -19,7 +19,7 @@ namespace platform {
 // The outcome of a file operation. `ok()` is true when it succeeded; otherwise `message`
 // says what went wrong in plain words (for logs and tests, not for the windows).
 struct Status {
-    enum class Code { Ok, NotFound, Io, DiskFull };
+    enum class Code { Ok, NotFound, Io, DiskFull, InUse };
     Code code = Code::Ok;
     std::string message;
 
@@ -81,6 +81,9 @@ public:
     // case ignored; "*.*" matches every file. Folders are left alone. Matching no file is
     // success.
     Status delete_matching(std::string_view win_folder, std::string_view pattern);
+    // Deletes the temporary files that whole-file writes of processes that no longer run left
+    // in `win_folder` (a process killed during a write leaves one behind).
+    Status remove_stale_temporaries(std::string_view win_folder);
     // Creates the folder and any missing parents.
     Status create_folder(std::string_view win_path);
 
@@ -117,6 +120,27 @@ private:
     FaultPlan m_faults;
     int m_writes = 0;
     int m_renames = 0;
+};
+
+// One running program per drive: an exclusive lock on a file in the folder that plays C:,
+// which the system releases when the process ends, however it ends. Two programs on one
+// drive would each count draws the other stores and overwrite them.
+class DriveLock {
+public:
+    DriveLock() = default;
+    DriveLock(DriveLock&& other) noexcept;
+    DriveLock& operator=(DriveLock&& other) noexcept;
+    ~DriveLock();
+
+    // Takes the lock on `root`, creating the folder and the lock file when they are missing.
+    // Fails with InUse while another process holds it; nothing is then created or changed.
+    static Result<DriveLock> take(std::filesystem::path const& root);
+    bool held() const { return m_fd >= 0; }
+
+    static constexpr std::string_view kFileName = ".numyoso.lock";
+
+private:
+    int m_fd = -1;
 };
 
 // Splits a Windows path into its folder (with a trailing backslash) and its last name.

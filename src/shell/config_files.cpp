@@ -79,12 +79,30 @@ std::string format_settings(std::vector<std::string> const& entries) {
     return platform::utf8_to_cp932(text);
 }
 
+bool is_count_entry(std::string_view entry) {
+    std::size_t const first = entry.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    entry = entry.substr(first, entry.find_last_not_of(' ') - first + 1);
+    if (entry.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::size_t const digits = entry.size() - std::min(entry.find_first_not_of('0'), entry.size());
+    return digits <= 5 && text_value(entry) <= 32767;
+}
+
 ParsedSettings parse_settings(std::string_view bytes) {
     ParsedSettings out;
     out.entries.assign(kSettingsEntries + 1, std::string());
     auto fields = read_fields(bytes, kSettingsEntries);
     out.complete = fields.size() == static_cast<std::size_t>(kSettingsEntries);
-    for (std::size_t i = 0; i < fields.size(); ++i) out.entries[i + 1] = platform::cp932_to_utf8(fields[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        // Only a quote left open carries a line break into a field.
+        if (fields[i].find_first_of("\r\n") != std::string::npos) out.damaged = true;
+        out.entries[i + 1] = platform::cp932_to_utf8(fields[i]);
+    }
+    // A file that ends before its counts is short, not damaged.
+    for (Game g : kGames) {
+        auto const entry = static_cast<std::size_t>(profile(g).settings_draw_count);
+        if (entry <= fields.size() && !is_count_entry(out.entries[entry])) out.damaged = true;
+    }
     return out;
 }
 
@@ -120,6 +138,12 @@ LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path
         return out;
     }
     auto parsed = parse_settings(read.value);
+    if (parsed.damaged) {
+        // Handled as a file that is not there: none of its entries is shown or counted.
+        out.entries.assign(kSettingsEntries + 1, std::string());
+        out.state = FileState::Damaged;
+        return out;
+    }
     out.entries = std::move(parsed.entries);
     out.state = parsed.complete ? FileState::Complete : FileState::Short;
     return out;

@@ -25,8 +25,16 @@ std::string format_settings(std::vector<std::string> const& entries);
 struct ParsedSettings {
     std::vector<std::string> entries;  // 21 texts; missing entries are empty
     bool complete = false;             // all 20 fields were there
+    // A draw count that is not a whole number from 0 to 32767, or a field that runs across a
+    // line break (a quote left open): the writer never makes such a file, and its entries
+    // cannot be trusted.
+    bool damaged = false;
 };
 ParsedSettings parse_settings(std::string_view bytes);
+
+// Whether a draw count entry is what the writer stores: a whole number from 0 to 32767,
+// blanks around it allowed.
+bool is_count_entry(std::string_view entry);
 
 struct Positions {
     std::array<std::int16_t, kWindowSlots + 1> top{};
@@ -39,7 +47,7 @@ struct ParsedPositions {
 };
 ParsedPositions parse_positions(std::string_view bytes);
 
-enum class FileState { Missing, Short, Complete };
+enum class FileState { Missing, Short, Damaged, Complete };
 struct LoadedSettings {
     std::vector<std::string> entries;
     FileState state = FileState::Missing;

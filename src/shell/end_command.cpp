@@ -1,21 +1,21 @@
 #include "shell/end_command.hpp"
 
 #include "shell/config_files.hpp"
+#include "shell/draw_file.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
 
 namespace shell {
 namespace {
 
-// Copies a draw file into the backup folder. A missing draw file keeps the old backup, and
-// so does an empty one while the game counts draws: a backup is never replaced by less than
-// the draws it should hold.
-void back_up_draws(platform::Drive& drive, ProgramState const& state, GameProfile const& game) {
-    std::string const from = state.install_folder + std::string(game.draw_file);
-    if (!drive.file_exists(from)) return;
-    auto size = drive.file_size(from);
-    if (!size.ok() || (size.value == 0 && state.count(game.game) > 0)) return;
-    drive.copy_file(from, state.backup_folder + std::string(game.draw_copy));
+// Copies a draw file into the backup folder; answers whether the backup now holds it. A draw
+// file that holds fewer records than its game counts (missing, cut short) keeps the old
+// backup: a backup is never replaced by less than the draws it should hold.
+bool back_up_draws(platform::Drive& drive, ProgramState const& state, GameProfile const& game) {
+    auto const records = draw_file_records(drive, state, game);
+    if (!records.ok() || records.value < state.count(game.game)) return false;
+    if (!drive.file_exists(draw_file_path(state, game))) return true;  // nothing counted, nothing to keep
+    return drive.copy_file(draw_file_path(state, game), state.backup_folder + std::string(game.draw_copy)).ok();
 }
 
 }  // namespace
@@ -38,10 +38,13 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
         drive.delete_matching(state.install_folder, "Loto*.lot");
 
     if (!drive.folder_exists(state.backup_folder)) drive.create_folder(state.backup_folder);
-    if (state.settings_loaded)
+    // The draws first and the settings last, and the settings only once every draw backup is
+    // in place: the backup of the settings never counts draws that the draw backups lack.
+    bool draws_backed_up = true;
+    for (Game g : kGames) draws_backed_up = back_up_draws(drive, state, profile(g)) && draws_backed_up;
+    if (state.settings_loaded && draws_backed_up)
         drive.copy_file(state.install_folder + std::string(kSettingsName),
                         state.backup_folder + std::string(kSettingsCopyName));
-    for (Game g : kGames) back_up_draws(drive, state, profile(g));
 
     Positions positions;
     positions.top = state.slot_top;

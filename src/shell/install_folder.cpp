@@ -29,14 +29,25 @@ bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe for
     return false;
 }
 
-bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update) {
-    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[4].empty()) return false;
+namespace {
+
+// How many whole records a game's draw copy holds; a missing copy holds none.
+std::int64_t copy_records(platform::Drive& drive, std::string const& copy, GameProfile const& game) {
+    if (!drive.file_exists(copy)) return 0;
+    auto const size = drive.file_size(copy);
+    return size.ok() ? size.value / game.record_length : 0;
+}
+
+}  // namespace
+
+MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update) {
+    MergeOutcome out;
+    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[4].empty()) return out;
     std::string const& folder = state.install_folder;
-    bool taken = false;
     if (text_number(state.setting(4)) < text_number(update[4])) {
         state.setting(4) = update[4];
         drive.delete_file(folder + "LotoPSW.lot");
-        taken = true;
+        out.taken = true;
     }
     bool replaced_draws = false;
     std::vector<std::string> taken_copies;
@@ -45,20 +56,24 @@ bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::
         int const entry = p.settings_draw_count;
         if (!(text_number(state.setting(entry)) < text_number(update[entry]))) continue;
         std::string const copy = folder + std::string(p.draw_copy);
-        // Without its draw copy a larger count would name draws that are not on disk.
-        if (!drive.file_exists(copy)) continue;
-        if (!drive.copy_file(copy, folder + std::string(p.draw_file)).ok()) continue;
+        // A count the writer would never store, or a copy that lacks draws its count names,
+        // would replace good draws with fewer: nothing of that game is taken.
+        if (!is_count_entry(update[entry]) || copy_records(drive, copy, p) < text_value(update[entry]) ||
+            !drive.copy_file(copy, folder + std::string(p.draw_file)).ok()) {
+            out.refused = true;
+            continue;
+        }
         state.setting(entry) = update[entry];
         taken_copies.push_back(copy);
         replaced_draws = true;
-        taken = true;
+        out.taken = true;
     }
     // A draw copy goes only once the settings file counts its draws. Should that write fail,
     // the next start-up takes the copy over again, instead of leaving draws on disk that no
     // count names and that the next stored draw would overwrite.
     if (replaced_draws && write_settings(drive, state).ok())
         for (std::string const& copy : taken_copies) drive.delete_file(copy);
-    return taken;
+    return out;
 }
 
 }  // namespace shell

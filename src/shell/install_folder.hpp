@@ -27,11 +27,15 @@ enum class Probe { A, B, C };
 bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe form);
 
 // Takes over the update copies an installer left in the install folder: a newer version
-// text, and for each game a larger draw count together with its draw file. A draw file is
-// replaced first; only when that worked is its count taken. After a draw file was replaced
-// the settings file is written at once, so that the count on disk always matches the draw
-// file, and only when that worked are the draw copies deleted. Answers whether anything was
-// taken over.
-bool update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update);
+// text, and for each game a larger draw count together with its draw file. A game is taken
+// only when its copy holds at least the draws its count names; the draw file is replaced
+// first, and only when that worked is its count taken. After a draw file was replaced the
+// settings file is written at once, so that the count on disk always matches the draw file,
+// and only when that worked are the draw copies deleted.
+struct MergeOutcome {
+    bool taken = false;    // something was taken over
+    bool refused = false;  // a game's larger count could not be taken; its copy stays
+};
+MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update);
 
 }  // namespace shell

@@ -88,8 +88,16 @@ void StartWindow::Form_Load() {
 
     probe_install_folder(drive, s, Probe::A);
 
-    if (holds_exactly(drive, s.install_folder, kSettingsCopyName))
-        update = load_settings(drive, s.install_folder + std::string(kSettingsCopyName)).entries;
+    // Leftovers of writes that a killed process never finished.
+    for (std::string const& folder : {s.install_folder, s.backup_folder}) drive.remove_stale_temporaries(folder);
+
+    bool update_refused = false;
+    if (holds_exactly(drive, s.install_folder, kSettingsCopyName)) {
+        LoadedSettings copy = load_settings(drive, s.install_folder + std::string(kSettingsCopyName));
+        update = std::move(copy.entries);
+        // A copy that is there but cannot be read, or that the writer could not have made.
+        update_refused = copy.state == FileState::Missing || copy.state == FileState::Damaged;
+    }
 
     LoadedSettings loaded = load_settings(drive, s.install_folder + std::string(kSettingsName));
     s.settings = std::move(loaded.entries);
@@ -97,7 +105,7 @@ void StartWindow::Form_Load() {
 
     // A merge into settings that were not loaded would replace draw files under counts that
     // could never be saved.
-    if (s.settings_loaded && !update[4].empty()) update_merge(drive, s, update);
+    if (s.settings_loaded && !update[4].empty()) update_refused = update_merge(drive, s, update).refused;
 
     s.version_text = s.setting(4);
     for (Game g : kGames) s.count(g) = clamp16(text_value(s.setting(profile(g).settings_draw_count)));
@@ -115,7 +123,7 @@ void StartWindow::Form_Load() {
     show();
 
     Label3.set_caption(s.settings_loaded ? s.setting(2) : std::string(kNotLoadedMessage));
-    Label4.set_caption(s.setting(3));
+    Label4.set_caption(update_refused ? std::string(kUpdateRefusedMessage) : s.setting(3));
     Label5.set_caption(s.version_text);
 }
 

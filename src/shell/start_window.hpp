@@ -15,6 +15,8 @@ public:
 
     // Shown in the name label when start-up found no complete settings file.
     static constexpr std::string_view kNotLoadedMessage = "設定未読込";
+    // Shown in the date label when an update left by an installer could not be taken.
+    static constexpr std::string_view kUpdateRefusedMessage = "更新未取込";
 
 private:
     void Command1_Click();  // LOTO-M

@@ -1,6 +1,8 @@
 #include "platform/drive.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -259,8 +261,6 @@ TEST_F(PlatformDrive, FaultCountsStartWhenThePlanIsSet) {
 
 TEST_F(PlatformDrive, ReportsFailuresOfTheRealDisk) {
     put("NUMYOSO/LOTOPSW.dat", "old");
-    fs::create_symlink("/dev/full", root / "NUMYOSO/full.dat");
-    EXPECT_EQ(drive.write_record(R"(C:\NUMYOSO\full.dat)", 1, "x").code, Code::DiskFull);
     EXPECT_FALSE(drive.write_file(R"(C:\NUMYOSO)", "x").ok());  // a folder is in the way
     if (::geteuid() != 0) {  // root may write into a read-only folder
         fs::permissions(root / "NUMYOSO", fs::perms::owner_read | fs::perms::owner_exec);
@@ -268,6 +268,65 @@ TEST_F(PlatformDrive, ReportsFailuresOfTheRealDisk) {
         fs::permissions(root / "NUMYOSO", fs::perms::owner_all);
     }
     EXPECT_EQ(host("NUMYOSO/LOTOPSW.dat"), "old");
+}
+
+// A FIFO or a device where a data file belongs would hold an open or a read forever, or give
+// bytes that were never stored: every operation refuses it as unreadable, at once.
+TEST_F(PlatformDrive, RefusesWhatIsNotARegularFile) {
+    ::alarm(30);  // a hang ends the test program instead of the whole run
+    char const* path = R"(C:\NUMYOSO\LotoD6.dat)";
+    char const* other = R"(C:\NUMYOSO\other.dat)";
+    struct Case {
+        char const* what;
+        std::function<platform::Status(Drive&)> op;
+    };
+    Case const cases[] = {
+        {"read file", [&](Drive& d) { return d.read_file(path).status; }},
+        {"read record", [&](Drive& d) { return d.read_record(path, 1, 16).status; }},
+        {"read records", [&](Drive& d) { return d.read_records(path, 3, 16).status; }},
+        {"ensure file", [&](Drive& d) { return d.ensure_file(path); }},
+        {"write file", [&](Drive& d) { return d.write_file(path, "x"); }},
+        {"write record", [&](Drive& d) { return d.write_record(path, 1, "x"); }},
+        {"copy from", [&](Drive& d) { return d.copy_file(path, other); }},
+        {"copy to", [&](Drive& d) { return d.copy_file(other, path); }},
+    };
+    for (bool fifo : {true, false}) {
+        fs::remove_all(root / "NUMYOSO");
+        put("NUMYOSO/other.dat", "other");
+        fs::path const hostile = root / "NUMYOSO/LotoD6.dat";
+        if (fifo)
+            ASSERT_EQ(::mkfifo(hostile.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/full", hostile);
+        for (auto const& c : cases) {
+            platform::Status const s = c.op(drive);
+            EXPECT_EQ(s.code, Code::Io) << c.what << (fifo ? " (fifo)" : " (device)") << ": " << s.message;
+            EXPECT_EQ(fs::is_fifo(hostile), fifo) << c.what;
+            EXPECT_EQ(host("NUMYOSO/other.dat"), "other") << c.what;
+        }
+        EXPECT_FALSE(drive.file_exists(path));
+    }
+    ::alarm(0);
+}
+
+TEST_F(PlatformDrive, RemovesTheTemporariesOfWritersThatAreGone) {
+    pid_t const gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    std::string const mine = std::to_string(::getpid());
+    std::string const dead = std::to_string(gone);
+    for (std::string const& name : std::vector<std::string>{".numyoso-" + dead + "-17.tmp", ".numyoso-" + mine + "-18.tmp",
+                                    ".numyoso-x-19.tmp", ".numyoso-" + dead + ".tmp", "keep.tmp", "LotoD6.dat"})
+        put("NUMYOSO/" + name, "partial");
+    fs::create_directories(root / "NUMYOSO" / (".numyoso-" + dead + "-20.tmp"));  // a folder is no leftover
+
+    ASSERT_TRUE(drive.remove_stale_temporaries(R"(C:\numyoso\)").ok());
+    EXPECT_EQ(names("NUMYOSO"),
+              (std::set<std::string>{".numyoso-" + mine + "-18.tmp", ".numyoso-x-19.tmp", ".numyoso-" + dead + ".tmp",
+                                     "keep.tmp", "LotoD6.dat", ".numyoso-" + dead + "-20.tmp"}));
+    EXPECT_EQ(drive.remove_stale_temporaries(R"(C:\none\)").code, Code::NotFound);
 }
 
 TEST(PlatformSplitPath, GivesTheFolderWithItsBackslashAndTheName) {

@@ -59,6 +59,18 @@ TEST(SettingsFile, ShortOrHandEditedFiles) {
     EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c,d", "e ", "", "f"}));
 }
 
+TEST(SettingsFile, CountEntriesAreWholeNumbersFromZeroTo32767) {
+    struct Case { std::string_view entry; bool count; };
+    for (auto [entry, count] : {Case{" 12", true}, {"0", true}, {"  32767  ", true}, {"000012", true},
+                                {" 32768", false}, {" 100000", false}, {"", false}, {"  ", false},
+                                {" -1", false}, {"+1", false}, {" 3.5", false}, {"1e9", false},
+                                {"&H10", false}, {std::string_view(" 3\0", 3), false}, {"\t3", false}, {"1 2", false}})
+        EXPECT_EQ(is_count_entry(entry), count) << '"' << entry << '"';
+    // A quote left open carries the next line into the field: the file is damaged.
+    EXPECT_TRUE(parse_settings("\"a\r\n\"b\"\r\n").damaged);
+    EXPECT_FALSE(parse_settings(testing_support::settings_bytes(testing_support::default_settings(1, 2, 3))).damaged);
+}
+
 TEST(PositionsFile, RoundTripsAndReadsSixteenBitValues) {
     Positions p;
     p.top[1] = 0;

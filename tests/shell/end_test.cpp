@@ -2,6 +2,7 @@
 
 #include "fixture.hpp"
 #include "shell/config_files.hpp"
+#include "shell/text_format.hpp"
 
 using namespace testing_support;
 
@@ -23,7 +24,8 @@ TEST(End, WritesSettingsAndPositionsAndBacksUp) {
     s[15] = "0";
     s[16] = "abc";
     t.install(s);
-    std::string const mini = record(1, "010203040506") + record(2, "020304050607");
+    std::string mini;  // the twelve draws the settings count
+    for (int d = 1; d <= 12; ++d) mini += record(d, "010203040506");
     t.write(kInstall + "LotoDm.dat", mini);
     t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
     t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings()));
@@ -123,5 +125,38 @@ TEST(End, EscAndTheTitleBarCloseBothPressEnd) {
             p.runtime().user_close(p.runtime().form("Form1"));
         EXPECT_TRUE(p.runtime().ended());
         EXPECT_TRUE(t.drive.file_exists(kBackup + "LOTOPSW.lot"));
+    }
+}
+
+// Whatever write of END fails (as a kill or a full disk would stop it), the backup of the
+// settings never counts a draw that the backup of its draw file lacks.
+TEST(End, BackupSetAgreesWhicheverWriteFails) {
+    constexpr int kEndWrites = 6;  // settings, three draw copies, settings copy, positions
+    for (int n = 1; n <= kEndWrites + 1; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        TestDrive t("end-agrees-" + std::to_string(n));
+        t.install(default_settings(2, 3, 1));
+        std::string const d6 = record(1, "01020304050607") + record(2, "02030405060708");
+        t.write(kInstall + "LotoDm.dat", record(1, "010203040506") + record(2, "020304050607"));
+        t.write(kInstall + "LotoD6.dat", d6 + record(3, "03040506070809"));
+        t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
+        t.drive.create_folder(kBackup);
+        t.write(kBackup + "LOTOPSW.lot", settings_bytes(default_settings(1, 2, 1)));
+        t.write(kBackup + "LotoDm.lot", record(1, "010203040506"));
+        t.write(kBackup + "LotoD6.lot", d6);
+        t.write(kBackup + "LotoD7.lot", record(1, "010203040506070809"));
+
+        app::Program p(t.options());
+        p.start();
+        p.drive().set_faults({.fail_write_number = n});
+        press_end(p);
+        auto const counted = shell::parse_settings(t.read(kBackup + "LOTOPSW.lot")).entries;
+        for (shell::Game g : shell::kGames) {
+            auto const& game = shell::profile(g);
+            auto const held = t.read(kBackup + std::string(game.draw_copy)).size() / static_cast<std::size_t>(game.record_length);
+            EXPECT_LE(shell::text_value(counted[static_cast<std::size_t>(game.settings_draw_count)]),
+                      static_cast<std::int64_t>(held))
+                << game.name;
+        }
     }
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "fixture.hpp"
 #include "shell/install_folder.hpp"
@@ -62,33 +64,24 @@ TEST(StartUp, ReadsCountsVersionNameAndPositions) {
     EXPECT_EQ(p.state().slot_left[100], 2000);
 }
 
-TEST(StartUp, DamagedSettingsDoNotCrashAndAreNeverWrittenBack) {
-    struct Case {
-        char const* name;
-        bool present;
-        std::string bytes;
-    };
-    for (auto const& c : {Case{"missing", false, ""}, Case{"short", true, "\"\"\r\n\"Name\"\r\n\" 99999999\"\r\n"}}) {
-        TestDrive t(std::string("damaged-") + c.name);
-        t.install();
-        if (c.present)
-            t.write(kInstall + "LOTOPSW.dat", c.bytes);
-        else
-            t.drive.delete_file(kInstall + "LOTOPSW.dat");
-        t.drive.delete_file(kInstall + "LOTOADOR.dat");
-        app::Program p(t.options());
-        p.start();
-        EXPECT_FALSE(p.state().settings_loaded) << c.name;
-        EXPECT_EQ(caption(p, "Label3"), shell::StartWindow::kNotLoadedMessage) << c.name;
-        EXPECT_EQ(p.state().settings.size(), 21u);
-        EXPECT_EQ(p.state().slot_top[1], 0);
-        p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
-        EXPECT_TRUE(p.runtime().ended());
-        EXPECT_EQ(t.drive.file_exists(kInstall + "LOTOPSW.dat"), c.present) << c.name;
-        if (c.present) {
-            EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), c.bytes);
-        }
-        EXPECT_FALSE(t.drive.file_exists("C:\\Program Files (x86)\\LOTOTMP\\LOTOPSW.lot")) << c.name;
+TEST(StartUp, RemovesWhatKilledWritesLeftBehind) {
+    TestDrive t("leftovers");
+    t.install();
+    std::string const backup = "C:\\Program Files (x86)\\LOTOTMP\\";
+    t.drive.create_folder(backup);
+    pid_t const gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    std::string const leftover = ".numyoso-" + std::to_string(gone) + "-1.tmp";
+    std::string const running = ".numyoso-" + std::to_string(::getpid()) + "-1.tmp";
+    for (std::string const& folder : {kInstall, backup})
+        for (std::string const& name : {leftover, running}) t.write(folder + name, "half a file");
+    app::Program p(t.options());
+    p.start();
+    for (std::string const& folder : {kInstall, backup}) {
+        EXPECT_FALSE(t.drive.file_exists(folder + leftover)) << folder;
+        EXPECT_TRUE(t.drive.file_exists(folder + running)) << folder;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "fixture.hpp"
 #include "shell/config_files.hpp"
+#include "shell/start_window.hpp"
 
 using namespace testing_support;
 
@@ -13,7 +14,7 @@ struct MergeFixture {
     std::string const mini_new = mini_old + record(3, "030405060708");
 
     explicit MergeFixture(std::string const& name) : t(name) {
-        auto s = default_settings(118, 5, 7);
+        auto s = default_settings(2, 5, 7);
         t.install(s);
         t.write(kInstall + "LotoDm.dat", mini_old);
     }
@@ -27,19 +28,20 @@ struct MergeFixture {
 
 TEST(UpdateMerge, LargerCountReplacesTheDrawFileAndIsSavedAtOnce) {
     MergeFixture f("merge-larger");
-    auto u = default_settings(120, 5, 7);
+    auto u = default_settings(3, 5, 7);
     f.update(u);
     app::Program p(f.t.options());
     p.start();
-    EXPECT_EQ(p.state().count(shell::Game::Mini), 120);
-    EXPECT_EQ(p.state().setting(5), " 120");
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 3);
+    EXPECT_EQ(p.state().setting(5), " 3");
     EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
     EXPECT_FALSE(f.t.drive.file_exists(kInstall + "LotoDm.lot"));
+    EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(), "2024/01/02");
     // The version was not newer, so the settings copy stays for END to remove.
     EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LOTOPSW.lot"));
     // The count on disk matches the draw file right away.
     auto on_disk = shell::parse_settings(f.t.read(kInstall + "LOTOPSW.dat"));
-    EXPECT_EQ(on_disk.entries[5], " 120");
+    EXPECT_EQ(on_disk.entries[5], " 3");
 }
 
 TEST(UpdateMerge, EqualCountsEmptyVersionOrMissingCopyChangeNothing) {
@@ -49,8 +51,8 @@ TEST(UpdateMerge, EqualCountsEmptyVersionOrMissingCopyChangeNothing) {
         std::string version;
         bool copy;
     };
-    for (auto const& c : {Case{"equal", 118, "Ver3.70", true}, Case{"no version", 120, "", true},
-                          Case{"no copy", 120, "Ver3.70", false}}) {
+    for (auto const& c : {Case{"equal", 2, "Ver3.70", true}, Case{"no version", 3, "", true},
+                          Case{"no copy", 3, "Ver3.70", false}}) {
         MergeFixture f(std::string("merge-") + c.name);
         auto u = default_settings(c.mini_count, 5, 7);
         u[3] = c.version;
@@ -58,7 +60,7 @@ TEST(UpdateMerge, EqualCountsEmptyVersionOrMissingCopyChangeNothing) {
         std::string const settings_before = f.t.read(kInstall + "LOTOPSW.dat");
         app::Program p(f.t.options());
         p.start();
-        EXPECT_EQ(p.state().count(shell::Game::Mini), 118) << c.name;
+        EXPECT_EQ(p.state().count(shell::Game::Mini), 2) << c.name;
         EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_old) << c.name;
         EXPECT_EQ(f.t.read(kInstall + "LOTOPSW.dat"), settings_before) << c.name;
         EXPECT_EQ(f.t.drive.file_exists(kInstall + "LotoDm.lot"), c.copy) << c.name;
@@ -67,10 +69,10 @@ TEST(UpdateMerge, EqualCountsEmptyVersionOrMissingCopyChangeNothing) {
 
 TEST(UpdateMerge, NewerVersionIsTakenAndItsCopyDeleted) {
     MergeFixture f("merge-version");
-    auto s = default_settings(118, 5, 7);
+    auto s = default_settings(2, 5, 7);
     s[3] = "3.70";
     f.t.write(kInstall + "LOTOPSW.dat", settings_bytes(s));
-    auto u = default_settings(118, 5, 7);
+    auto u = default_settings(2, 5, 7);
     u[3] = "3.80 new";
     f.update(u, false);
     app::Program p(f.t.options());
@@ -82,11 +84,13 @@ TEST(UpdateMerge, NewerVersionIsTakenAndItsCopyDeleted) {
 
 TEST(UpdateMerge, FailedDrawCopyKeepsTheOldCountAndCopy) {
     MergeFixture f("merge-failed");
-    f.update(default_settings(120, 5, 7));
+    f.update(default_settings(3, 5, 7));
     app::Program p(f.t.options());
     p.drive().set_faults({.fail_rename_number = 1});
     p.start();
-    EXPECT_EQ(p.state().count(shell::Game::Mini), 118);
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 2);
     EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_old);
     EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LotoDm.lot"));
+    EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(),
+              shell::StartWindow::kUpdateRefusedMessage);
 }

@@ -1,0 +1,134 @@
+// One running program per data folder: a second copy, of either program, leaves at once with
+// a clear message and touches no file, and the lock goes with the process that held it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fixture.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A child process with its standard input, output and error on pipes.
+struct Child {
+    pid_t pid = -1;
+    int in = -1, out = -1, err = -1;
+};
+
+Child spawn(std::vector<std::string> args, bool display) {
+    int in[2], out[2], err[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    pid_t const pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
+        if (!display) {
+            for (char const* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(name);
+        }
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    return {pid, in[1], out[0], err[0]};
+}
+
+std::string read_all(int fd) {
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return text;
+}
+
+std::string read_line(int fd) {
+    std::string line;
+    char c;
+    while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+int wait_exit(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string host_bytes(fs::path const& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file and folder of the drive with its bytes and its change time.
+std::map<std::string, std::string> everything(fs::path const& root) {
+    std::map<std::string, std::string> files;
+    for (auto const& entry : fs::recursive_directory_iterator(root)) {
+        std::string const name = fs::relative(entry.path(), root).string();
+        auto const stamp = std::to_string(fs::last_write_time(entry.path()).time_since_epoch().count());
+        files[name] = entry.is_regular_file() ? host_bytes(entry.path()) + "@" + stamp : "dir@" + stamp;
+    }
+    return files;
+}
+
+struct SecondCopy {
+    char const* name;
+    char const* program;
+    int exit_code;
+};
+
+}  // namespace
+
+TEST(SingleCopy, ASecondCopyOnTheSameFolderLeavesWithoutTouchingAFile) {
+    TestDrive t("single-copy");
+    std::string const root = t.root.string();
+
+    // The first copy: the scenario runner, started and waiting for more of its script.
+    Child first = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
+    ASSERT_GT(first.pid, 0);
+    std::string const script = "start\nprint state DrawCount(Mini)\n";
+    ASSERT_EQ(::write(first.in, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ASSERT_EQ(read_line(first.out), "state DrawCount(Mini)=\"0\"");
+    auto const before = everything(t.root);
+
+    for (auto const& c : {SecondCopy{"runner", NUMYOSO_SCENARIO_RUNNER, 2}, SecondCopy{"program", NUMYOSO_PROGRAM, 1}}) {
+        Child second = spawn({c.program, "--drive-c", root}, false);
+        ::close(second.in);
+        read_all(second.out);
+        std::string const message = read_all(second.err);
+        EXPECT_EQ(wait_exit(second.pid), c.exit_code) << c.name;
+        EXPECT_NE(message.find("already runs on the data folder " + root), std::string::npos) << c.name << ": " << message;
+    }
+    EXPECT_EQ(everything(t.root), before);
+
+    // A first copy that is killed leaves the folder free for the next.
+    ::kill(first.pid, SIGKILL);
+    wait_exit(first.pid);
+    Child next = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
+    std::string const again = "start\nexpect state SettingsLoaded True\n";
+    ASSERT_EQ(::write(next.in, again.data(), again.size()), static_cast<ssize_t>(again.size()));
+    ::close(next.in);
+    read_all(next.out);
+    std::string const message = read_all(next.err);
+    EXPECT_EQ(wait_exit(next.pid), 0) << message;
+    ::close(first.in);
+    ::close(first.out);
+    ::close(first.err);
+}

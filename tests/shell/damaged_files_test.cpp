@@ -1,0 +1,134 @@
+// Damaged, short or missing files never cost a stored draw: start-up and END leave the good
+// files as they were, and the start window says what it could not take.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixture.hpp"
+#include "shell/start_window.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+std::string const kBackup = "C:\\Program Files (x86)\\LOTOTMP\\";
+
+// The installed settings, with one entry's text replaced.
+std::string settings_with(int entry, std::string const& text) {
+    auto s = default_settings(2, 3, 1);
+    s[static_cast<std::size_t>(entry - 1)] = text;
+    return settings_bytes(s);
+}
+
+// The installed settings with a quote left open in entry 3 and a line after the 20th, so
+// that every later line reads into the entry before its own.
+std::string settings_with_open_quote() {
+    std::string bytes = settings_bytes(default_settings(2, 3, 1)) + "\"21st\"\r\n";
+    std::string const date = "\"2024/01/02\"\r\n";
+    return bytes.replace(bytes.find(date), date.size(), "\"\r\n");
+}
+
+std::string loto6_records(int count) {
+    std::string bytes;
+    for (int d = 1; d <= count; ++d) bytes += record(d, "01020304050607");
+    return bytes;
+}
+
+// An update copy: a settings copy of a newer version (so that it is taken and END leaves the
+// draw copies alone) with the given LOTO6 count, and a LOTO6 draw copy.
+std::map<std::string, std::optional<std::string>> loto6_update(std::string const& count, int copied) {
+    auto u = default_settings(2, 3, 1);
+    u[3] = "9.0";
+    u[5] = count;
+    return {{kInstall + "LOTOPSW.lot", settings_bytes(u)}, {kInstall + "LotoD6.lot", loto6_records(copied)}};
+}
+
+struct FilesCase {
+    char const* name;
+    std::map<std::string, std::optional<std::string>> files;  // laid over a good install; nullopt deletes
+    std::vector<std::string> kept;  // files that start-up and END leave byte for byte
+    char const* label;              // the start window's label that says what happened
+    std::string_view shown;
+    bool loaded;  // whether the settings count as loaded
+};
+
+std::string const kSettings = kInstall + "LOTOPSW.dat";
+std::vector<std::string> const kSettingsAndBackup = {kSettings, kBackup + "LOTOPSW.lot"};
+constexpr std::string_view kNotLoaded = shell::StartWindow::kNotLoadedMessage;
+constexpr std::string_view kRefused = shell::StartWindow::kUpdateRefusedMessage;
+
+FilesCase const kCases[] = {
+    {"settings_missing", {{kSettings, std::nullopt}, {kInstall + "LOTOADOR.dat", std::nullopt}},
+     {kBackup + "LOTOPSW.lot"}, "Label3", kNotLoaded, false},
+    {"settings_short", {{kSettings, "\"\"\r\n\"Name\"\r\n\" 99999999\"\r\n"}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_hexadecimal", {{kSettings, settings_with(6, "&H10")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_exponent", {{kSettings, settings_with(5, "1e9")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_fraction", {{kSettings, settings_with(7, " 3.5")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_nul", {{kSettings, settings_with(6, std::string(" 3\0", 3))}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_negative", {{kSettings, settings_with(6, " -1")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_beyond_16_bits", {{kSettings, settings_with(6, " 32768")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"count_empty", {{kSettings, settings_with(5, "")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"quote_left_open", {{kSettings, settings_with_open_quote()}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"update_copy_short", loto6_update(" 300", 10), {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot"}, "Label4",
+     kRefused, true},
+    // A settings copy with a count the writer never stores is damaged as a whole: nothing of it
+    // is taken, and END removes the copies as it does every copy it finds.
+    {"update_count_not_whole", loto6_update(" 4.0", 10), {kInstall + "LotoD6.dat"}, "Label4", kRefused, true},
+    {"update_copy_missing", {{kInstall + "LOTOPSW.lot", loto6_update(" 4", 0).at(kInstall + "LOTOPSW.lot")}},
+     {kInstall + "LotoD6.dat"}, "Label4", kRefused, true},
+    {"draw_file_short", {{kInstall + "LotoD6.dat", loto6_records(1)}},
+     {kInstall + "LotoD6.dat", kBackup + "LotoD6.lot", kBackup + "LOTOPSW.lot"}, "Label4", "2024/01/02", true},
+};
+
+void PrintTo(FilesCase const& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFiles : public testing::TestWithParam<FilesCase> {};
+
+TEST_P(DamagedFiles, NoGoodFileIsReplacedAndTheStartWindowSaysSo) {
+    FilesCase const& c = GetParam();
+    TestDrive t(std::string("damaged-") + c.name);
+    t.install(default_settings(2, 3, 1));
+    t.write(kInstall + "LotoDm.dat", record(1, "010203040506") + record(2, "020304050607"));
+    t.write(kInstall + "LotoD6.dat", loto6_records(3));
+    t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
+    // The backup set of an earlier END.
+    t.drive.create_folder(kBackup);
+    t.write(kBackup + "LOTOPSW.lot", settings_bytes(default_settings(1, 2, 1)));
+    t.write(kBackup + "LotoDm.lot", record(1, "010203040506"));
+    t.write(kBackup + "LotoD6.lot", loto6_records(2));
+    t.write(kBackup + "LotoD7.lot", record(1, "010203040506070809"));
+    for (auto const& [path, bytes] : c.files) {
+        if (bytes)
+            t.write(path, *bytes);
+        else
+            t.drive.delete_file(path);
+    }
+    std::map<std::string, std::optional<std::string>> before;
+    for (auto const& path : c.kept)
+        before[path] = t.drive.file_exists(path) ? std::optional(t.read(path)) : std::nullopt;
+    auto const now = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (auto const& path : c.kept) files[path] = t.drive.file_exists(path) ? std::optional(t.read(path)) : std::nullopt;
+        return files;
+    };
+
+    app::Program p(t.options());
+    p.start();
+    EXPECT_EQ(p.state().settings_loaded, c.loaded);
+    EXPECT_EQ(p.state().settings.size(), 21u);
+    EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>(c.label).caption(), c.shown);
+    EXPECT_EQ(now(), before) << "after start-up";
+
+    p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
+    EXPECT_TRUE(p.runtime().ended());
+    EXPECT_EQ(now(), before) << "after END";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::ValuesIn(kCases),
+                         [](testing::TestParamInfo<FilesCase> const& info) { return std::string(info.param.name); });
+
+}  // namespace
