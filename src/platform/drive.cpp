@@ -632,6 +632,27 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
     return s;
 }
 
+Status Drive::shorten_file(std::string_view win_path, std::int64_t size) {
+    if (Status const fault = check_write(win_path); !fault.ok())
+        return fault;
+    auto const p = resolve(win_path);
+    if (!p)
+        return Status::failure(Code::NotFound, std::string(win_path) + ": not found");
+    Fd fd = open_fd(*p, O_RDWR);
+    if (!fd.ok())
+        return errno_status(errno, win_path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return errno_status(errno, win_path);
+    if (Status const kind = data_file_status(st, win_path); !kind.ok())
+        return kind;
+    if (size < 0 || size >= st.st_size)
+        return Status::success();
+    if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0)
+        return errno_status(errno, win_path);
+    return Status::success();
+}
+
 Result<std::int64_t> Drive::file_size(std::string_view win_path) const {
     auto const p = resolve(win_path);
     if (!p)

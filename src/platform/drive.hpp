@@ -105,6 +105,9 @@ public:
     // A missing file is created (its folder must exist).
     Status write_record(std::string_view win_path, std::int64_t n, std::string_view bytes);
     Result<std::int64_t> file_size(std::string_view win_path) const;
+    // Cuts a file back to `size` bytes (a file already that short stays as it is): the undo of a
+    // record written past the end. Counts as a write for fault injection.
+    Status shorten_file(std::string_view win_path, std::int64_t size);
 
     // Fault injection for tests.
     void set_faults(FaultPlan plan);

@@ -61,14 +61,16 @@ platform::Result<HeldRecord> hold_draw_record(platform::Drive const& drive, Prog
     if (!drive.file_exists(path)) return {platform::Status::success(), {}};
     auto record = drive.read_record(path, n, game.record_length);
     if (!record.ok()) return {record.status, {}};
-    return {platform::Status::success(), {true, !record.value.beyond_end, std::move(record.value.bytes)}};
+    auto size = drive.file_size(path);
+    if (!size.ok()) return {size.status, {}};
+    return {platform::Status::success(), {true, !record.value.beyond_end, size.value, std::move(record.value.bytes)}};
 }
 
 bool put_back_draw_record(platform::Drive& drive, ProgramState const& state, GameProfile const& game, int n,
                           HeldRecord const& held) {
     std::string const path = draw_file_path(state, game);
     if (!held.file_existed) return drive.delete_file(path).ok();
-    if (!held.whole) return false;
+    if (!held.whole) return drive.shorten_file(path, held.file_size).ok();
     return drive.write_record(path, n, held.bytes).ok();
 }
 

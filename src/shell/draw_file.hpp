@@ -42,13 +42,13 @@ platform::Result<std::string> read_draw(platform::Drive& drive, ProgramState con
 struct HeldRecord {
     bool file_existed = false;
     bool whole = false;  // the file held all of the record
+    std::int64_t file_size = 0;
     std::string bytes;
 };
 platform::Result<HeldRecord> hold_draw_record(platform::Drive const& drive, ProgramState const& state,
                                               GameProfile const& game, int n);
-// Puts a held record back: its old bytes, or no file when there was none. A record that lay
-// beyond the end of the file stays written, since files are never shortened in place; it lies
-// above the count, where nothing reads it. Answers whether the record is as it was.
+// Puts a held record back: its old bytes, the file cut back to its old size when the record lay
+// beyond its end, or no file when there was none. Answers whether the file is as it was.
 bool put_back_draw_record(platform::Drive& drive, ProgramState const& state, GameProfile const& game, int n,
                           HeldRecord const& held);
 

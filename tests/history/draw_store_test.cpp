@@ -373,12 +373,13 @@ TEST_F(DrawStore, AFailedWriteKeepsCountSettingsAndFiles) {
     struct Case {
         char const* what;
         platform::FaultPlan plan;
-        bool record_written;
     };
     Case const cases[] = {
-        {"record write fails", {.fail_write_number = 1}, false},
-        {"disk full", {.disk_full = true}, false},
-        {"settings write fails", {.fail_write_number = 2}, true},
+        {"record write fails", {.fail_write_number = 1}},
+        {"disk full", {.disk_full = true}},
+        // The record is written and synced first; the settings then refuse, and the file is
+        // cut back to what it held.
+        {"settings write fails", {.fail_write_number = 2}},
     };
     for (auto const& c : cases) {
         fresh();
@@ -404,10 +405,7 @@ TEST_F(DrawStore, AFailedWriteKeepsCountSettingsAndFiles) {
         EXPECT_FALSE(state().history.present(4));
         EXPECT_EQ(state().game_marker, 77);
         EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-        // A record written beyond the count is never read; the next store overwrites it.
-        if (!c.record_written) {
-            EXPECT_EQ(file("LotoD7.dat"), draws_before);
-        }
+        EXPECT_EQ(file("LotoD7.dat"), draws_before);
         EXPECT_EQ(box(Game::Loto7, 0).text(), "0004");
     }
 }
