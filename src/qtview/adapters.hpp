@@ -10,17 +10,17 @@
 
 namespace qtview {
 
-ControlAdapter const& label_adapter();
-ControlAdapter const& text_box_adapter();
-ControlAdapter const& combo_box_adapter();
-ControlAdapter const& command_button_adapter();
-ControlAdapter const& option_button_adapter();
-ControlAdapter const& frame_adapter();
-ControlAdapter const& list_box_adapter();
-ControlAdapter const& scroll_bar_adapter();
-ControlAdapter const& picture_box_adapter();
-ControlAdapter const& line_adapter();
-ControlAdapter const& browser_adapter();
+extern ControlAdapter const& label_adapter;
+extern ControlAdapter const& text_box_adapter;
+extern ControlAdapter const& combo_box_adapter;
+extern ControlAdapter const& command_button_adapter;
+extern ControlAdapter const& option_button_adapter;
+extern ControlAdapter const& frame_adapter;
+extern ControlAdapter const& list_box_adapter;
+extern ControlAdapter const& scroll_bar_adapter;
+extern ControlAdapter const& picture_box_adapter;
+extern ControlAdapter const& line_adapter;
+extern ControlAdapter const& browser_adapter;
 
 Qt::Alignment to_alignment(ui::Align a);
 

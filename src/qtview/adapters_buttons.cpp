@@ -73,21 +73,14 @@ protected:
     }
 };
 
+CommandButtonAdapter const kCommandButtonAdapter;
+OptionButtonAdapter const kOptionButtonAdapter;
+FrameAdapter const kFrameAdapter;
+
 }  // namespace
 
-ControlAdapter const& command_button_adapter() {
-    static CommandButtonAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& option_button_adapter() {
-    static OptionButtonAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& frame_adapter() {
-    static FrameAdapter const adapter;
-    return adapter;
-}
+ControlAdapter const& command_button_adapter = kCommandButtonAdapter;
+ControlAdapter const& option_button_adapter = kOptionButtonAdapter;
+ControlAdapter const& frame_adapter = kFrameAdapter;
 
 }  // namespace qtview

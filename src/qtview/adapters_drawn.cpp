@@ -68,21 +68,14 @@ protected:
     }
 };
 
+PictureBoxAdapter const kPictureBoxAdapter;
+LineAdapter const kLineAdapter;
+BrowserAdapter const kBrowserAdapter;
+
 }  // namespace
 
-ControlAdapter const& picture_box_adapter() {
-    static PictureBoxAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& line_adapter() {
-    static LineAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& browser_adapter() {
-    static BrowserAdapter const adapter;
-    return adapter;
-}
+ControlAdapter const& picture_box_adapter = kPictureBoxAdapter;
+ControlAdapter const& line_adapter = kLineAdapter;
+ControlAdapter const& browser_adapter = kBrowserAdapter;
 
 }  // namespace qtview

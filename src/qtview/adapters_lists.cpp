@@ -130,16 +130,12 @@ protected:
     }
 };
 
+ListBoxAdapter const kListBoxAdapter;
+ScrollBarAdapter const kScrollBarAdapter;
+
 }  // namespace
 
-ControlAdapter const& list_box_adapter() {
-    static ListBoxAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& scroll_bar_adapter() {
-    static ScrollBarAdapter const adapter;
-    return adapter;
-}
+ControlAdapter const& list_box_adapter = kListBoxAdapter;
+ControlAdapter const& scroll_bar_adapter = kScrollBarAdapter;
 
 }  // namespace qtview

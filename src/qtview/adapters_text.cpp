@@ -41,6 +41,12 @@ protected:
     }
 };
 
+// A line edit takes no drops and has no menu: its text changes only by typing, through the model.
+void take_typing_only(QLineEdit& edit) {
+    edit.setAcceptDrops(false);
+    edit.setContextMenuPolicy(Qt::NoContextMenu);
+}
+
 // The text and caret of a text or combo box's line edit.
 void sync_edit(QLineEdit& w, ui::EditableText const& c, Changed what) {
     if (!what.any({Prop::Text, Prop::SelStart})) return;
@@ -54,8 +60,7 @@ class TextBoxAdapter final : public ControlAdapter {
 public:
     QWidget* create(QWidget* parent) const override {
         auto* edit = new QLineEdit(parent);
-        edit->setAcceptDrops(false);
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        take_typing_only(*edit);
         return edit;
     }
 
@@ -75,8 +80,7 @@ public:
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->lineEdit()->setAcceptDrops(false);
-        combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+        take_typing_only(*combo->lineEdit());
         combo->lineEdit()->setFocusPolicy(Qt::NoFocus);
         return combo;
     }
@@ -133,21 +137,14 @@ protected:
     }
 };
 
+LabelAdapter const kLabelAdapter;
+TextBoxAdapter const kTextBoxAdapter;
+ComboBoxAdapter const kComboBoxAdapter;
+
 }  // namespace
 
-ControlAdapter const& label_adapter() {
-    static LabelAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& text_box_adapter() {
-    static TextBoxAdapter const adapter;
-    return adapter;
-}
-
-ControlAdapter const& combo_box_adapter() {
-    static ComboBoxAdapter const adapter;
-    return adapter;
-}
+ControlAdapter const& label_adapter = kLabelAdapter;
+ControlAdapter const& text_box_adapter = kTextBoxAdapter;
+ControlAdapter const& combo_box_adapter = kComboBoxAdapter;
 
 }  // namespace qtview

@@ -16,17 +16,17 @@ using ui::Prop;
 
 ControlAdapter const* adapter_for(ui::Kind kind) {
     static std::array<std::pair<ui::Kind, ControlAdapter const*>, 11> const kAdapters = {{
-        {ui::Kind::Label, &label_adapter()},
-        {ui::Kind::TextBox, &text_box_adapter()},
-        {ui::Kind::CommandButton, &command_button_adapter()},
-        {ui::Kind::OptionButton, &option_button_adapter()},
-        {ui::Kind::Frame, &frame_adapter()},
-        {ui::Kind::ListBox, &list_box_adapter()},
-        {ui::Kind::PictureBox, &picture_box_adapter()},
-        {ui::Kind::VScrollBar, &scroll_bar_adapter()},
-        {ui::Kind::Line, &line_adapter()},
-        {ui::Kind::ComboBox, &combo_box_adapter()},
-        {ui::Kind::Browser, &browser_adapter()},
+        {ui::Kind::Label, &label_adapter},
+        {ui::Kind::TextBox, &text_box_adapter},
+        {ui::Kind::CommandButton, &command_button_adapter},
+        {ui::Kind::OptionButton, &option_button_adapter},
+        {ui::Kind::Frame, &frame_adapter},
+        {ui::Kind::ListBox, &list_box_adapter},
+        {ui::Kind::PictureBox, &picture_box_adapter},
+        {ui::Kind::VScrollBar, &scroll_bar_adapter},
+        {ui::Kind::Line, &line_adapter},
+        {ui::Kind::ComboBox, &combo_box_adapter},
+        {ui::Kind::Browser, &browser_adapter},
     }};
     for (auto const& [k, adapter] : kAdapters)
         if (k == kind) return adapter;

@@ -2,14 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <optional>
 
 #include "qtview/convert.hpp"
