@@ -1,37 +1,32 @@
 #pragma once
-// The widgets of one window: a top-level surface with a child widget per control, built from
-// the model and brought up to date from it. The live view and the snapshot both use it; only
-// the live view routes input, through an InputHook.
+// The widget of one window and the widgets of its controls, built and brought up to date by
+// the adapter of each control's kind. Used by the live view and by snapshots; only the live
+// view connects the widgets to the user's input, through a ViewLink.
 
 #include <QWidget>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "qtview/control_adapter.hpp"
 #include "ui/form.hpp"
 
 namespace qtview {
-
-// Connects a freshly built control widget to the user's input.
-class InputHook {
-public:
-    virtual ~InputHook() = default;
-    virtual void hook_control(QWidget& widget, ui::Control const& control) = 0;
-};
 
 // Set on every control widget: the name of the control it stands for.
 inline constexpr char kControlNameProperty[] = "numyoso_control";
 
 class FormWidget final : public QWidget {
 public:
-    // Builds nothing yet: sync() builds the controls' widgets.
-    FormWidget(ui::Form const& form, InputHook* hook);
+    // Builds nothing yet: sync() builds the controls' widgets. `view` is null for a window
+    // that takes no input.
+    FormWidget(ui::Form const& form, ViewLink* view);
 
-    // Brings the window's caption, colour and client size and every control up to date,
-    // building the widgets of controls that have none yet.
-    void sync(ui::Form const& form);
-    // Brings one control's widget up to date.
-    void sync_control(ui::Control const& control);
+    // Brings the window up to date with what changed; on a change of everything, also every
+    // control, building the widgets of controls that have none yet.
+    void sync(ui::Form const& form, Changed what = Changed::all());
+    // Brings one control's widget up to date with what changed.
+    void sync_control(ui::Control const& control, Changed what);
 
     // The widget of a control; null for a control without one (a timer) or an unknown name.
     QWidget* control_widget(std::string_view name) const;
@@ -39,11 +34,17 @@ public:
     QWidget* focus_widget(std::string_view name) const;
 
 private:
-    void build_missing(ui::Form const& form);
-    void place(QWidget& widget, ui::Control const& control);
+    struct Built {
+        QWidget* widget;
+        ControlAdapter const* adapter;
+    };
 
-    InputHook* m_hook;
-    std::map<std::string, QWidget*, std::less<>> m_widgets;  // children of this widget
+    void build_missing(ui::Form const& form);
+    // Puts the widget into its control's frame; answers whether it moved.
+    bool place(QWidget& widget, ui::Control const& control);
+
+    ViewLink* m_view;
+    std::map<std::string, Built, std::less<>> m_widgets;  // children of this widget
 };
 
 }  // namespace qtview

@@ -2,14 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <optional>
 
 #include "qtview/convert.hpp"
@@ -54,24 +50,6 @@ bool printable(QString const& text) {
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
     return true;
-}
-
-// Whether a left press waits for its release to run as one click (MouseDown, then Click).
-// Buttons and options always do; a label or picture box only when it has a Click, so that
-// a MouseDown alone still comes at the press, with the place pressed.
-bool clicked_on_release(ui::Control const& control) {
-    switch (control.kind()) {
-        case ui::Kind::CommandButton:
-        case ui::Kind::OptionButton: return true;
-        case ui::Kind::Label: return static_cast<bool>(static_cast<ui::Label const&>(control).on_click);
-        case ui::Kind::PictureBox: return static_cast<bool>(static_cast<ui::PictureBox const&>(control).on_click);
-        default: return false;
-    }
-}
-
-ui::Control* find_control(ui::Runtime& runtime, std::string const& form, std::string const& control) {
-    ui::Form* window = runtime.find(form);
-    return window ? window->find_control(control) : nullptr;
 }
 
 }  // namespace
@@ -144,30 +122,43 @@ void QtView::drop_form(std::string const& name) {
     std::erase_if(m_dropped, [](QPointer<FormWidget> const& w) { return w.isNull(); });
 }
 
-void QtView::changed(ui::Form& form, ui::Control* control, std::string_view /*property*/) {
+void QtView::changed(ui::Form& form, ui::Control* control, ui::Prop property) {
     if (!control) {
-        sync_form(form);
+        sync_form(form, property);
         return;
     }
-    if (FormWidget* window = form_widget(form.name())) window->sync_control(*control);
+    if (FormWidget* window = form_widget(form.name())) window->sync_control(*control, property);
 }
 
-void QtView::sync_form(ui::Form& form) {
+ui::Control* QtView::find(std::string const& form, std::string const& control) {
+    ui::Form* window = m_runtime.find(form);
+    return window ? window->find_control(control) : nullptr;
+}
+
+void QtView::resync(std::string const& form, std::string const& control) {
+    if (FormWidget* window = form_widget(form))
+        if (ui::Control* now = find(form, control)) window->sync_control(*now, Changed::all());
+}
+
+void QtView::sync_form(ui::Form& form, Changed what) {
     FormWidget* window = form_widget(form.name());
     if (!form.visible()) {
         if (window) window->hide();
         return;
     }
     bool const appearing = !window || !window->isVisible();
+    if (appearing) what = Changed::all();
     if (!window) {
         window = new FormWidget(form, this);
         window->setMouseTracking(true);
         window->installEventFilter(this);
         m_windows.emplace(form.name(), window);
     }
-    window->sync(form);
-    QPoint const place(px(form.left()), px(form.top()));
-    if (window->pos() != place) window->move(place);
+    window->sync(form, what);
+    if (what.any({ui::Prop::Top, ui::Prop::Left})) {
+        QPoint const place(px(form.left()), px(form.top()));
+        if (window->pos() != place) window->move(place);
+    }
     if (!appearing) return;
     window->show();
     // The offscreen platform (tests, snapshots) has no stacking and says so on every raise.
@@ -205,56 +196,6 @@ void QtView::pointer_changed() {
 void QtView::program_ended() { QCoreApplication::exit(0); }
 
 // ---- From the user to the model ----------------------------------------------------------
-
-void QtView::hook_control(QWidget& widget, ui::Control const& control) {
-    std::string const form = control.form().name(), name = control.name();
-    widget.installEventFilter(this);
-    switch (control.kind()) {
-        case ui::Kind::VScrollBar: {
-            auto* bar = static_cast<QScrollBar*>(&widget);
-            // actionTriggered comes only from the user (arrows, page clicks, drags, the wheel),
-            // never from the view setting the value.
-            connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, form, name](int) {
-                auto* model = dynamic_cast<ui::VScrollBar*>(find_control(m_runtime, form, name));
-                if (!model) return;
-                int const position = bar->sliderPosition();
-                int const value = model->min() <= model->max() ? position : model->min() + model->max() - position;
-                if (value != model->value()) m_runtime.user_scroll(*model, value);
-                // The bar shows the model's value, whatever the handlers made of the move.
-                if (FormWidget* window = form_widget(form))
-                    if (ui::Control* now = find_control(m_runtime, form, name)) window->sync_control(*now);
-            });
-            return;
-        }
-        case ui::Kind::ListBox: {
-            auto* list = static_cast<QListWidget*>(&widget);
-            list->viewport()->installEventFilter(this);
-            list->viewport()->setMouseTracking(true);
-            widget.setMouseTracking(true);
-            QScrollBar* bar = list->verticalScrollBar();
-            connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, form, name](int) {
-                auto* model = dynamic_cast<ui::ListBox*>(find_control(m_runtime, form, name));
-                if (model && model->top_index() != bar->sliderPosition()) model->set_top_index(bar->sliderPosition());
-            });
-            return;
-        }
-        case ui::Kind::ComboBox: {
-            auto* combo = static_cast<QComboBox*>(&widget);
-            combo->lineEdit()->installEventFilter(this);
-            combo->lineEdit()->setMouseTracking(true);
-            widget.setMouseTracking(true);
-            connect(combo, &QComboBox::activated, this, [this, form, name](int index) {
-                if (auto* model = dynamic_cast<ui::ComboBox*>(find_control(m_runtime, form, name)))
-                    m_runtime.user_pick(*model, index);
-                // Qt has already shown the picked line; show what the model holds instead.
-                if (FormWidget* window = form_widget(form))
-                    if (ui::Control* now = find_control(m_runtime, form, name)) window->sync_control(*now);
-            });
-            return;
-        }
-        default: widget.setMouseTracking(true); return;
-    }
-}
 
 QtView::Target QtView::target_of(QObject* watched) const {
     Target target;
@@ -294,12 +235,7 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: return key_press(watched, *static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: return true;
         case QEvent::InputMethod: return input_method(watched, *static_cast<QInputMethodEvent*>(event));
-        case QEvent::Wheel: {
-            // Only scroll bars (and a list's own bar) may move on the wheel; a combo box
-            // would change its line by itself.
-            Target const target = target_of(watched);
-            return target.control && target.control->kind() == ui::Kind::ComboBox;
-        }
+        case QEvent::Wheel: return route(target_of(watched), watched, *event) == Route::Nowhere;
         case QEvent::Move:
             if (auto* window = dynamic_cast<FormWidget*>(watched)) window_moved(*window);
             return false;
@@ -329,12 +265,13 @@ std::pair<int, int> twips_in(QWidget* target, QObject* watched, QMouseEvent cons
     return {point.x() * ui::kTwipsPerPixel, point.y() * ui::kTwipsPerPixel};
 }
 
-bool is_combo_edit(QWidget* combo, QObject* watched) {
-    auto* box = qobject_cast<QComboBox*>(combo);
-    return box && watched == box->lineEdit();
-}
-
 }  // namespace
+
+Route QtView::route(Target const& target, QObject* watched, QEvent const& event) {
+    if (!target.control) return Route::Model;
+    ControlAdapter const* adapter = adapter_for(target.control->kind());
+    return adapter ? adapter->route(*target.widget, watched, event) : Route::Model;
+}
 
 bool QtView::mouse_press(QObject* watched, QMouseEvent& event) {
     Target const target = target_of(watched);
@@ -343,39 +280,22 @@ bool QtView::mouse_press(QObject* watched, QMouseEvent& event) {
     if (!button) return true;
     int const shift = shift_of(event.modifiers());
     auto const [x, y] = twips_in(target.widget, watched, event);
-    ui::Control& control = *target.control;
-    switch (control.kind()) {
-        case ui::Kind::VScrollBar: return false;
-        case ui::Kind::ComboBox:
-            // The drop-down arrow opens Qt's list; a press in the text goes to the model.
-            if (!is_combo_edit(target.widget, watched)) return false;
-            m_runtime.user_mouse_down(control, *button, shift, x, y);
-            return true;
-        case ui::Kind::ListBox: {
-            auto* list = static_cast<QListWidget*>(target.widget);
-            if (watched != list->viewport() || *button == ui::MouseButton::Middle) return true;
-            QModelIndex const index = list->indexAt(event.position().toPoint());
-            auto& model = static_cast<ui::ListBox&>(control);
-            m_runtime.user_select_line(model, index.isValid() ? index.row() : model.list_count(), *button);
-            return true;
-        }
-        default: break;
-    }
-    if (clicked_on_release(control) && *button == ui::MouseButton::Left) {
+    if (Route const to = route(target, watched, event); to != Route::Model) return to == Route::Nowhere;
+    ControlAdapter const* adapter = adapter_for(target.control->kind());
+    if (!adapter) return true;
+    Press const press{m_runtime, *target.control, *target.widget, watched, event.position().toPoint(),
+                      *button, shift, x, y};
+    if (adapter->press(press)) {
         m_pressed = target.widget;
         if (auto* pushed = qobject_cast<QAbstractButton*>(target.widget)) pushed->setDown(true);
-        return true;
     }
-    m_runtime.user_mouse_down(control, *button, shift, x, y);
     return true;
 }
 
 bool QtView::mouse_release(QObject* watched, QMouseEvent& event) {
     Target const target = target_of(watched);
     if (!target.control) return false;
-    ui::Kind const kind = target.control->kind();
-    if (kind == ui::Kind::VScrollBar || (kind == ui::Kind::ComboBox && !is_combo_edit(target.widget, watched)))
-        return false;
+    if (Route const to = route(target, watched, event); to != Route::Model) return to == Route::Nowhere;
     if (event.button() != Qt::LeftButton) return true;
     QPointer<QWidget> const pressed = std::exchange(m_pressed, nullptr);
     if (!pressed || pressed != target.widget) return true;
@@ -395,7 +315,7 @@ bool QtView::mouse_move(QObject* watched, QMouseEvent& event) {
         if (watched == target.widget) m_runtime.user_mouse_move(*target.form, x, y);
         return false;
     }
-    if (target.control->kind() == ui::Kind::VScrollBar) return false;
+    if (Route const to = route(target, watched, event); to != Route::Model) return to == Route::Nowhere;
     m_runtime.user_mouse_move(*target.control, x, y);
     return true;
 }
@@ -404,10 +324,7 @@ bool QtView::key_press(QObject* watched, QKeyEvent& event) {
     Target const target = target_of(watched);
     if (!target.form) return false;
     int const key = event.key();
-    // A focused scroll bar moves on its own keys; the move comes back as a user scroll.
-    if (target.control && target.control->kind() == ui::Kind::VScrollBar &&
-        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown))
-        return false;
+    if (Route const to = route(target, watched, event); to != Route::Model) return to == Route::Nowhere;
     if (auto const mapped = to_key(key)) {
         m_runtime.user_key(*mapped, target.form);
         return true;

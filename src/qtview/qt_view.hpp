@@ -20,7 +20,7 @@
 
 namespace qtview {
 
-class QtView final : public QObject, public ui::Observer, private InputHook {
+class QtView final : public QObject, public ui::Observer, private ViewLink {
 public:
     // Becomes the runtime's observer and shows the windows that are already shown.
     explicit QtView(ui::Runtime& runtime);
@@ -38,7 +38,7 @@ public:
     // ui::Observer
     void form_created(ui::Form& form) override;
     void form_destroyed(std::string const& name) override;
-    void changed(ui::Form& form, ui::Control* control, std::string_view property) override;
+    void changed(ui::Form& form, ui::Control* control, ui::Prop property) override;
     void focus_changed() override;
     void beeped() override;
     void pointer_changed() override;
@@ -55,10 +55,18 @@ private:
         QWidget* widget = nullptr;  // the control's widget, or the window's
     };
 
-    void hook_control(QWidget& widget, ui::Control const& control) override;
-    void sync_form(ui::Form& form);
+    // ViewLink
+    ui::Runtime& runtime() override { return m_runtime; }
+    void listen(QWidget& widget) override { widget.installEventFilter(this); }
+    QObject* context() override { return this; }
+    ui::Control* find(std::string const& form, std::string const& control) override;
+    void resync(std::string const& form, std::string const& control) override;
+
+    void sync_form(ui::Form& form, Changed what = Changed::all());
     void drop_form(std::string const& name);
     Target target_of(QObject* watched) const;
+    // Where an event on a target goes: the window's own surface always takes it.
+    static Route route(Target const& target, QObject* watched, QEvent const& event);
     FormWidget* form_widget(std::string_view name) const;
 
     bool mouse_press(QObject* watched, QMouseEvent& event);

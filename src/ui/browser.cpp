@@ -2,9 +2,22 @@
 
 #include "ui/detail.hpp"
 #include "ui/form.hpp"
+#include "ui/property_rows.hpp"
 #include "ui/runtime.hpp"
 
 namespace ui {
+
+namespace {
+
+using namespace rows;
+
+constexpr PropertyRow<Control> kBrowserRows[] = {
+    property<Text, &Browser::location_name>(Prop::LocationName),
+    property<Text, &Browser::location_url>(Prop::LocationURL),
+    property<Boolean, &Browser::busy>(Prop::Busy),
+};
+
+}  // namespace
 
 Browser::Browser(Form& form, std::string name, Rect geometry, std::unique_ptr<BrowserEngine> engine)
     : Control(form, std::move(name), Kind::Browser, geometry),
@@ -18,16 +31,14 @@ Browser::Browser(Form& form, std::string name, Rect geometry, std::unique_ptr<Br
 void Browser::navigate(std::string address) {
     if (address != m_location_url) {
         m_location_url = address;
-        changed("LocationURL");
+        changed(Prop::LocationURL);
     }
     m_engine->navigate(m_location_url);
 }
 
-std::optional<std::string> Browser::property(std::string_view name) const {
-    if (detail::iequals(name, "LocationName")) return location_name();
-    if (detail::iequals(name, "LocationURL")) return m_location_url;
-    if (detail::iequals(name, "Busy")) return std::string(bool_text(busy()));
-    return Control::property(name);
+PropertyTable<Control> const& Browser::properties() const {
+    static constexpr PropertyTable<Control> kTable{kBrowserRows, &detail::kControlProperties};
+    return kTable;
 }
 
 }  // namespace ui

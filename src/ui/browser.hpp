@@ -51,7 +51,7 @@ public:
     // The page has finished loading (the engine said so).
     std::function<void()> on_document_complete;
 
-    std::optional<std::string> property(std::string_view name) const override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::unique_ptr<BrowserEngine> m_engine;

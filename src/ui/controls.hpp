@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/property.hpp"
 #include "ui/types.hpp"
 
 namespace ui {
@@ -36,6 +37,10 @@ public:
     void set_container(std::string frame_name) { m_container = std::move(frame_name); }
 
     Rect geometry() const { return m_geometry; }
+    int left() const { return m_geometry.left; }
+    int top() const { return m_geometry.top; }
+    int width() const { return m_geometry.width; }
+    int height() const { return m_geometry.height; }
     void set_geometry(Rect r);
     void set_left(int v) { set_geometry({v, m_geometry.top, m_geometry.width, m_geometry.height}); }
     void set_top(int v) { set_geometry({m_geometry.left, v, m_geometry.width, m_geometry.height}); }
@@ -74,14 +79,26 @@ public:
     std::function<void(MouseButton button, int shift, int x, int y)> on_mouse_down;
     std::function<void(MouseButton button, int shift, int x, int y)> on_mouse_move;
 
-    // Access by classic property name ("Caption", "Text", "BackColor", ...), for the scenario
-    // runner. `property` answers nullopt for a name the control does not have; `set_property`
-    // answers false for such a name or a value that does not parse.
-    virtual std::optional<std::string> property(std::string_view name) const;
-    virtual bool set_property(std::string_view name, std::string_view value);
+    // The Click handler of a kind that has one; null for the others.
+    virtual std::function<void()> const* click_handler() const { return nullptr; }
+
+    // The properties of this kind by classic name ("Caption", "Text", "BackColor", ...).
+    virtual PropertyTable<Control> const& properties() const;
+    // Access by name, for the scenario runner. `property` answers nullopt for a name the
+    // control does not have; `set_property` answers false for such a name, a property that
+    // cannot be written or a value that does not parse.
+    std::optional<std::string> property(std::string_view name) const { return read_property(properties(), *this, name); }
+    bool set_property(std::string_view name, std::string_view value) {
+        return write_property(properties(), *this, name, value);
+    }
 
 protected:
-    void changed(std::string_view property);
+    void changed(Prop property);
+    // Stores a new value and tells the view, when it differs; answers whether it did.
+    template <class T, class U>
+    bool assign(T& field, U&& value, Prop property) {
+        return store(field, std::forward<U>(value)) && (changed(property), true);
+    }
     // The selection rule that list and combo boxes share (see ListBox::set_list_index).
     bool select_line(int& index, int i, int count);
 
@@ -114,9 +131,9 @@ public:
     void set_border(bool b);
 
     std::function<void()> on_click;
+    std::function<void()> const* click_handler() const override { return &on_click; }
 
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::string m_caption;
@@ -143,8 +160,7 @@ public:
     std::function<void(int& key_ascii)> on_key_press;
 
     bool can_focus() const override { return true; }
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 protected:
     EditableText(Form& form, std::string name, Kind kind, Rect geometry)
@@ -166,8 +182,7 @@ public:
     Align alignment() const { return m_align; }
     void set_alignment(Align a);
 
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     Align m_align = Align::Left;
@@ -193,10 +208,10 @@ public:
     void set_face(Face f);
 
     std::function<void()> on_click;
+    std::function<void()> const* click_handler() const override { return &on_click; }
 
     bool can_focus() const override { return true; }
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::string m_caption;
@@ -219,10 +234,10 @@ public:
     void set_value_silently(bool on);
 
     std::function<void()> on_click;
+    std::function<void()> const* click_handler() const override { return &on_click; }
 
     bool can_focus() const override { return true; }
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::string m_caption;
@@ -238,8 +253,7 @@ public:
     bool border() const { return m_border; }
     void set_border(bool b);
 
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::string m_caption;
@@ -264,10 +278,10 @@ public:
     int visible_lines() const;  // how many lines the box shows at its height and font
 
     std::function<void()> on_click;
+    std::function<void()> const* click_handler() const override { return &on_click; }
 
     bool can_focus() const override { return true; }
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::vector<std::string> m_items;
@@ -303,11 +317,11 @@ public:
     int line_height() const;         // twips of one printed line at the current font
 
     std::function<void()> on_click;
+    std::function<void()> const* click_handler() const override { return &on_click; }
 
     bool can_focus() const override { return m_tab_stop; }
     void set_tab_stop(bool t) { m_tab_stop = t; }
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::string m_picture;
@@ -333,14 +347,13 @@ public:
     void set_max(int v);
     // Runs Change when the value differs; the value is kept within Min..Max.
     void set_value(int v);
-    void set_small_change(int v) { m_small = v; }
-    void set_large_change(int v) { m_large = v; }
+    void set_small_change(int v) { assign(m_small, v, Prop::SmallChange); }
+    void set_large_change(int v) { assign(m_large, v, Prop::LargeChange); }
 
     std::function<void()> on_change;
 
     bool can_focus() const override { return true; }
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     int clamp(int v) const;
@@ -360,8 +373,7 @@ public:
     void set_points(int x1, int y1, int x2, int y2);
     Color border_color() const { return fore_color(); }
 
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     int m_x1, m_y1, m_x2, m_y2;
@@ -381,8 +393,7 @@ public:
 
     std::function<void()> on_timer;
 
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     friend class Runtime;
@@ -407,8 +418,7 @@ public:
 
     std::function<void()> on_click;   // the user picked a line of the list
 
-    std::optional<std::string> property(std::string_view name) const override;
-    bool set_property(std::string_view name, std::string_view value) override;
+    PropertyTable<Control> const& properties() const override;
 
 private:
     std::vector<std::string> m_items;

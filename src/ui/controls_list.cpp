@@ -4,10 +4,9 @@
 
 #include "ui/controls.hpp"
 #include "ui/detail.hpp"
+#include "ui/property_rows.hpp"
 
 namespace ui {
-
-using detail::iequals;
 
 namespace {
 
@@ -16,13 +15,57 @@ std::string const& item_or_empty(std::vector<std::string> const& items, int i) {
     return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)] : empty;
 }
 
+using namespace rows;
+
+template <class C>
+std::string line_of(Control const& c, int i) {
+    return item_or_empty(static_cast<C const&>(c).items(), i);
+}
+
+constexpr PropertyRow<Control> kListBoxRows[] = {
+    property<Integer, &ListBox::list_index, &ListBox::set_list_index>(Prop::ListIndex),
+    property<Integer, &ListBox::list_count>(Prop::ListCount),
+    property<Integer, &ListBox::top_index, &ListBox::set_top_index>(Prop::TopIndex),
+};
+
+constexpr PropertyRow<Control> kComboBoxRows[] = {
+    property<Integer, &ComboBox::list_index, &ComboBox::set_list_index>(Prop::ListIndex),
+    property<Integer, &ComboBox::list_count>(Prop::ListCount),
+};
+
+// The printed lines answer on one line each, so that a scenario can compare them.
+template <class Part>
+std::string joined(Control const& c, std::string_view separator, Part part) {
+    auto const& lines = static_cast<PictureBox const&>(c).lines();
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += separator;
+        out += part(lines[i]);
+    }
+    return out;
+}
+
+constexpr PropertyRow<Control> kPictureBoxRows[] = {
+    property<Text, &PictureBox::picture, &PictureBox::set_picture>(Prop::Picture),
+    {Prop::Lines, [](Control const& c) { return joined(c, " | ", [](PictureBox::PrintedLine const& l) { return l.text; }); },
+     nullptr},
+    {Prop::LineColors,
+     [](Control const& c) { return joined(c, " ", [](PictureBox::PrintedLine const& l) { return color_text(l.color); }); },
+     nullptr},
+    {Prop::LineTops,
+     [](Control const& c) { return joined(c, " ", [](PictureBox::PrintedLine const& l) { return std::to_string(l.y); }); },
+     nullptr},
+    property<Integer, &PictureBox::current_x, &PictureBox::set_current_x>(Prop::CurrentX),
+    property<Integer, &PictureBox::current_y, &PictureBox::set_current_y>(Prop::CurrentY),
+};
+
 }  // namespace
 
 // ---- ListBox ----
 
 void ListBox::add_item(std::string text) {
     m_items.push_back(std::move(text));
-    changed("List");
+    changed(Prop::List);
 }
 
 void ListBox::clear() {
@@ -30,9 +73,9 @@ void ListBox::clear() {
     m_items.clear();
     m_list_index = -1;
     m_top_index = 0;
-    changed("List");
-    changed("ListIndex");
-    changed("TopIndex");
+    changed(Prop::List);
+    changed(Prop::ListIndex);
+    changed(Prop::TopIndex);
 }
 
 std::string const& ListBox::list(int i) const { return item_or_empty(m_items, i); }
@@ -41,10 +84,7 @@ std::string const& ListBox::list(int i) const { return item_or_empty(m_items, i)
 // other value changes nothing. Answers false for such a value.
 bool Control::select_line(int& index, int i, int count) {
     if (i != -1 && (i < 0 || i >= count)) return false;
-    if (i != index) {
-        index = i;
-        changed("ListIndex");
-    }
+    assign(index, i, Prop::ListIndex);
     return true;
 }
 
@@ -61,41 +101,29 @@ void ListBox::set_list_index(int i) {
 void ListBox::set_top_index(int i) {
     // The list cannot scroll past the point where its last line sits at the bottom.
     i = std::clamp(i, 0, std::max(0, list_count() - visible_lines()));
-    if (i == m_top_index) return;
-    m_top_index = i;
-    changed("TopIndex");
+    assign(m_top_index, i, Prop::TopIndex);
 }
 
 int ListBox::visible_lines() const { return std::max(1, geometry().height / detail::text_line_height(font())); }
 
-std::optional<std::string> ListBox::property(std::string_view name) const {
-    if (iequals(name, "ListIndex")) return std::to_string(m_list_index);
-    if (iequals(name, "ListCount")) return std::to_string(list_count());
-    if (iequals(name, "TopIndex")) return std::to_string(m_top_index);
-    if (int i = detail::list_item_index(name); i >= 0) return list(i);
-    return Control::property(name);
-}
-
-bool ListBox::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    if (iequals(name, "ListIndex")) return detail::parse_int(value, n) && (set_list_index(n), true);
-    if (iequals(name, "TopIndex")) return detail::parse_int(value, n) && (set_top_index(n), true);
-    return Control::set_property(name, value);
+PropertyTable<Control> const& ListBox::properties() const {
+    static constexpr PropertyTable<Control> kTable{kListBoxRows, &detail::kControlProperties, line_of<ListBox>};
+    return kTable;
 }
 
 // ---- ComboBox ----
 
 void ComboBox::add_item(std::string text) {
     m_items.push_back(std::move(text));
-    changed("List");
+    changed(Prop::List);
 }
 
 void ComboBox::clear() {
     if (m_items.empty() && m_list_index == -1) return;
     m_items.clear();
     m_list_index = -1;
-    changed("List");
-    changed("ListIndex");
+    changed(Prop::List);
+    changed(Prop::ListIndex);
 }
 
 void ComboBox::set_list_index(int i) {
@@ -104,75 +132,36 @@ void ComboBox::set_list_index(int i) {
     replace_text_silently(m_items[static_cast<std::size_t>(i)]);
 }
 
-std::optional<std::string> ComboBox::property(std::string_view name) const {
-    if (iequals(name, "ListIndex")) return std::to_string(m_list_index);
-    if (iequals(name, "ListCount")) return std::to_string(list_count());
-    if (int i = detail::list_item_index(name); i >= 0) return item_or_empty(m_items, i);
-    return EditableText::property(name);
-}
-
-bool ComboBox::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    if (iequals(name, "ListIndex")) return detail::parse_int(value, n) && (set_list_index(n), true);
-    return EditableText::set_property(name, value);
+PropertyTable<Control> const& ComboBox::properties() const {
+    static constexpr PropertyTable<Control> kTable{kComboBoxRows, &detail::kEditableTextProperties, line_of<ComboBox>};
+    return kTable;
 }
 
 // ---- PictureBox ----
 
-void PictureBox::set_picture(std::string name) {
-    if (name == m_picture) return;
-    m_picture = std::move(name);
-    changed("Picture");
-}
-
-void PictureBox::set_border(bool b) {
-    if (b == m_border) return;
-    m_border = b;
-    changed("BorderStyle");
-}
+void PictureBox::set_picture(std::string name) { assign(m_picture, std::move(name), Prop::Picture); }
+void PictureBox::set_border(bool b) { assign(m_border, b, Prop::BorderStyle); }
 
 void PictureBox::cls() {
     m_current_x = 0;
     m_current_y = 0;
     if (m_lines.empty()) return;
     m_lines.clear();
-    changed("Lines");
+    changed(Prop::Lines);
 }
 
 void PictureBox::print(std::string text) {
     m_lines.push_back({std::move(text), fore_color(), m_current_x, m_current_y});
     m_current_x = 0;
     m_current_y += line_height();
-    changed("Lines");
+    changed(Prop::Lines);
 }
 
 int PictureBox::line_height() const { return detail::text_line_height(font()); }
 
-std::optional<std::string> PictureBox::property(std::string_view name) const {
-    // The printed lines answer on one line each, so that a scenario can compare them.
-    auto joined = [&](std::string_view separator, auto part) {
-        std::string out;
-        for (std::size_t i = 0; i < m_lines.size(); ++i) {
-            if (i > 0) out += separator;
-            out += part(m_lines[i]);
-        }
-        return out;
-    };
-    if (iequals(name, "Picture")) return m_picture;
-    if (iequals(name, "Lines")) return joined(" | ", [](PrintedLine const& l) { return l.text; });
-    if (iequals(name, "LineColors")) return joined(" ", [](PrintedLine const& l) { return color_text(l.color); });
-    if (iequals(name, "LineTops")) return joined(" ", [](PrintedLine const& l) { return std::to_string(l.y); });
-    if (iequals(name, "CurrentX")) return std::to_string(m_current_x);
-    if (iequals(name, "CurrentY")) return std::to_string(m_current_y);
-    return Control::property(name);
-}
-
-bool PictureBox::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    if (iequals(name, "Picture")) return set_picture(std::string(value)), true;
-    if (iequals(name, "CurrentX")) return detail::parse_int(value, n) && (set_current_x(n), true);
-    if (iequals(name, "CurrentY")) return detail::parse_int(value, n) && (set_current_y(n), true);
-    return Control::set_property(name, value);
+PropertyTable<Control> const& PictureBox::properties() const {
+    static constexpr PropertyTable<Control> kTable{kPictureBoxRows, &detail::kControlProperties};
+    return kTable;
 }
 
 }  // namespace ui

@@ -6,59 +6,67 @@
 #include "ui/controls.hpp"
 #include "ui/detail.hpp"
 #include "ui/form.hpp"
+#include "ui/property_rows.hpp"
 #include "ui/runtime.hpp"
 
 namespace ui {
 
-using detail::iequals;
+namespace {
+
+using namespace rows;
+
+constexpr PropertyRow<Control> kVScrollBarRows[] = {
+    property<Integer, &VScrollBar::min, &VScrollBar::set_min>(Prop::Min),
+    property<Integer, &VScrollBar::max, &VScrollBar::set_max>(Prop::Max),
+    property<Integer, &VScrollBar::value, &VScrollBar::set_value>(Prop::Value),
+    property<Integer, &VScrollBar::small_change, &VScrollBar::set_small_change>(Prop::SmallChange),
+    property<Integer, &VScrollBar::large_change, &VScrollBar::set_large_change>(Prop::LargeChange),
+};
+
+// One end of a line moved, the other kept.
+template <int kEnd>
+bool move_end(Control& c, std::string_view text) {
+    auto& line = static_cast<Line&>(c);
+    int points[] = {line.x1(), line.y1(), line.x2(), line.y2()};
+    if (!detail::parse_int(text, points[kEnd])) return false;
+    line.set_points(points[0], points[1], points[2], points[3]);
+    return true;
+}
+
+constexpr PropertyRow<Control> kLineRows[] = {
+    {Prop::X1, property<Integer, &Line::x1>(Prop::X1).read, move_end<0>},
+    {Prop::Y1, property<Integer, &Line::y1>(Prop::Y1).read, move_end<1>},
+    {Prop::X2, property<Integer, &Line::x2>(Prop::X2).read, move_end<2>},
+    {Prop::Y2, property<Integer, &Line::y2>(Prop::Y2).read, move_end<3>},
+    property<Colour, &Line::border_color, &Line::set_fore_color>(Prop::BorderColor),
+};
+
+constexpr PropertyRow<Control> kTimerRows[] = {
+    property<Integer, &Timer::interval, &Timer::set_interval>(Prop::Interval),
+    property<Boolean, &Timer::enabled_timer, &Timer::set_enabled_timer>(Prop::Enabled),
+};
+
+}  // namespace
 
 // ---- VScrollBar ----
 
 int VScrollBar::clamp(int v) const { return std::clamp(v, std::min(m_min, m_max), std::max(m_min, m_max)); }
 
 void VScrollBar::set_min(int v) {
-    if (v == m_min) return;
-    m_min = v;
-    changed("Min");
-    set_value(m_value);
+    if (assign(m_min, v, Prop::Min)) set_value(m_value);
 }
 
 void VScrollBar::set_max(int v) {
-    if (v == m_max) return;
-    m_max = v;
-    changed("Max");
-    set_value(m_value);
+    if (assign(m_max, v, Prop::Max)) set_value(m_value);
 }
 
 void VScrollBar::set_value(int v) {
-    v = clamp(v);
-    if (v == m_value) return;
-    m_value = v;
-    changed("Value");
-    detail::fire(*this, on_change);
+    if (assign(m_value, clamp(v), Prop::Value)) detail::fire(*this, on_change);
 }
 
-std::optional<std::string> VScrollBar::property(std::string_view name) const {
-    if (iequals(name, "Min")) return std::to_string(m_min);
-    if (iequals(name, "Max")) return std::to_string(m_max);
-    if (iequals(name, "Value")) return std::to_string(m_value);
-    if (iequals(name, "SmallChange")) return std::to_string(m_small);
-    if (iequals(name, "LargeChange")) return std::to_string(m_large);
-    return Control::property(name);
-}
-
-bool VScrollBar::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    if (!iequals(name, "Min") && !iequals(name, "Max") && !iequals(name, "Value") && !iequals(name, "SmallChange") &&
-        !iequals(name, "LargeChange"))
-        return Control::set_property(name, value);
-    if (!detail::parse_int(value, n)) return false;
-    if (iequals(name, "Min")) set_min(n);
-    else if (iequals(name, "Max")) set_max(n);
-    else if (iequals(name, "Value")) set_value(n);
-    else if (iequals(name, "SmallChange")) set_small_change(n);
-    else set_large_change(n);
-    return true;
+PropertyTable<Control> const& VScrollBar::properties() const {
+    static constexpr PropertyTable<Control> kTable{kVScrollBarRows, &detail::kControlProperties};
+    return kTable;
 }
 
 // ---- Line ----
@@ -80,38 +88,16 @@ void Line::set_points(int x1, int y1, int x2, int y2) {
     m_y1 = y1;
     m_x2 = x2;
     m_y2 = y2;
-    if (old[0] != x1) changed("X1");
-    if (old[1] != y1) changed("Y1");
-    if (old[2] != x2) changed("X2");
-    if (old[3] != y2) changed("Y2");
+    if (old[0] != x1) changed(Prop::X1);
+    if (old[1] != y1) changed(Prop::Y1);
+    if (old[2] != x2) changed(Prop::X2);
+    if (old[3] != y2) changed(Prop::Y2);
     set_geometry(bounds(x1, y1, x2, y2));
 }
 
-std::optional<std::string> Line::property(std::string_view name) const {
-    if (iequals(name, "X1")) return std::to_string(m_x1);
-    if (iequals(name, "Y1")) return std::to_string(m_y1);
-    if (iequals(name, "X2")) return std::to_string(m_x2);
-    if (iequals(name, "Y2")) return std::to_string(m_y2);
-    if (iequals(name, "BorderColor")) return color_text(border_color());
-    return Control::property(name);
-}
-
-bool Line::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    if (iequals(name, "BorderColor")) {
-        Color c = 0;
-        return parse_color(std::string(value), c) && (set_fore_color(c), true);
-    }
-    int points[] = {m_x1, m_y1, m_x2, m_y2};
-    char const* names[] = {"X1", "Y1", "X2", "Y2"};
-    for (int i = 0; i < 4; ++i) {
-        if (!iequals(name, names[i])) continue;
-        if (!detail::parse_int(value, n)) return false;
-        points[i] = n;
-        set_points(points[0], points[1], points[2], points[3]);
-        return true;
-    }
-    return Control::set_property(name, value);
+PropertyTable<Control> const& Line::properties() const {
+    static constexpr PropertyTable<Control> kTable{kLineRows, &detail::kControlProperties};
+    return kTable;
 }
 
 // ---- Timer ----
@@ -128,28 +114,19 @@ void Timer::set_interval(int ms) {
     bool differs = ms != m_interval;
     m_interval = ms;
     if (m_enabled) restart();
-    if (differs) changed("Interval");
+    if (differs) changed(Prop::Interval);
 }
 
 void Timer::set_enabled_timer(bool on) {
     if (on == m_enabled) return;
     m_enabled = on;
     if (on) restart();
-    changed("Enabled");
+    changed(Prop::Enabled);
 }
 
-std::optional<std::string> Timer::property(std::string_view name) const {
-    if (iequals(name, "Interval")) return std::to_string(m_interval);
-    if (iequals(name, "Enabled")) return bool_text(m_enabled);
-    return Control::property(name);
-}
-
-bool Timer::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    bool b = false;
-    if (iequals(name, "Interval")) return detail::parse_int(value, n) && (set_interval(n), true);
-    if (iequals(name, "Enabled")) return detail::parse_bool(value, b) && (set_enabled_timer(b), true);
-    return Control::set_property(name, value);
+PropertyTable<Control> const& Timer::properties() const {
+    static constexpr PropertyTable<Control> kTable{kTimerRows, &detail::kControlProperties};
+    return kTable;
 }
 
 }  // namespace ui

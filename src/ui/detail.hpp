@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/property.hpp"
 #include "ui/types.hpp"
 
 namespace ui {
@@ -13,6 +14,10 @@ class Control;
 }
 
 namespace ui::detail {
+
+// The property tables that other kinds build on.
+extern PropertyTable<Control> const kControlProperties;
+extern PropertyTable<Control> const kEditableTextProperties;
 
 // Runs a handler of `control` as window code through its runtime. It runs a copy, so a
 // handler that replaces itself does not pull the code from under its own feet.
@@ -28,8 +33,6 @@ bool parse_int(std::string_view text, int& out);
 // "True"/"False" in any letter case, or a number (0 is false).
 bool parse_bool(std::string_view text, bool& out);
 bool parse_double(std::string_view text, double& out);
-// The N of "List(N)", or -1 when the name is not of that form.
-int list_item_index(std::string_view name);
 std::string number_text(double value);
 
 // Height of one text line in twips at a font: 1.25 times the em size, in whole pixels.

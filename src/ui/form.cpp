@@ -1,13 +1,38 @@
 #include "ui/form.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/detail.hpp"
+#include "ui/property_rows.hpp"
 #include "ui/runtime.hpp"
 
 namespace ui {
 
-using detail::iequals;
+namespace {
+
+using namespace rows;
+
+constexpr PropertyRow<Form> kFormRows[] = {
+    property<Text, &Form::caption, &Form::set_caption>(Prop::Caption),
+    property<Colour, &Form::back_color, &Form::set_back_color>(Prop::BackColor),
+    {Prop::Visible, property<Boolean, &Form::visible>(Prop::Visible).read,
+     [](Form& f, std::string_view v) {
+         bool shown = false;
+         if (!detail::parse_bool(v, shown)) return false;
+         shown ? f.show() : f.hide();
+         return true;
+     }},
+    property<Integer, &Form::top, &Form::set_top>(Prop::Top),
+    property<Integer, &Form::left, &Form::set_left>(Prop::Left),
+    property<Integer, &Form::width, &Form::set_width>(Prop::Width),
+    property<Integer, &Form::height, &Form::set_height>(Prop::Height),
+    property<Integer, &Form::client_width>(Prop::ScaleWidth),
+    property<Integer, &Form::client_height>(Prop::ScaleHeight),
+    property<Text, &Form::tag, &Form::set_tag>(Prop::Tag),
+};
+
+}  // namespace
 
 Form::Form(Runtime& runtime, std::string name) : m_runtime(runtime), m_name(std::move(name)) {}
 
@@ -15,23 +40,15 @@ Form::~Form() = default;
 
 void Form::title_bar_close() { m_runtime.close(m_name); }
 
-void Form::set_top(int v) {
-    if (v == m_top) return;
-    m_top = v;
-    changed("Top");
-}
+void Form::set_top(int v) { assign(m_top, v, Prop::Top); }
 
-void Form::set_left(int v) {
-    if (v == m_left) return;
-    m_left = v;
-    changed("Left");
-}
+void Form::set_left(int v) { assign(m_left, v, Prop::Left); }
 
 void Form::set_width(int v) {
     int client = std::max(0, v - FrameMetrics::kExtraWidth);
     if (client == m_client_width) return;
     m_client_width = client;
-    changed("Width");
+    changed(Prop::Width);
     m_runtime.run_event([this] { Form_Resize(); });
 }
 
@@ -39,7 +56,7 @@ void Form::set_height(int v) {
     int client = std::max(0, v - extra_height());
     if (client == m_client_height) return;
     m_client_height = client;
-    changed("Height");
+    changed(Prop::Height);
     m_runtime.run_event([this] { Form_Resize(); });
 }
 
@@ -50,33 +67,25 @@ void Form::set_client_size(int width, int height) {
     bool taller = height != m_client_height;
     m_client_width = width;
     m_client_height = height;
-    if (wider) changed("Width");
-    if (taller) changed("Height");
+    if (wider) changed(Prop::Width);
+    if (taller) changed(Prop::Height);
 }
 
-void Form::set_caption(std::string text) {
-    if (text == m_caption) return;
-    m_caption = std::move(text);
-    changed("Caption");
-}
+void Form::set_caption(std::string text) { assign(m_caption, std::move(text), Prop::Caption); }
 
-void Form::set_back_color(Color c) {
-    if (c == m_back) return;
-    m_back = c;
-    changed("BackColor");
-}
+void Form::set_back_color(Color c) { assign(m_back, c, Prop::BackColor); }
 
 void Form::show() {
     if (m_visible) return;
     m_visible = true;
-    changed("Visible");
+    changed(Prop::Visible);
 }
 
 void Form::hide() {
     if (!m_visible) return;
     m_visible = false;
     m_runtime.forget_focus_in(*this);
-    changed("Visible");
+    changed(Prop::Visible);
 }
 
 Control* Form::find_control(std::string_view name) const {
@@ -92,45 +101,20 @@ std::vector<Control*> Form::controls() const {
     return out;
 }
 
-std::optional<std::string> Form::property(std::string_view name) const {
-    if (iequals(name, "Caption")) return m_caption;
-    if (iequals(name, "BackColor")) return color_text(m_back);
-    if (iequals(name, "Visible")) return bool_text(m_visible);
-    if (iequals(name, "Top")) return std::to_string(m_top);
-    if (iequals(name, "Left")) return std::to_string(m_left);
-    if (iequals(name, "Width")) return std::to_string(width());
-    if (iequals(name, "Height")) return std::to_string(height());
-    if (iequals(name, "ScaleWidth")) return std::to_string(m_client_width);
-    if (iequals(name, "ScaleHeight")) return std::to_string(m_client_height);
-    if (iequals(name, "Tag")) return m_tag;
-    return std::nullopt;
+void Form::throw_no_control(std::string_view name) const {
+    std::string const where = m_name + "." + std::string(name);
+    throw std::invalid_argument(find_control(name) ? where + " is a control of another kind" : "unknown control " + where);
 }
 
-bool Form::set_property(std::string_view name, std::string_view value) {
-    int n = 0;
-    bool b = false;
-    if (iequals(name, "Caption")) return set_caption(std::string(value)), true;
-    if (iequals(name, "Tag")) return set_tag(std::string(value)), true;
-    if (iequals(name, "BackColor")) {
-        Color c = 0;
-        return parse_color(std::string(value), c) && (set_back_color(c), true);
-    }
-    if (iequals(name, "Visible")) {
-        if (!detail::parse_bool(value, b)) return false;
-        b ? show() : hide();
-        return true;
-    }
-    if (iequals(name, "Top")) return detail::parse_int(value, n) && (set_top(n), true);
-    if (iequals(name, "Left")) return detail::parse_int(value, n) && (set_left(n), true);
-    if (iequals(name, "Width")) return detail::parse_int(value, n) && (set_width(n), true);
-    if (iequals(name, "Height")) return detail::parse_int(value, n) && (set_height(n), true);
-    return false;
+PropertyTable<Form> const& Form::properties() {
+    static constexpr PropertyTable<Form> kTable{kFormRows};
+    return kTable;
 }
 
-void Form::control_changed(Control& control, std::string_view property) {
+void Form::control_changed(Control& control, Prop property) {
     m_runtime.notify_changed(*this, &control, property);
 }
 
-void Form::changed(std::string_view property) { m_runtime.notify_changed(*this, nullptr, property); }
+void Form::changed(Prop property) { m_runtime.notify_changed(*this, nullptr, property); }
 
 }  // namespace ui

@@ -71,17 +71,25 @@ public:
     std::string default_button;
 
     Control* find_control(std::string_view name) const;
+    // The control of that name and kind; throws std::invalid_argument naming the window and
+    // the control when the window has no such control, or one of another kind.
     template <class C>
     C& control(std::string_view name) const {
-        return dynamic_cast<C&>(*find_control(name));
+        if (auto* found = dynamic_cast<C*>(find_control(name))) return *found;
+        throw_no_control(name);
     }
     std::vector<Control*> controls() const;  // in creation order
 
-    std::optional<std::string> property(std::string_view name) const;
-    bool set_property(std::string_view name, std::string_view value);
+    // The window's properties by classic name, and access by name for the scenario runner
+    // (as for controls).
+    static PropertyTable<Form> const& properties();
+    std::optional<std::string> property(std::string_view name) const { return read_property(properties(), *this, name); }
+    bool set_property(std::string_view name, std::string_view value) {
+        return write_property(properties(), *this, name, value);
+    }
 
     // Called by controls when a property changed.
-    void control_changed(Control& control, std::string_view property);
+    void control_changed(Control& control, Prop property);
 
 protected:
     // add<Label>("Label1", {left, top, width, height}) and the like.
@@ -93,9 +101,14 @@ protected:
     C& add(std::string name, Args&&... args) {
         return add_owned<C>(std::move(name), std::forward<Args>(args)...);
     }
-    void changed(std::string_view property);
+    void changed(Prop property);
 
 private:
+    [[noreturn]] void throw_no_control(std::string_view name) const;
+    template <class T, class U>
+    void assign(T& field, U&& value, Prop property) {
+        if (store(field, std::forward<U>(value))) changed(property);
+    }
     int extra_height() const { return m_title_bar ? FrameMetrics::kExtraHeight : FrameMetrics::kExtraHeightWithoutTitle; }
     template <class C, class... Args>
     C& add_owned(std::string name, Args&&... args) {

@@ -116,7 +116,7 @@ void Runtime::run_event(std::function<void()> const& code) {
     code();
 }
 
-void Runtime::notify_changed(Form& form, Control* control, std::string_view property) {
+void Runtime::notify_changed(Form& form, Control* control, Prop property) {
     // A window under construction or already closed has nothing on screen to update.
     if (m_observer && alive(form)) m_observer->changed(form, control, property);
 }

@@ -25,7 +25,7 @@ public:
     virtual void form_created(Form&) {}
     virtual void form_destroyed(std::string const& /*name*/) {}
     // `control` is null when the property belongs to the window itself.
-    virtual void changed(Form&, Control* /*control*/, std::string_view /*property*/) {}
+    virtual void changed(Form&, Control* /*control*/, Prop /*property*/) {}
     virtual void focus_changed() {}
     virtual void beeped() {}
     virtual void pointer_changed() {}
@@ -112,7 +112,7 @@ public:
     Observer* observer() const { return m_observer; }
 
     // Called by forms and controls.
-    void notify_changed(Form& form, Control* control, std::string_view property);
+    void notify_changed(Form& form, Control* control, Prop property);
     // Whether this very window object exists (it was created and not closed).
     bool alive(Form const& form) const;
     // Runs window code (a handler, a load step) as part of the event in progress, or as one

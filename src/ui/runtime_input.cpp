@@ -24,18 +24,6 @@ void mouse_down(Control& control, MouseButton button, int shift, int x, int y) {
     control.form().runtime().run_event([&] { handler(button, shift, x, y); });
 }
 
-// The Click handler of the controls that have one.
-std::function<void()> const* click_handler(Control& control) {
-    switch (control.kind()) {
-    case Kind::Label: return &static_cast<Label&>(control).on_click;
-    case Kind::CommandButton: return &static_cast<CommandButton&>(control).on_click;
-    case Kind::OptionButton: return &static_cast<OptionButton&>(control).on_click;
-    case Kind::ListBox: return &static_cast<ListBox&>(control).on_click;
-    case Kind::PictureBox: return &static_cast<PictureBox&>(control).on_click;
-    default: return nullptr;
-    }
-}
-
 // A press by keyboard (Enter, Esc): Click alone, with no MouseDown and no move of the focus.
 void keyboard_click(Control* control) {
     if (!control || control->kind() != Kind::CommandButton || !control->reachable()) return;
@@ -66,7 +54,7 @@ struct Runtime::Editor {
     void set_caret(int pos) {
         if (pos == sel_start) return;
         sel_start = pos;
-        control.form().control_changed(control, "SelStart");
+        control.form().control_changed(control, Prop::SelStart);
     }
 
     // Replaces `count` characters at `from` and leaves the caret at `caret_after`; Change runs.
@@ -74,7 +62,7 @@ struct Runtime::Editor {
         std::size_t begin = detail::utf8_offset(text, from);
         std::size_t end = detail::utf8_offset(text, from + count);
         text.replace(begin, end - begin, insert);
-        control.form().control_changed(control, "Text");
+        control.form().control_changed(control, Prop::Text);
         set_caret(caret_after);
         detail::fire(control, on_change);
     }
@@ -112,7 +100,7 @@ void Runtime::user_click(Control& control) {
         if (was_off) detail::fire(option, option.on_click);
         return;
     }
-    if (auto const* handler = click_handler(control)) detail::fire(control, *handler);
+    if (auto const* handler = control.click_handler()) detail::fire(control, *handler);
 }
 
 void Runtime::user_mouse_down(Control& control, MouseButton button, int shift, int x, int y) {

@@ -165,6 +165,25 @@ TEST_F(QtViewTest, ModelChangesReachTheWidgets) {
     EXPECT_TRUE(view.window_widget("Form1")->isVisible());
 }
 
+TEST_F(QtViewTest, AChangeUpdatesOnlyThePropertyThatChanged) {
+    // Marks set on the widget behind the model's back show what the view touched.
+    auto* list = static_cast<QListWidget*>(widget("List1"));
+    list->setToolTip("mark");
+    list->move(0, 0);
+    window().List1.set_list_index(2);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(list->toolTip(), "mark");
+    EXPECT_EQ(list->pos(), QPoint(0, 0));
+    window().List1.set_tooltip("lines");
+    EXPECT_EQ(list->toolTip(), "lines");
+    EXPECT_EQ(list->pos(), QPoint(0, 0));
+
+    // A window that appears again is brought up to date whole.
+    window().hide();
+    window().show();
+    EXPECT_EQ(list->pos(), QPoint(120, 8));
+}
+
 TEST_F(QtViewTest, KeysAndCommittedInputAreTypedThroughTheModel) {
     runtime.user_focus(window().Text1);
     auto* edit = static_cast<QLineEdit*>(widget("Text1"));

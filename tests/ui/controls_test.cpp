@@ -1,5 +1,7 @@
 // Option groups, list boxes, scroll bars, picture boxes and property access by name.
 
+#include <stdexcept>
+
 #include "test_window.hpp"
 
 namespace ui_test {
@@ -170,6 +172,21 @@ TEST_F(UiTest, PropertiesReadAndWriteByClassicName) {
     EXPECT_FALSE(w.Text1.set_property("NoSuch", "1"));
     EXPECT_FALSE(w.VScroll1.set_property("Value", "seven"));
     EXPECT_FALSE(w.set_property("BackColor", "&HXYZ"));
+}
+
+TEST_F(UiTest, ControlLookUpByNameFailsNamingTheWindowAndTheControl) {
+    TestWindow& w = window("Form9");
+    EXPECT_EQ(&w.control<ui::TextBox>("Text1"), &w.Text1);
+    auto failure = [&](auto look_up) -> std::string {
+        try {
+            look_up();
+        } catch (std::invalid_argument const& error) {
+            return error.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(failure([&] { w.control<ui::TextBox>("Text9"); }), "unknown control Form9.Text9");
+    EXPECT_EQ(failure([&] { w.control<ui::Label>("Text1"); }), "Form9.Text1 is a control of another kind");
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ public:
     explicit LogObserver(Log& log) : m_log(log) {}
     void form_created(ui::Form& f) override { m_log.push_back("created " + f.name()); }
     void form_destroyed(std::string const& name) override { m_log.push_back("destroyed " + name); }
-    void changed(ui::Form& f, ui::Control* c, std::string_view p) override {
-        m_log.push_back("changed " + f.name() + "." + (c ? c->name() + "." : "") + std::string(p));
+    void changed(ui::Form& f, ui::Control* c, ui::Prop p) override {
+        m_log.push_back("changed " + f.name() + "." + (c ? c->name() + "." : "") + std::string(ui::prop_name(p)));
     }
     void focus_changed() override { m_log.push_back("focus"); }
 

@@ -1,0 +1,150 @@
+// The adapters of the kinds that show a caption or take a text: label, text box, combo box.
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "qtview/adapters.hpp"
+#include "qtview/convert.hpp"
+#include "ui/runtime.hpp"
+
+namespace qtview {
+
+using ui::Prop;
+
+namespace {
+
+class LabelAdapter final : public ControlAdapter {
+public:
+    QWidget* create(QWidget* parent) const override {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+        return label;
+    }
+    bool drawn_under() const override { return true; }
+
+protected:
+    void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
+        auto& w = static_cast<QLabel&>(widget);
+        auto const& c = static_cast<ui::Label const&>(control);
+        if (what.any({Prop::Caption}))
+            if (QString const text = caption_text(c.caption()); w.text() != text) w.setText(text);
+        if (what.any({Prop::Alignment})) w.setAlignment(to_alignment(c.alignment()) | Qt::AlignTop);
+        if (what.any({Prop::BackStyle})) w.setAutoFillBackground(!c.transparent());
+        sync_colors(w, c, what, QPalette::Window, QPalette::WindowText);
+        if (what.any({Prop::BorderStyle})) w.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+    }
+};
+
+// A line edit takes no drops and has no menu: its text changes only by typing, through the model.
+void take_typing_only(QLineEdit& edit) {
+    edit.setAcceptDrops(false);
+    edit.setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// The text and caret of a text or combo box's line edit.
+void sync_edit(QLineEdit& w, ui::EditableText const& c, Changed what) {
+    if (!what.any({Prop::Text, Prop::SelStart})) return;
+    QString const text = qstr(c.text());
+    if (w.text() != text) w.setText(text);
+    // Setting a text moves Qt's caret, so it follows a change of either.
+    w.setCursorPosition(utf16_index(text, c.sel_start()));
+}
+
+class TextBoxAdapter final : public ControlAdapter {
+public:
+    QWidget* create(QWidget* parent) const override {
+        auto* edit = new QLineEdit(parent);
+        take_typing_only(*edit);
+        return edit;
+    }
+
+protected:
+    void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
+        auto& w = static_cast<QLineEdit&>(widget);
+        auto const& c = static_cast<ui::TextBox const&>(control);
+        if (what.any({Prop::Alignment})) w.setAlignment(to_alignment(c.alignment()) | Qt::AlignVCenter);
+        sync_edit(w, c, what);
+        sync_colors(w, c, what, QPalette::Base, QPalette::Text);
+    }
+};
+
+class ComboBoxAdapter final : public ControlAdapter {
+public:
+    QWidget* create(QWidget* parent) const override {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        take_typing_only(*combo->lineEdit());
+        combo->lineEdit()->setFocusPolicy(Qt::NoFocus);
+        return combo;
+    }
+
+    void hook(QWidget& widget, ui::Control const& control, ViewLink& view) const override {
+        ControlAdapter::hook(widget, control, view);
+        auto* combo = static_cast<QComboBox*>(&widget);
+        view.listen(*combo->lineEdit());
+        combo->lineEdit()->setMouseTracking(true);
+        std::string const form = control.form().name(), name = control.name();
+        QObject::connect(combo, &QComboBox::activated, view.context(), [&view, form, name](int index) {
+            if (auto* model = dynamic_cast<ui::ComboBox*>(view.find(form, name))) view.runtime().user_pick(*model, index);
+            // Qt has already shown the picked line; show what the model holds instead.
+            view.resync(form, name);
+        });
+    }
+
+    Route route(QWidget& widget, QObject* watched, QEvent const& event) const override {
+        // The wheel would change the line by itself; the drop-down arrow opens Qt's list.
+        bool const in_text = watched == static_cast<QComboBox&>(widget).lineEdit();
+        switch (event.type()) {
+            case QEvent::Wheel: return Route::Nowhere;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease: return in_text ? Route::Model : Route::Qt;
+            default: return Route::Model;
+        }
+    }
+
+    QWidget& keyboard_widget(QWidget& widget) const override { return *static_cast<QComboBox&>(widget).lineEdit(); }
+
+protected:
+    void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
+        auto& w = static_cast<QComboBox&>(widget);
+        auto const& c = static_cast<ui::ComboBox const&>(control);
+        QSignalBlocker block(&w);
+        if (what.any({Prop::List})) {
+            bool same = w.count() == c.list_count();
+            for (int i = 0; same && i < w.count(); ++i) same = w.itemText(i) == qstr(c.items()[static_cast<std::size_t>(i)]);
+            if (!same) {
+                w.clear();
+                for (auto const& item : c.items()) w.addItem(qstr(item));
+            }
+        }
+        // Choosing a line shows its text in Qt; the model's text follows.
+        if (what.any({Prop::List, Prop::ListIndex}) && w.currentIndex() != c.list_index())
+            w.setCurrentIndex(c.list_index());
+        if (what.any({Prop::List, Prop::ListIndex, Prop::Text, Prop::SelStart})) {
+            QString const text = qstr(c.text());
+            if (w.currentText() != text) w.setEditText(text);
+            w.lineEdit()->setCursorPosition(utf16_index(text, c.sel_start()));
+        }
+        sync_colors(w, c, what, QPalette::Base, QPalette::Text);
+    }
+};
+
+LabelAdapter const kLabelAdapter;
+TextBoxAdapter const kTextBoxAdapter;
+ComboBoxAdapter const kComboBoxAdapter;
+
+}  // namespace
+
+ControlAdapter const& label_adapter = kLabelAdapter;
+ControlAdapter const& text_box_adapter = kTextBoxAdapter;
+ControlAdapter const& combo_box_adapter = kComboBoxAdapter;
+
+}  // namespace qtview
