@@ -10,6 +10,7 @@
 
 #include "app/scenario.hpp"
 #include "platform/drive.hpp"
+#include "scratch_folder.hpp"
 #include "ui/runtime.hpp"
 
 namespace {
@@ -59,15 +60,6 @@ public:
     ui::Label& Label1 = add<ui::Label>("Label1", {120, 120, 1500, 255});
 };
 
-std::filesystem::path fresh_folder(std::string const& what) {
-    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("numyoso-app-" + what + "-" + test->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 class ScenarioTest : public ::testing::Test {
 protected:
     std::unique_ptr<ui::Runtime> make_runtime() {
@@ -89,9 +81,11 @@ protected:
     }
 
     Log log;
-    platform::Drive drive{fresh_folder("drive")};
+    testing_support::ScratchFolder drive_folder{"drive"};
+    platform::Drive drive{drive_folder.path};
     std::unique_ptr<ui::Runtime> runtime = make_runtime();
-    std::filesystem::path render_dir = fresh_folder("render");
+    testing_support::ScratchFolder render_folder{"render"};
+    std::filesystem::path render_dir = render_folder.path;
     std::ostringstream out, err;
 };
 
