@@ -1,7 +1,7 @@
 #include "app/program.hpp"
 
 #include "app/install_data.hpp"
-#include "history/windows.hpp"
+#include "history/game_menu_window.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
@@ -20,9 +20,37 @@ std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive
     return std::nullopt;
 }
 
+namespace {
+
+using GameWindowFactory = std::unique_ptr<ui::Form> (*)(ui::Runtime&, shell::ProgramState&, shell::GameProfile const&);
+
+template <class Window>
+std::unique_ptr<ui::Form> make_game_window(ui::Runtime& runtime, shell::ProgramState& state,
+                                           shell::GameProfile const& game) {
+    return std::make_unique<Window>(runtime, state, game);
+}
+
+// The window class of each game window role, one row per role; the names of its three windows
+// come from game_windows(). A role without a row has no window yet.
+struct RoleWindow {
+    shell::Role role;
+    GameWindowFactory make;
+};
+constexpr RoleWindow kRoleWindows[] = {
+    {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
+};
+
+}  // namespace
+
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
     runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
-    history::register_windows(runtime, state);
+    for (shell::GameWindow const& window : shell::game_windows())
+        for (RoleWindow const& row : kRoleWindows)
+            if (row.role == window.role)
+                runtime.register_form(std::string(window.form),
+                                      [&state, &game = shell::profile(window.game), make = row.make](ui::Runtime& rt) {
+                                          return make(rt, state, game);
+                                      });
     shell::register_help_windows(runtime, state);
 }
 

@@ -24,7 +24,7 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     platform::Drive& drive = runtime.drive();
     probe_install_folder(drive, state, Probe::A);
 
-    state.setting(4) = runtime.form("Form1").control<ui::Label>("Label5").caption();
+    state.setting(kEntryVersionText) = runtime.form("Form1").control<ui::Label>("Label5").caption();
     for (Game g : kGames) state.setting(profile(g).settings_draw_count) = count_form(state.count(g));
     for (Game g : kGames) {
         GameProfile const& game = profile(g);

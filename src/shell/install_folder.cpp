@@ -42,10 +42,10 @@ std::int64_t copy_records(platform::Drive& drive, std::string const& copy, GameP
 
 MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update) {
     MergeOutcome out;
-    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[4].empty()) return out;
+    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[kEntryVersionText].empty()) return out;
     std::string const& folder = state.install_folder;
-    if (text_number(state.setting(4)) < text_number(update[4])) {
-        state.setting(4) = update[4];
+    if (text_number(state.setting(kEntryVersionText)) < text_number(update[kEntryVersionText])) {
+        state.setting(kEntryVersionText) = update[kEntryVersionText];
         drive.delete_file(folder + "LotoPSW.lot");
         out.taken = true;
     }

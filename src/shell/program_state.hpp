@@ -17,6 +17,22 @@ namespace shell {
 inline constexpr int kSettingsEntries = 20;
 inline constexpr int kWindowSlots = 100;
 
+// The SettingsTable entries that the program reads or writes by name. The entries of one game
+// (its DrawCount, DrawRange, PredictionRecordCount, LastEntryStamp) are in its profile; every
+// other entry is carried through unchanged.
+inline constexpr int kEntryUserName = 2;
+inline constexpr int kEntryUserNameDate = 3;
+inline constexpr int kEntryVersionText = 4;
+inline constexpr int kEntryNextDrawMark = 9;  // one value for the three games
+
+// The texts of MenuMode, one mode shared by the windows of the three games. Only the draw
+// stores (against kMenuModeCorrecting) and the statistics buttons (against kMenuModeStatistics)
+// read it; kMenuModeReset means the same as kMenuModeNone.
+inline constexpr std::string_view kMenuModeCorrecting = "XX";  // the next store rewrites the typed draw
+inline constexpr std::string_view kMenuModeStatistics = "ON";
+inline constexpr std::string_view kMenuModeReset = "NO";
+inline constexpr std::string_view kMenuModeNone = "";
+
 struct ProgramState {
     // SettingsTable: entries 1..20 (index 0 unused). Empty before start-up.
     std::vector<std::string> settings;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "shell/start_window.hpp"
 #include "ui/runtime.hpp"
 
 namespace history_test {
@@ -45,7 +46,7 @@ void MenuTest::click(std::string_view form_name, std::string_view control) {
     rt().user_click(*form(form_name).find_control(control));
 }
 
-void MenuTest::switch_to(shell::Game g) { click("Form1", shell::profile(g).start_button); }
+void MenuTest::switch_to(shell::Game g) { click("Form1", shell::StartWindow::game_button(g)); }
 
 void MenuTest::enter_mode(shell::Game g) {
     switch_to(g);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/program.hpp"
+#include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
 
 namespace history_test {
@@ -44,7 +45,7 @@ public:
     std::string caption(std::string_view form_name, std::string_view control) {
         return form(form_name).control<ui::Label>(control).caption();
     }
-    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, shell::profile(g).status_label); }
+    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, history::menu_layout(g).status_label); }
     std::string focus() const;
 
     void click(std::string_view form_name, std::string_view control);
