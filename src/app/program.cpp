@@ -64,9 +64,22 @@ Program::Program(Options options)
 void Program::install_if_new() {
     if (m_drive.folder_exists(shell::kFolderX86) || m_drive.folder_exists(shell::kFolderPlain)) return;
     std::string const folder(shell::kFolderX86);
-    if (!m_drive.create_folder(folder).ok()) return;
-    for (std::size_t i = 0; i < kInstallFileCount; ++i)
-        m_drive.write_file(folder + std::string(kInstallFiles[i].name), kInstallFiles[i].bytes);
+    auto const created = m_drive.create_folder(folder);
+    if (!created.ok()) {
+        m_install_failures.push_back("install folder: " + created.message);
+        return;
+    }
+    for (std::size_t i = 0; i < kInstallFileCount; ++i) {
+        std::string const name(kInstallFiles[i].name);
+        auto const written = m_drive.write_file(folder + name, kInstallFiles[i].bytes);
+        if (!written.ok()) m_install_failures.push_back(name + ": " + written.message);
+    }
+}
+
+std::vector<std::string> Program::failures() const {
+    std::vector<std::string> out = m_install_failures;
+    out.insert(out.end(), m_state.end_failures.begin(), m_state.end_failures.end());
+    return out;
 }
 
 void Program::start() {

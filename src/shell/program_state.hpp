@@ -64,6 +64,10 @@ struct ProgramState {
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
 
+    // What the last END could not write, back up or remove, one line each ("settings: ...");
+    // empty when every step worked.
+    std::vector<std::string> end_failures;
+
     std::string& setting(int entry) { return settings.at(entry); }
     std::string const& setting(int entry) const { return settings.at(entry); }
     std::int16_t& count(Game g) { return draw_count[static_cast<int>(g)]; }

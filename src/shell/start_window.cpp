@@ -88,8 +88,10 @@ void StartWindow::Form_Load() {
 
     probe_install_folder(drive, s, Probe::A);
 
-    // Leftovers of writes that a killed process never finished.
-    for (std::string const& folder : {s.install_folder, s.backup_folder}) drive.remove_stale_temporaries(folder);
+    // Leftovers of writes that a killed process never finished. One that cannot be removed is
+    // ignored: nothing reads it, it holds no user's data, and the next start-up tries again.
+    for (std::string const& folder : {s.install_folder, s.backup_folder})
+        static_cast<void>(drive.remove_stale_temporaries(folder));
 
     bool update_refused = false;
     if (holds_exactly(drive, s.install_folder, kSettingsCopyName)) {

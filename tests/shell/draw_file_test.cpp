@@ -51,7 +51,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     t.install(default_settings(0, 3, 2));
     // LOTO6 counts 3 draws but its file ends inside the second record.
     t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "0203"));
-    t.drive.delete_file(kInstall + "LotoD7.dat");
+    must(t.drive.delete_file(kInstall + "LotoD7.dat"));
     app::Program p(t.options());
     p.start();
 
@@ -117,7 +117,7 @@ TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
     p.start();
     ui::Form& form1 = p.runtime().form("Form1");
     press(p, "Command2");  // a menu opens
-    t.drive.delete_file(kInstall + "LOTOPSW.dat");
+    must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
     press(p, "Command1");
     EXPECT_EQ(p.runtime().forms().size(), 1u);
     EXPECT_EQ(p.runtime().forms()[0], &form1);
@@ -128,8 +128,8 @@ TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
 TEST(DrawFile, AnUnreadableDrawFileIsSaidSoInTheMenu) {
     TestDrive t("drawfile-unreadable");
     t.install(default_settings(0, 2, 0));
-    t.drive.delete_file(kInstall + "LotoD6.dat");
-    t.drive.create_folder(kInstall + "LotoD6.dat");  // a folder where the file should be
+    must(t.drive.delete_file(kInstall + "LotoD6.dat"));
+    must(t.drive.create_folder(kInstall + "LotoD6.dat"));  // a folder where the file should be
     app::Program p(t.options());
     p.start();
     press(p, "Command2");

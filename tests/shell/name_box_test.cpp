@@ -107,7 +107,7 @@ TEST(NameBox, ANameThatCannotBeSavedIsKeptAndTheBoxSaysSo) {
     for (auto c : {Case{"disk full", true, true}, Case{"settings not loaded", false, false}}) {
         TestDrive t(std::string("name-fail-") + (c.disk_full ? "full" : "missing"));
         t.install();
-        if (!c.settings_file) t.drive.delete_file(kInstall + "LOTOPSW.dat");
+        if (!c.settings_file) must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
         std::string const before = t.read(kInstall + "LOTOPSW.dat");
         Opened o(t);
         if (c.disk_full) o.program.drive().set_faults({.disk_full = true});

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "platform/text.hpp"
 
 namespace testing_support {
+
+// A step that lays out a test's drive must work: a failure throws, which fails the test.
+inline void must(platform::Status const& status) {
+    if (!status.ok()) throw std::runtime_error("a test's file step failed: " + status.message);
+}
 
 inline std::filesystem::path fresh_folder(std::string const& name) {
     auto dir = std::filesystem::temp_directory_path() / ("numyoso-test-" + name + "-" +
@@ -60,13 +66,13 @@ struct TestDrive {
     ~TestDrive() { std::filesystem::remove_all(root); }
 
     void install(std::vector<std::string> const& settings = default_settings()) {
-        drive.create_folder(kInstall);
-        drive.write_file(kInstall + "LOTOPSW.dat", settings_bytes(settings));
-        drive.write_file(kInstall + "LOTOADOR.dat", positions_bytes());
-        for (auto f : {"LotoDm.dat", "LotoD6.dat", "LotoD7.dat"}) drive.write_file(kInstall + f, "");
+        must(drive.create_folder(kInstall));
+        must(drive.write_file(kInstall + "LOTOPSW.dat", settings_bytes(settings)));
+        must(drive.write_file(kInstall + "LOTOADOR.dat", positions_bytes()));
+        for (auto f : {"LotoDm.dat", "LotoD6.dat", "LotoD7.dat"}) must(drive.write_file(kInstall + f, ""));
     }
     std::string read(std::string const& win_path) { return drive.read_file(win_path).value; }
-    void write(std::string const& win_path, std::string const& bytes) { drive.write_file(win_path, bytes); }
+    void write(std::string const& win_path, std::string const& bytes) { must(drive.write_file(win_path, bytes)); }
 
     app::Options options(std::string const& now = "2024-06-14 19:05:33") const {
         app::Options o;
