@@ -6,6 +6,7 @@
 #include "app/program.hpp"
 #include "bench_drive.hpp"
 #include "shell/install_folder.hpp"
+#include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
 
 namespace {
@@ -92,7 +93,7 @@ void GameSwitch(benchmark::State& st, shell::Game g) {
     }
     p.start();
     ui::Runtime& rt = p.runtime();
-    auto& button = rt.form("Form1").control<ui::CommandButton>(game.start_button);
+    auto& button = rt.form("Form1").control<ui::CommandButton>(shell::StartWindow::game_button(game.game));
     for (auto _ : st) rt.user_click(button);
     if (p.state().count(g) != kMaxDraws || !p.state().history.present(kMaxDraws))
         st.SkipWithError("the switch did not load the whole history");
@@ -113,7 +114,7 @@ void DrawStore(benchmark::State& st) {
     app::Program p(d.t.options());
     p.start();
     ui::Runtime& rt = p.runtime();
-    rt.user_click(rt.form("Form1").control<ui::CommandButton>(game.start_button));
+    rt.user_click(rt.form("Form1").control<ui::CommandButton>(shell::StartWindow::game_button(game.game)));
     rt.user_click(rt.form(game.menu_form).control<ui::CommandButton>("Command6"));
     for (auto _ : st) {
         st.PauseTiming();

@@ -11,17 +11,19 @@
 
 #include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
+#include "shell/game_switch.hpp"
 #include "shell/program_state.hpp"
 #include "ui/form.hpp"
 
 namespace history {
 
-class GameMenuWindow final : public ui::Form {
+class GameMenuWindow final : public ui::Form, public shell::GameMenu {
 public:
     GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     void Form_Load() override;        // finds the install folder again (probe C)
     void title_bar_close() override;  // an unfinished correction goes with the window
+    void show_after_switch(int n, bool loaded) override;
 
 private:
     // The bottom row. 入力 and 入終 close this window and create it anew; the steps after
@@ -78,6 +80,9 @@ private:
     void set_edit_draw(int n);
     void write_column(int field, std::string const& cell);
     void show_status(std::string text);
+    // Writes the draw-number label and the number labels (Label1, Label2 onward) with draw d
+    // of the current history.
+    void show_draw(int d);
     void empty_boxes();                      // Text1 first, then every field
     void new_entry_look();
     void restore_stored_draws();
@@ -93,8 +98,5 @@ private:
     // EnteredNumbers[1..9]: the value each field's box tested last.
     std::array<int, 10> m_entered{};
 };
-
-// Registers the three game menus, Form5, Form9 and Form24.
-void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state);
 
 }  // namespace history

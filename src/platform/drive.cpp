@@ -622,7 +622,8 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
     if (s.ok() && ::fsync(fd.get()) != 0)
         s = errno_status(errno, win_path);
     if (!s.ok()) {
-        write_all(fd.get(), before.value, *offset, win_path);
+        // The caller hears of the failed write either way; the old bytes go back if they can.
+        static_cast<void>(write_all(fd.get(), before.value, *offset, win_path));
         if (::ftruncate(fd.get(), old_size) == 0 && !existed)
             ::unlink(target.c_str());
         return s;

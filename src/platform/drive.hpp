@@ -18,7 +18,7 @@ namespace platform {
 
 // The outcome of a file operation. `ok()` is true when it succeeded; otherwise `message`
 // says what went wrong in plain words (for logs and tests, not for the windows).
-struct Status {
+struct [[nodiscard]] Status {
     enum class Code { Ok, NotFound, Io, DiskFull, InUse };
     Code code = Code::Ok;
     std::string message;
@@ -29,7 +29,7 @@ struct Status {
 };
 
 template <class T>
-struct Result {
+struct [[nodiscard]] Result {
     Status status;
     T value{};
     bool ok() const { return status.ok(); }
