@@ -126,10 +126,10 @@ void GameMenuWindow::build_design() {
     picture_button(std::string(layout.enter_button), {layout.enter_left, kBottomTop, 735, kRowHeight});
     picture_button(std::string(layout.finish_button), {layout.finish_left, kBottomTop, 735, kRowHeight});
     picture_button(std::string(layout.clear_button), {layout.clear_left, kBottomTop, 735, kRowHeight});
-    // 登録 is disabled in the design and nothing enables it.
+    // 登録 is disabled in the window's layout and nothing enables it.
     picture_button(std::string(layout.register_button), {layout.register_left, kBottomTop, 735, kRowHeight})
         .set_enabled(false);
-    // Disabled in the design; nothing starts it, and handlers only ever stop it.
+    // Disabled in the window's layout; nothing starts it, and handlers only ever stop it.
     m_timer2 = &add<ui::Timer>("Timer2", 30000, false);
 
     // Tab order: the entry row first, then the bottom row, then the tool buttons.
