@@ -5,6 +5,7 @@
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
+#include "wincheck/check_window.hpp"
 
 namespace app {
 
@@ -23,6 +24,7 @@ std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
     runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
     history::register_windows(runtime, state);
+    wincheck::register_windows(runtime, state);
     shell::register_help_windows(runtime, state);
 }
 
