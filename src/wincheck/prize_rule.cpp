@@ -42,14 +42,21 @@ constexpr PrizeRow kLoto7Prizes[] = {
     {.missing = 4, .bonus = Bonus::Hit, .prize = 6},
 };
 
-std::span<PrizeRow const> prize_table(Game g) {
-    switch (g) {
-    case Game::Mini: return kMiniPrizes;
-    case Game::Loto6: return kLoto6Prizes;
-    case Game::Loto7: return kLoto7Prizes;
-    }
-    return {};
+// The rows laid out by the numbers a ticket lacks and whether it hits a bonus number, so that
+// checking a ticket is one look-up (0: no prize).
+using PrizeGrid = std::array<std::array<std::int8_t, 2>, 8>;
+
+constexpr PrizeGrid grid_of(std::span<PrizeRow const> rows) {
+    PrizeGrid grid{};
+    for (PrizeRow const& row : rows)
+        for (int hit = 0; hit < 2; ++hit)
+            if (row.bonus == Bonus::Any || (row.bonus == Bonus::Hit) == (hit == 1))
+                grid[static_cast<std::size_t>(row.missing)][static_cast<std::size_t>(hit)] =
+                    static_cast<std::int8_t>(row.prize);
+    return grid;
 }
+
+constexpr std::array<PrizeGrid, 3> kGrids{grid_of(kMiniPrizes), grid_of(kLoto6Prizes), grid_of(kLoto7Prizes)};
 
 // Each distinct text gets a bit of its own, so that texts compare exactly and a repeated
 // text counts once.
@@ -71,12 +78,11 @@ private:
 
 std::optional<int> prize_class(shell::GameProfile const& game, NumberSet winning, NumberSet bonus, NumberSet ticket) {
     int const missing = game.main_count - std::popcount(winning & ticket);
-    bool const hit = (bonus & ticket) != 0;
-    for (PrizeRow const& row : prize_table(game.game)) {
-        if (row.missing != missing) continue;
-        if (row.bonus == Bonus::Any || (row.bonus == Bonus::Hit) == hit) return row.prize;
-    }
-    return std::nullopt;
+    if (missing < 0 || missing >= 8) return std::nullopt;
+    int const prize = kGrids[static_cast<std::size_t>(game.index())][static_cast<std::size_t>(missing)]
+                            [(bonus & ticket) != 0 ? 1 : 0];
+    if (prize == 0) return std::nullopt;
+    return prize;
 }
 
 std::string prize_text(std::optional<int> prize_class) {
