@@ -87,7 +87,10 @@ std::optional<int> prize_class(shell::GameProfile const& game, NumberSet winning
 
 std::string prize_text(std::optional<int> prize_class) {
     if (!prize_class) return std::string(kNoPrize);
-    return " " + std::to_string(*prize_class) + "等賞";
+    std::string text(" ");
+    text += std::to_string(*prize_class);
+    text += "等賞";
+    return text;
 }
 
 std::string ticket_result(shell::GameProfile const& game, std::span<std::string const> winning,
