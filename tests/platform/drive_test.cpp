@@ -1,4 +1,5 @@
 #include "platform/drive.hpp"
+#include "scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,18 +22,6 @@ using Code = platform::Status::Code;
 // A fresh folder that plays C: for one test, removed afterwards.
 class PlatformDrive : public testing::Test {
 protected:
-    static fs::path unique_root() {
-        auto const* info = testing::UnitTest::GetInstance()->current_test_info();
-        fs::path root = fs::path(testing::TempDir()) /
-                        ("numyoso-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        return root;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
     void put(fs::path const& rel, std::string const& bytes) {
         fs::create_directories((root / rel).parent_path());
         std::ofstream(root / rel, std::ios::binary) << bytes;
@@ -49,7 +38,8 @@ protected:
         return out;
     }
 
-    fs::path root = unique_root();
+    testing_support::ScratchFolder folder{"drive"};
+    fs::path root = folder.path;
     Drive drive{root};
 };
 
