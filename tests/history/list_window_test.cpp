@@ -18,9 +18,14 @@ public:
     void open_list(Game g) { click(shell::profile(g).menu_form, "Command3"); }
 };
 
-TEST_F(ListWindowTest, CorrectionFromTheListRewritesOneRecordAndItsLine) {
-    for (Game g : shell::kGames) {
-        fresh();
+class ListWindowGameTest : public ListWindowTest, public ::testing::WithParamInterface<Game> {};
+
+INSTANTIATE_TEST_SUITE_P(Games, ListWindowGameTest, ::testing::ValuesIn(shell::kGames),
+                         [](auto const& info) { return std::string(shell::profile(info.param).name); });
+
+TEST_P(ListWindowGameTest, CorrectionFromTheListRewritesOneRecordAndItsLine) {
+    {
+        Game const g = GetParam();
         start();
         shell::GameProfile const& game = shell::profile(g);
         switch_to(g);
@@ -63,9 +68,9 @@ TEST_F(ListWindowTest, NewDrawStoredWhileTheListIsOpenIsListedAndSelected) {
 }
 
 // 当選確認 places the check window at the slot that the game's prediction window keeps.
-TEST_F(ListWindowTest, CheckWindowOpensAtThePredictionSlot) {
-    for (Game g : shell::kGames) {
-        fresh();
+TEST_P(ListWindowGameTest, CheckWindowOpensAtThePredictionSlot) {
+    {
+        Game const g = GetParam();
         start();
         shell::GameProfile const& game = shell::profile(g);
         auto const slot = static_cast<std::size_t>(game.slots.prediction);
