@@ -2,9 +2,11 @@
 
 #include "app/install_data.hpp"
 #include "history/game_menu_window.hpp"
+#include "history/list_window.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
+#include "wincheck/check_window.hpp"
 
 namespace app {
 
@@ -38,6 +40,8 @@ struct RoleWindow {
 };
 constexpr RoleWindow kRoleWindows[] = {
     {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
+    {.role = shell::Role::HistoryList, .make = &make_game_window<history::HistoryListWindow>},
+    {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
 };
 
 }  // namespace

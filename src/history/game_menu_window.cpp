@@ -4,6 +4,8 @@
 
 #include "history/entry_rules.hpp"
 #include "history/menu_status.hpp"
+#include "history/list_window.hpp"
+#include "history/tool_placement.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
@@ -45,7 +47,8 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.enter_button).on_click = [this] { Command6_Click(); };
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
-    // The five tool buttons belong to the game's tool windows and are wired by them.
+    // The tool buttons are wired as their windows come; each places its window by tool_place.
+    m_tools[2]->on_click = [this] { Command3_Click(); };
 }
 
 int GameMenuWindow::field_left(int field) const {
@@ -334,5 +337,28 @@ void GameMenuWindow::Text1_MouseDown() {
 }
 
 void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
+
+// ---- The tool buttons ----
+
+void GameMenuWindow::Command3_Click() {
+    ui::Runtime& rt = runtime();
+    if (rt.is_shown(m_game.history_form)) {
+        rt.close(m_game.history_form);
+        return;
+    }
+    rt.beep();
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::HistoryList);
+    ui::Form& list = rt.form(m_game.history_form);
+    list.set_top(place.top);
+    list.set_left(place.left);
+    auto& list1 = list.control<ui::ListBox>("List1");
+    int const n = count();
+    fill_history_list(list1, m_state.history, n);
+    list1.set_list_index(n - 1);
+    list.control<ui::TextBox>("Text1").set_text(m_game.game == shell::Game::Loto6 ? std::to_string(n)
+                                                                                   : shell::format_4(n));
+    list.show();
+    list.control<ui::Timer>("Timer1").set_enabled_timer(true);
+}
 
 }  // namespace history

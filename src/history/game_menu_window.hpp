@@ -60,8 +60,9 @@ private:
     void refuse_store(int n);                        // the numbers are wrong
     void fail_store(int n, StoreFailure failure);    // the numbers are right, the files refused them
     void list_refill();
-    // Empties a history list and adds the line of every draw 1..count in draw order.
-    static void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count);
+
+    // 当番号: opens the history list filled with every stored draw, or closes it.
+    void Command3_Click();
 
     // Building the design.
     void build_design();

@@ -4,6 +4,7 @@
 
 #include "history/entry_rules.hpp"
 #include "history/game_menu_window.hpp"
+#include "history/list_window.hpp"
 #include "shell/config_files.hpp"
 #include "history/menu_status.hpp"
 #include "shell/draw_file.hpp"
@@ -273,11 +274,6 @@ void GameMenuWindow::list_refill() {
     list1->set_list_index(count() - 1);
     text1->set_text(shell::format_4(count()));
     m_state.menu_mode = shell::kMenuModeNone;
-}
-
-void GameMenuWindow::fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
-    list.clear();
-    for (int d = 1; d <= count; ++d) list.add_item(history_list_line(d, history.draw_line(d)));
 }
 
 }  // namespace history
