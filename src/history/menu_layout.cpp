@@ -85,6 +85,7 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
      360, false, true, true,
      {{{kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, kMiss8},
        {kMiss12, kNone}}},
+     true,
      false, false, true, true,
      {5, "入力エラーです？"}, true, {18, true}},
     // LOTO6, Form9
@@ -97,6 +98,7 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
      360, true, false, false,
      {{{kMiss8, kMiss8}, {kMiss8, kMiss8}, {kMiss8, {28, "入力ミス"}}, {kMiss8, kMiss8}, {kMiss8, kMiss8},
        {kMiss8, kMiss8}, {kMiss12, kNone}}},
+     true,
      false, true, true, true,
      {36, "入力エラーです？"}, false, {19, false}},
     // LOTO7, Form24
@@ -109,6 +111,7 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
      540, false, true, false,
      {{{kMiss10, kMiss10}, {kError10, kMiss10}, {kError10, kMiss10}, {kError10, kMiss10}, {kMissQ10, kMiss10},
        {kError10, kMiss10}, {kError10, kMiss10}, {kError10, kError10}, {kError10, kNone}}},
+     true,
      true, false, false, false,
      {10, "入力エラーです？"}, true, {19, true}},
 }};
