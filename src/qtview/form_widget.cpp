@@ -26,6 +26,8 @@ Qt::WindowFlags window_flags(ui::FormBorder style) {
 FormWidget::FormWidget(ui::Form const& form, ViewLink* view)
     : QWidget(nullptr, window_flags(form.border_style())), m_view(view), m_sizable(form.border_style() == ui::FormBorder::Sizable) {
     setObjectName(qstr(form.name()));
+    // The desktop knows each window by its name, as its role.
+    setWindowRole(qstr(form.name()));
     setAutoFillBackground(true);
 }
 
