@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdlib>
@@ -72,10 +73,14 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own arguments out of argv by now.
     app::Options options;
+    // For timing the start only: the program ends as soon as its first window is shown.
+    bool exit_when_shown = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view const arg = argv[i];
         if (arg == "--drive-c" && i + 1 < argc) {
             options.drive_c = argv[++i];
+        } else if (arg == "--exit-when-shown") {
+            exit_when_shown = true;
         } else {
             std::cerr << "numyoso: unexpected argument " << arg << "\nusage: numyoso [--drive-c DIR]\n";
             return 2;
@@ -88,5 +93,6 @@ int main(int argc, char** argv) {
     program.start();
     // Start-up may already have ended the program (END) or closed every window.
     if (program.runtime().ended() || program.runtime().forms().empty()) return 0;
+    if (exit_when_shown) QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
     return application.exec();
 }
