@@ -105,7 +105,7 @@ public:
     void user_focus(Control& control);      // keyboard navigation: no mouse events
     void user_scroll(VScrollBar& bar, int value);
     void user_move(Form& form, int top, int left);
-    void user_resize(Form& form, int client_width, int client_height);
+    void user_resize(Form& form, int client_width, int client_height);  // a sizable window only
     void user_close(Form& form);            // the title-bar close
 
     void set_observer(Observer* observer) { m_observer = observer; }
