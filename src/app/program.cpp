@@ -2,6 +2,7 @@
 
 #include "app/install_data.hpp"
 #include "history/windows.hpp"
+#include "prediction/windows.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
@@ -22,7 +23,7 @@ std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive
 
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
     runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
-    history::register_windows(runtime, state);
+    history::register_windows(runtime, state, {.prediction = prediction::register_windows(runtime, state)});
     shell::register_help_windows(runtime, state);
 }
 

@@ -28,7 +28,8 @@ std::string name_of(std::string_view prefix, int number) { return std::string(pr
 
 }  // namespace
 
-GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game,
+                               MenuTools const& tools)
     : ui::Form(runtime, std::string(game.menu_form)), m_state(state), m_game(game), m_layout(menu_layout(game.game)) {
     build_design();
 
@@ -45,7 +46,13 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.enter_button).on_click = [this] { Command6_Click(); };
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
-    // The five tool buttons belong to the game's tool windows and are wired by them.
+    // The five tool buttons belong to the game's tool windows, whose subsystems supply them.
+    int number = 0;
+    for (ToolAction const* action :
+         {&tools.search, &tools.prediction, &tools.history_list, &tools.statistics, &tools.appearance}) {
+        ui::CommandButton& button = *m_tools[static_cast<std::size_t>(number++)];
+        if (*action) button.on_click = [this, action = *action] { action(this->runtime(), m_game); };
+    }
 }
 
 int GameMenuWindow::field_left(int field) const {
@@ -319,11 +326,11 @@ void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
 
 // ---- Registration ----
 
-void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state) {
+void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state, MenuTools tools) {
     for (shell::Game g : shell::kGames) {
         shell::GameProfile const& game = shell::profile(g);
-        runtime.register_form(std::string(game.menu_form), [&state, &game](ui::Runtime& rt) {
-            return std::make_unique<GameMenuWindow>(rt, state, game);
+        runtime.register_form(std::string(game.menu_form), [&state, &game, tools](ui::Runtime& rt) {
+            return std::make_unique<GameMenuWindow>(rt, state, game, tools);
         });
     }
 }

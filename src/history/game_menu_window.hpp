@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
@@ -16,9 +17,17 @@
 
 namespace history {
 
+// What a tool button of a menu does; the subsystem that owns the tool window supplies it.
+using ToolAction = std::function<void(ui::Runtime&, shell::GameProfile const&)>;
+struct MenuTools {
+    // Command1 .. Command5; an empty one leaves its button without a Click.
+    ToolAction search{}, prediction{}, history_list{}, statistics{}, appearance{};
+};
+
 class GameMenuWindow final : public ui::Form {
 public:
-    GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+    GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game,
+                   MenuTools const& tools = {});
 
     void Form_Load() override;        // finds the install folder again (probe C)
     void title_bar_close() override;  // an unfinished correction goes with the window
@@ -95,6 +104,6 @@ private:
 };
 
 // Registers the three game menus, Form5, Form9 and Form24.
-void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state);
+void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state, MenuTools tools = {});
 
 }  // namespace history

@@ -4,6 +4,8 @@
 
 namespace history {
 
-void register_windows(ui::Runtime& runtime, shell::ProgramState& state) { register_menu_windows(runtime, state); }
+void register_windows(ui::Runtime& runtime, shell::ProgramState& state, MenuTools tools) {
+    register_menu_windows(runtime, state, std::move(tools));
+}
 
 }  // namespace history

@@ -44,7 +44,6 @@ struct ProgramState {
     // Values that the prediction windows fill; sized by start-up and the game buttons.
     std::vector<std::string> prediction_record_list;  // 0..100
     std::vector<std::string> record_rows;             // 0..5
-    std::vector<std::string> saved_predictions_a, saved_predictions_b, saved_predictions_c;
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
 
