@@ -107,6 +107,10 @@ std::span<std::int16_t const> CandidatePool::candidate(int i) const {
     return {m_cells.data() + static_cast<std::size_t>(i) * stride() + 1, static_cast<std::size_t>(m_rule.numbers)};
 }
 
+void CandidatePool::set_candidate(int i, std::span<std::int16_t const> numbers) {
+    std::copy_n(numbers.begin(), std::min<std::size_t>(numbers.size(), stride() - 1), row(i) + 1);
+}
+
 bool CandidatePool::fits(int i, Mode mode, std::int64_t a, std::int64_t b) const {
     auto const c = candidate(i);
     if (mode == Mode::B) return c[0] <= a && c[1] <= b;

@@ -57,6 +57,8 @@ public:
 
     // Numbers of candidate i (1..N), positions 1..M at index 0..M-1.
     std::span<std::int16_t const> candidate(int i) const;
+    // Puts M numbers into candidate i, as a pass would (tests build pools by hand with it).
+    void set_candidate(int i, std::span<std::int16_t const> numbers);
     // The first candidate among 1..N-1 that meets the pair; 0 when none does.
     int find(Mode mode, std::int64_t a, std::int64_t b) const;
     bool fits(int i, Mode mode, std::int64_t a, std::int64_t b) const;
