@@ -83,14 +83,16 @@ CandidatePool::CandidatePool(Game game) : m_rule(pool_rule(game)), m_game(game) 
 
 void CandidatePool::clear() { m_cells.assign((static_cast<std::size_t>(m_rule.size) + 1) * stride(), 0); }
 
-void CandidatePool::pass(platform::Random& random) {
+int CandidatePool::pass(platform::Random& random) {
     random.reseed();
+    int draws = 0;
     int const m = m_rule.numbers;
     for (int i = 1; i <= m_rule.size; ++i) {
         std::int16_t* numbers = row(i) + 1;
         for (int p = 0; p < m; ++p) {
             PositionRange const& range = m_rule.ranges[static_cast<std::size_t>(p)];
             for (;;) {
+                ++draws;
                 auto const v = static_cast<std::int16_t>(
                     shell::round_half_even(random.next() * range.factor + range.offset));
                 if (std::find(numbers, numbers + p, v) != numbers + p) continue;
@@ -101,6 +103,7 @@ void CandidatePool::pass(platform::Random& random) {
         }
         std::sort(numbers, numbers + m);
     }
+    return draws;
 }
 
 std::span<std::int16_t const> CandidatePool::candidate(int i) const {

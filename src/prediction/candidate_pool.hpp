@@ -53,7 +53,8 @@ public:
     // Candidates 0..N, positions 0..M, every element 0.
     void clear();
     // One generation pass: a reseed, then candidates 1..N drawn and sorted in place.
-    void pass(platform::Random& random);
+    // Answers how many values it took from the source, redraws included.
+    int pass(platform::Random& random);
 
     // Numbers of candidate i (1..N), positions 1..M at index 0..M-1.
     std::span<std::int16_t const> candidate(int i) const;

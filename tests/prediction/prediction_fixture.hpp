@@ -28,6 +28,13 @@ public:
         m_program->start();
     }
 
+    // The program ends without END (killed, or the power goes) and starts again.
+    void restart() {
+        m_program.reset();
+        m_program = std::make_unique<app::Program>(m_drive.options());
+        m_program->start();
+    }
+
     ui::Runtime& rt() { return m_program->runtime(); }
     shell::ProgramState& state() { return m_program->state(); }
     testing_support::TestDrive& drive() { return m_drive; }

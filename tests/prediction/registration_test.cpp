@@ -154,6 +154,44 @@ TEST_F(Registration, TheHistoryPagesThroughItsOwnGame) {
     EXPECT_EQ(control("Form26", "Label11").caption(), "7");
 }
 
+// The count reaches the settings file with its record, so a session that ends without END
+// does not make the next one write over the records.
+TEST_F(Registration, ARestartWithoutEndKeepsTheCount) {
+    start(" 0", " 4");
+    open(Game::Loto6);
+    predict(Game::Loto6);
+    click("Form12", "Command3");
+    std::string const fifth = file("LotoD6Y.dat").substr(4 * 62);
+    restart();
+    EXPECT_EQ(state().setting(16), " 5");
+    open(Game::Loto6);
+    EXPECT_EQ(control("Form12", "Label38").caption(), "05");
+    predict(Game::Loto6);
+    click("Form12", "Command3");
+    EXPECT_EQ(file("LotoD6Y.dat").substr(4 * 62, 62), fifth);
+    EXPECT_EQ(file("LotoD6Y.dat").size(), 6u * 62);
+}
+
+// Delete-all resets the count of the game GameMarker names, once per count saved at END.
+TEST_F(Registration, DeleteAllResetsTheCountSavedAtEndOnce) {
+    start(" 3");
+    state().slot_top[40] = 3;
+    open(Game::Mini);
+    predict(Game::Mini);
+    click("Form2", "Command3");
+    click("Form26", "Command3");
+    EXPECT_EQ(state().setting(15), "0");
+    EXPECT_EQ(state().slot_top[40], 0);
+    EXPECT_EQ(rt().find("Form26"), nullptr);
+    EXPECT_FALSE(window(Game::Mini).visible());
+    click("Form5", "Command2");
+    EXPECT_EQ(control("Form2", "Label37").caption(), "00");
+    predict(Game::Mini);
+    click("Form2", "Command3");  // record 1 again, over the old one
+    EXPECT_EQ(state().setting(15), " 1");
+    EXPECT_EQ(file("LotoDmY.dat").size(), 4u * 52);
+}
+
 struct TextCase {
     const char* name;
     std::string bytes;  // the record's text field
