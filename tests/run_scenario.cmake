@@ -2,8 +2,9 @@
 # A scenario may begin with lines "#! fixture NAME": the folder tests/fixtures/NAME is then
 # copied onto the drive first (its tree mirrors drive C:, e.g. "Program Files (x86)/NUMYOSO/").
 # A line "#! args ..." adds arguments for the runner (for example --now "2024-06-14 19:05:33").
+# With -DRENDER=DIR the runner also draws every window a `layout` line checks into DIR.
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/drive_c" "${WORK}/render")
+file(MAKE_DIRECTORY "${WORK}/drive_c")
 file(STRINGS "${SCENARIO}" header REGEX "^#! ")
 set(args "")
 foreach(line IN LISTS header)
@@ -14,8 +15,11 @@ foreach(line IN LISTS header)
     list(APPEND args ${more})
   endif()
 endforeach()
+if(RENDER)
+  list(APPEND args --render "${RENDER}")
+endif()
 execute_process(
-  COMMAND "${RUNNER}" --drive-c "${WORK}/drive_c" --render "${WORK}/render" ${args} "${SCENARIO}"
+  COMMAND "${RUNNER}" --drive-c "${WORK}/drive_c" ${args} "${SCENARIO}"
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scenario ${SCENARIO} failed with exit code ${rc}")

@@ -1,12 +1,13 @@
 #include "app/scenario.hpp"
 
 #include <array>
-#include <charconv>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/number.hpp"
 #include "qtview/application.hpp"
+#include "qtview/pictures.hpp"
 #include "qtview/snapshot.hpp"
 
 namespace app {
@@ -25,10 +26,9 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 template <class Int>
 Int number(std::string const& token) {
-    Int value{};
-    auto const [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size()) fail("not a number: " + token);
-    return value;
+    std::optional<Int> const value = platform::parse_number<Int>(token);
+    if (!value) fail("not a number: " + token);
+    return *value;
 }
 
 std::optional<ui::Key> key_named(std::string_view name) {
@@ -217,6 +217,9 @@ void Scenario::execute(Tokens const& tokens) {
     } else if (command == "snapshot") {
         expect_count(tokens, 2, 2, "snapshot F FILE.png");
         snapshot(tokens[1], tokens[2]);
+    } else if (command == "layout") {
+        expect_count(tokens, 1, 1, "layout F");
+        check_layout(tokens[1]);
     } else {
         fail("unknown command " + command);
     }
@@ -293,6 +296,42 @@ void Scenario::snapshot(std::string const& form_name, std::string const& file) {
     if (!m_app) m_app = qtview::ensure_application();
     std::string error;
     if (!qtview::render_form_png(form, path, &error)) fail("snapshot " + form_name + ": " + error);
+}
+
+void Scenario::check_layout(std::string const& form_name) {
+    ui::Form& form = existing_form(form_name);
+    for (ui::Control* control : form.controls()) {
+        if (control->kind() == ui::Kind::Timer) continue;  // never drawn
+        std::string const name = form_name + "." + control->name();
+        ui::Rect const r = control->geometry();
+        auto const* box = dynamic_cast<ui::PictureBox const*>(control);
+        // A borderless box without a picture is ground and printed lines: a design may let its
+        // ground run past the window's edge (the help window's blank box and text area do), so
+        // only where its lines start must be inside.
+        if (box && box->picture().empty() && !box->border()) {
+            if (!box->lines().empty() && r.top + box->lines().back().y >= form.client_height())
+                fail("layout: the last line printed in " + name + " starts below its window's client area");
+            continue;
+        }
+        // A control in a frame is placed in the frame's client twips.
+        int width = form.client_width(), height = form.client_height();
+        if (!control->container().empty()) {
+            ui::Control const* frame = form.find_control(control->container());
+            if (!frame) fail("layout: " + name + " sits in a frame " + control->container() + " that does not exist");
+            width = frame->geometry().width;
+            height = frame->geometry().height;
+        }
+        if (r.left < 0 || r.top < 0 || r.left + r.width > width || r.top + r.height > height)
+            fail("layout: " + name + " lies outside " +
+                 (control->container().empty() ? "its window's client area" : "its frame") + " (" +
+                 std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + " x " +
+                 std::to_string(r.height) + " in " + std::to_string(width) + " x " + std::to_string(height) + ")");
+        if (box && !box->picture().empty() && qtview::picture_size(box->picture()).isEmpty())
+            fail("layout: " + name + " names the picture " + box->picture() + ", which has no drawing");
+    }
+    if (m_render_dir.empty()) return;
+    ++m_layouts_drawn;
+    snapshot(form_name, std::to_string(m_layouts_drawn) + "-" + form_name + ".png");
 }
 
 ui::Form& Scenario::existing_form(std::string const& name) {

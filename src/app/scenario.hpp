@@ -59,6 +59,10 @@ private:
     std::string property_value(std::string const& what);
     void set_value(std::string const& target, std::string const& value);
     void snapshot(std::string const& form_name, std::string const& file);
+    // Fails naming the control that lies outside its window's client area (or its frame) and
+    // the picture a window names that has no drawing; with a render folder, also draws the
+    // window there for a person to look at.
+    void check_layout(std::string const& form_name);
 
     ui::Form& existing_form(std::string const& name);
     ui::Form& shown_form(std::string const& name);
@@ -71,6 +75,7 @@ private:
     std::ostream& m_err;
     bool m_started = false;
     std::unique_ptr<qtview::OwnedApplication> m_app;  // made for the first snapshot
+    int m_layouts_drawn = 0;
 };
 
 }  // namespace app

@@ -71,7 +71,7 @@ void PredictionWindow::pair_mouse_down(Mode mode, bool first) {
     int const m = m_game.main_count;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= m; ++c) cell(r, c).set_caption("");
-    m_data.grid(m_game.game, mode).assign(static_cast<std::size_t>(kRows * m + 1), std::string());
+    saved_grid(mode).assign(static_cast<std::size_t>(kRows * m + 1), std::string());
     pair_box(mode, true).set_focus();
 }
 

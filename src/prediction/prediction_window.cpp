@@ -21,13 +21,12 @@ std::string numbered(std::string_view prefix, int number) { return std::string(p
 
 }  // namespace
 
-PredictionWindow::PredictionWindow(ui::Runtime& runtime, shell::ProgramState& state, PredictionData& data,
-                                   shell::GameProfile const& game)
+PredictionWindow::PredictionWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
     : ui::Form(runtime, std::string(game.prediction_form)),
       m_state(state),
-      m_data(data),
       m_game(game),
-      m_layout(prediction_layout(game.game)) {
+      m_layout(prediction_layout(game.game)),
+      m_pool(game.game) {
     build_design();
     m_run->on_click = [this] { Command1_Click(); };
     control<ui::CommandButton>("Command2").on_click = [this] { Command2_Click(); };
@@ -208,13 +207,8 @@ void PredictionWindow::Timer1_Timer() {
     m_state.slot_left[slot] = shell::clamp16(left());
 }
 
-void PredictionWindow::show_count(std::string_view count_entry) {
-    m_count->set_caption(shell::format_2(std::max<std::int64_t>(shell::text_value(count_entry), 0)));
-}
-
-void PredictionWindow::empty_pair_boxes() {
-    for (Mode mode : {Mode::B, Mode::C})
-        for (bool first : {true, false}) pair_box(mode, first).set_text("");
+std::vector<std::string>& PredictionWindow::saved_grid(Mode mode) const {
+    return m_state.saved_predictions[static_cast<std::size_t>(m_game.index())][static_cast<std::size_t>(mode)];
 }
 
 // ---- Modes and saved grids ----
@@ -235,7 +229,7 @@ void PredictionWindow::grid_recall(Mode mode) {
     auto const k = static_cast<std::size_t>(mode);
     if (m_layout.recall_beeps[k]) runtime().beep();
     if (m_layout.recall_switches_mode) option(mode).set_value(true);
-    std::vector<std::string> const& saved = m_data.grid(m_game.game, mode);
+    std::vector<std::string> const& saved = saved_grid(mode);
     int const m = m_game.main_count;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= m; ++c) {
@@ -248,7 +242,7 @@ void PredictionWindow::grid_recall(Mode mode) {
 // ---- The run ----
 
 void PredictionWindow::Command1_Click() {
-    CandidatePool& pool = m_data.pool(m_game.game);
+    CandidatePool& pool = m_pool;
     runtime().beep();
 
     Mode mode = this->mode();
@@ -335,7 +329,7 @@ void PredictionWindow::select_predictions() {
         m_state.pair_first = static_cast<std::int16_t>(a);
         m_state.pair_second = static_cast<std::int16_t>(b);
     }
-    CandidatePool const& pool = m_data.pool(m_game.game);
+    CandidatePool const& pool = m_pool;
     std::array<int, 5> const rows = select_rows(pool, mode, a, b);
 
     int const m = m_game.main_count;
@@ -347,7 +341,7 @@ void PredictionWindow::select_predictions() {
             cell(r, c).set_caption(shell::format_2(numbers[static_cast<std::size_t>(c - 1)]));
         }
     }
-    std::vector<std::string>& saved = m_data.grid(m_game.game, mode);
+    std::vector<std::string>& saved = saved_grid(mode);
     saved.assign(static_cast<std::size_t>(kRows * m + 1), std::string());
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= m; ++c) saved[static_cast<std::size_t>(m * (r - 1) + c)] = cell(r, c).caption();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "prediction/prediction_data.hpp"
+#include "prediction/candidate_pool.hpp"
 #include "prediction/prediction_layout.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
@@ -18,19 +18,14 @@ namespace prediction {
 
 class PredictionWindow final : public ui::Form {
 public:
-    PredictionWindow(ui::Runtime& runtime, shell::ProgramState& state, PredictionData& data,
-                     shell::GameProfile const& game);
+    PredictionWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     void Form_Load() override;
     void Form_MouseMove(ui::MouseButton, int, int, int) override;
 
     ui::Label& cell(int r, int c) const;
     Mode mode() const;
-    PredictionData& data() const { return m_data; }
-
-    // Called by the menu's 予想 button.
-    void show_count(std::string_view count_entry);
-    void empty_pair_boxes();
+    CandidatePool const& pool() const { return m_pool; }
 
 private:
     void Command1_Click();  // the run: pool, pair check, grid prepared, Timer3 on
@@ -61,11 +56,16 @@ private:
 
     void build_design();
 
+    // The saved grid of a mode of this game (SavedPredictionsA, B, C).
+    std::vector<std::string>& saved_grid(Mode mode) const;
+
     shell::ProgramState& m_state;
-    PredictionData& m_data;
     shell::GameProfile const& m_game;
     PredictionLayout const& m_layout;
     int m_blink_count = 0;  // BlinkCount
+    // The CandidatePool of the game. Only this window's animation reads it, and a window
+    // closed ends its animation, so the pool lives as long as the window.
+    CandidatePool m_pool;
 
     std::array<ui::Label*, 5 * 7> m_cells{};
     std::array<ui::Label*, 5> m_row_captions{};
@@ -76,9 +76,5 @@ private:
     ui::Timer* m_timer1 = nullptr;
     ui::Timer* m_timer3 = nullptr;
 };
-
-// The game menu's 予想 button (Command2 of Form5, Form9, Form24).
-void menu_prediction_button(ui::Runtime& runtime, shell::ProgramState& state, PredictionData& data,
-                            shell::GameProfile const& game);
 
 }  // namespace prediction

@@ -43,13 +43,16 @@ platform::Result<std::vector<std::string>> read_records(platform::Drive const& d
                                                         std::string const& install_folder,
                                                         shell::GameProfile const& game, int count) {
     platform::Result<std::vector<std::string>> out;
-    auto read = drive.read_records(record_path(install_folder, game), count, game.prediction_record_length);
-    if (!read.ok()) {
-        out.status = read.status;
-        return out;
-    }
     out.value.push_back(std::string());
-    for (auto const& record : read.value) out.value.push_back(record_text(game, std::string_view(record.bytes).substr(2)));
+    std::string const path = record_path(install_folder, game);
+    for (int k = 1; k <= count; ++k) {
+        auto read = drive.read_record(path, k, game.prediction_record_length);
+        if (!read.ok()) {
+            out.status = read.status;
+            return out;
+        }
+        out.value.push_back(record_text(game, std::string_view(read.value.bytes).substr(2)));
+    }
     return out;
 }
 

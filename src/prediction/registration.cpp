@@ -23,7 +23,7 @@ void PredictionWindow::Command3_Click() {
     for (int c = 1; c <= m_game.main_count; ++c) row1 += cell(1, c).caption();
     if (row1.empty()) return;
     std::string const text = grid_text();
-    if (text == m_data.last_registered_text) return;
+    if (text == m_state.last_registered_text) return;
 
     // A count that is negative or no number counts as 0.
     std::int64_t const count = std::max<std::int64_t>(shell::text_value(m_state.setting(m_game.settings_prediction_count)), 0);
@@ -62,7 +62,7 @@ bool PredictionWindow::register_record(int k, std::string const& text) {
         show_message(kNotSaved);
         return false;
     }
-    m_data.last_registered_text = text;
+    m_state.last_registered_text = text;
     read.value.resize(kRecordLimit + 1);
     m_state.prediction_record_list = std::move(read.value);
     return true;

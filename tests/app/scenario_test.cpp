@@ -10,6 +10,7 @@
 
 #include "app/scenario.hpp"
 #include "platform/drive.hpp"
+#include "scratch_folder.hpp"
 #include "ui/runtime.hpp"
 
 namespace {
@@ -51,6 +52,7 @@ public:
     ui::CommandButton& Command1 = add<ui::CommandButton>("Command1", {120, 480, 1200, 375});
     ui::CommandButton& Command2 = add<ui::CommandButton>("Command2", {1440, 480, 1200, 375});
     ui::TextBox& Text1 = add<ui::TextBox>("Text1", {120, 960, 1500, 315});
+    ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {1800, 120, 750, 750});
 };
 
 class OtherWindow final : public ui::Form {
@@ -58,15 +60,6 @@ public:
     explicit OtherWindow(ui::Runtime& runtime) : Form(runtime, "Form2") {}
     ui::Label& Label1 = add<ui::Label>("Label1", {120, 120, 1500, 255});
 };
-
-std::filesystem::path fresh_folder(std::string const& what) {
-    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("numyoso-app-" + what + "-" + test->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -89,9 +82,11 @@ protected:
     }
 
     Log log;
-    platform::Drive drive{fresh_folder("drive")};
+    testing_support::ScratchFolder drive_folder{"drive"};
+    platform::Drive drive{drive_folder.path};
     std::unique_ptr<ui::Runtime> runtime = make_runtime();
-    std::filesystem::path render_dir = fresh_folder("render");
+    testing_support::ScratchFolder render_folder{"render"};
+    std::filesystem::path render_dir = render_folder.path;
     std::ostringstream out, err;
 };
 
@@ -150,6 +145,9 @@ TEST_F(ScenarioTest, ErrorsNameWhatIsWrong) {
              Case{"start\ntype \"never closed\n", "quote"},
              Case{"start\nset Form2.Label1.Caption x\nclick Form2.Label1\n", "Form2"},  // hidden
              Case{"start\nclick Form1.Command2\nclick Form1.Command1\n", "ended"},
+             Case{"start\nset Form1.Text1.Left 1600\nlayout Form1\n", "Form1.Text1"},
+             Case{"start\nset Form1.Picture1.Top -15\nlayout Form1\n", "Form1.Picture1"},
+             Case{"start\nset Form1.Picture1.Picture nothing_drawn\nlayout Form1\n", "nothing_drawn"},
          }) {
         err.str("");
         runtime = make_runtime();
@@ -168,6 +166,15 @@ TEST_F(ScenarioTest, AfterTheEndOnlyLookingGoesOn) {
     EXPECT_EQ(run("start\nclick Form1.Command2\nexpect ended True\nprint forms\n"), app::Scenario::kPassed)
         << err.str();
     EXPECT_EQ(out.str(), "forms=\"\"\n");
+}
+
+TEST_F(ScenarioTest, LayoutPassesAWindowThatFitsAndDrawsItOnlyWithARenderFolder) {
+    EXPECT_EQ(run("start\nset Form1.Picture1.Picture logo\nlayout Form1\n"), app::Scenario::kPassed) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(render_dir / "1-Form1.png"));
+    render_dir.clear();
+    runtime = make_runtime();
+    EXPECT_EQ(run("start\nlayout Form1\n"), app::Scenario::kPassed) << err.str();
+    EXPECT_FALSE(std::filesystem::exists("1-Form1.png"));
 }
 
 TEST_F(ScenarioTest, SnapshotGoesIntoTheRenderFolder) {

@@ -9,7 +9,7 @@
 #include "menu_fixture.hpp"
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
-#include "shell/game_switch.hpp"
+#include "history/menu_status.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -73,60 +73,65 @@ public:
     }
 };
 
-TEST_F(DrawStore, ANewDrawIsWrittenCountedAndShown) {
-    struct Case {
-        Game game;
-        std::string first;  // typed as one digit and Enter
-        std::string rest;   // two digits a field
-        std::string digits;
-        std::string mark;   // NextDrawMark as the settings file gets it
-        int slot;           // the slot value that receives the draw number
-    };
-    Case const cases[] = {
-        {Game::Mini, "4", "1017232912", "041017232912", "0004", 18},
-        {Game::Loto6, "3", "111725304108", "03111725304108", "0005", 19},
-        {Game::Loto7, "2", "0713192631350422", "020713192631350422", " 4", 19},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        shell::GameProfile const& game = profile(c.game);
-        SCOPED_TRACE(std::string(game.name));
-        std::string const settings_before = file("LOTOPSW.dat");
-        std::string const draws_before = file(draw_file(c.game));
-        int const n = state().count(c.game) + 1;
+struct ANewDrawIsWrittenCountedAndShownRow {
+    Game game;
+    std::string first;  // typed as one digit and Enter
+    std::string rest;   // two digits a field
+    std::string digits;
+    std::string mark;   // NextDrawMark as the settings file gets it
+    int slot;           // the slot value that receives the draw number
+};
+ANewDrawIsWrittenCountedAndShownRow const kANewDrawIsWrittenCountedAndShown[] = {
+    {Game::Mini, "4", "1017232912", "041017232912", "0004", 18},
+    {Game::Loto6, "3", "111725304108", "03111725304108", "0005", 19},
+    {Game::Loto7, "2", "0713192631350422", "020713192631350422", " 4", 19},
+};
 
-        enter_mode(c.game);
-        type(c.first);
-        enter();
-        type(c.rest);
-        EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(game.fields() + 1));
-        enter();
+class ANewDrawIsWrittenCountedAndShown
+    : public testing_support::Rows<DrawStore, ANewDrawIsWrittenCountedAndShownRow> {};
 
-        EXPECT_EQ(state().count(c.game), n);
-        EXPECT_EQ(file(draw_file(c.game)), draws_before + shell::encode_draw_record(game, static_cast<std::int16_t>(n), c.digits));
-        std::string const settings_after = file("LOTOPSW.dat");
-        EXPECT_EQ(changed_entries(settings_before, settings_after),
-                  (std::set<int>{game.settings_draw_count, 9, game.settings_last_entry}));
-        EXPECT_EQ(entry(settings_after, game.settings_draw_count), shell::count_form(n));
-        EXPECT_EQ(entry(settings_after, 9), c.mark);
-        EXPECT_EQ(entry(settings_after, game.settings_last_entry), kStamp);
+TEST_P(ANewDrawIsWrittenCountedAndShown, Row) {
+    auto const& c = GetParam();
+    start();
+    shell::GameProfile const& game = profile(c.game);
+    SCOPED_TRACE(std::string(game.name));
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file(draw_file(c.game));
+    int const n = state().count(c.game) + 1;
 
-        EXPECT_EQ(status(c.game), std::string(game.draw_day_text) + "最終入=" + std::string(kStamp));
-        EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(n));
-        EXPECT_EQ(caption(game.menu_form, "Label2"), c.digits.substr(0, 2));
-        EXPECT_EQ(caption(game.menu_form, "Label" + std::to_string(game.fields() + 1)), c.digits.substr(c.digits.size() - 2));
-        EXPECT_EQ(state().history.draw_line(n), spaced(c.digits));
-        EXPECT_TRUE(state().history.has_index(n + 1));
-        EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
-        for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "");
-        EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
-        EXPECT_EQ(state().game_marker, 0);
-        EXPECT_EQ(state().menu_mode, "");
-        auto const& slots = c.game == Game::Loto6 ? state().slot_left : state().slot_top;
-        EXPECT_EQ(slots[static_cast<std::size_t>(c.slot)], n);
-    }
+    enter_mode(c.game);
+    type(c.first);
+    enter();
+    type(c.rest);
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(game.fields() + 1));
+    enter();
+
+    EXPECT_EQ(state().count(c.game), n);
+    EXPECT_EQ(file(draw_file(c.game)), draws_before + shell::encode_draw_record(game, static_cast<std::int16_t>(n), c.digits));
+    std::string const settings_after = file("LOTOPSW.dat");
+    EXPECT_EQ(changed_entries(settings_before, settings_after),
+              (std::set<int>{game.settings_draw_count, 9, game.settings_last_entry}));
+    EXPECT_EQ(entry(settings_after, game.settings_draw_count), shell::count_form(n));
+    EXPECT_EQ(entry(settings_after, 9), c.mark);
+    EXPECT_EQ(entry(settings_after, game.settings_last_entry), kStamp);
+
+    EXPECT_EQ(status(c.game), std::string(game.draw_day_text) + "最終入=" + std::string(kStamp));
+    EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(n));
+    EXPECT_EQ(caption(game.menu_form, "Label2"), c.digits.substr(0, 2));
+    EXPECT_EQ(caption(game.menu_form, "Label" + std::to_string(game.fields() + 1)), c.digits.substr(c.digits.size() - 2));
+    EXPECT_EQ(state().history.draw_line(n), spaced(c.digits));
+    EXPECT_TRUE(state().history.has_index(n + 1));
+    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
+    for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "");
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
+    EXPECT_EQ(state().game_marker, 0);
+    EXPECT_EQ(state().menu_mode, "");
+    auto const& slots = c.game == Game::Loto6 ? state().slot_left : state().slot_top;
+    EXPECT_EQ(slots[static_cast<std::size_t>(c.slot)], n);
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawStore, ANewDrawIsWrittenCountedAndShown,
+                         ::testing::ValuesIn(kANewDrawIsWrittenCountedAndShown), testing_support::RowName());
 
 TEST_F(DrawStore, ACorrectionByNumberRewritesOneRecordInPlace) {
     start();
@@ -168,113 +173,123 @@ TEST_F(DrawStore, ACorrectionByNumberRewritesOneRecordInPlace) {
     EXPECT_EQ(state().game_marker, 55);
 }
 
-TEST_F(DrawStore, TheLatestDrawIsCorrectedInPlaceInEveryGame) {
-    // Mini and LOTO7 correct the latest draw; LOTO6 stores it as a new draw, which stamps
-    // it and rewrites the settings but never counts it again.
-    struct Case {
-        Game game;
-        std::string bonus, digits;
-        bool stamped;
-    };
-    Case const cases[] = {
-        {Game::Mini, "30", "020613192730", false},
-        {Game::Loto6, "29", "02081421384129", true},
-        {Game::Loto7, "23", "030612192529351023", false},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        shell::GameProfile const& game = profile(c.game);
-        SCOPED_TRACE(std::string(game.name));
-        switch_to(c.game);
-        int const n = state().count(c.game);
-        std::string const settings_before = file("LOTOPSW.dat");
-        std::string const draws_before = file(draw_file(c.game));
+// Mini and LOTO7 correct the latest draw; LOTO6 stores it as a new draw, which stamps
+// it and rewrites the settings but never counts it again.
+struct TheLatestDrawIsCorrectedInPlaceInEveryGameRow {
+    Game game;
+    std::string bonus, digits;
+    bool stamped;
+};
+TheLatestDrawIsCorrectedInPlaceInEveryGameRow const kTheLatestDrawIsCorrectedInPlaceInEveryGame[] = {
+    {Game::Mini, "30", "020613192730", false},
+    {Game::Loto6, "29", "02081421384129", true},
+    {Game::Loto7, "23", "030612192529351023", false},
+};
 
-        load(c.game, n);
-        retype_last(c.game, c.bonus);
-        enter();
+class TheLatestDrawIsCorrectedInPlaceInEveryGame
+    : public testing_support::Rows<DrawStore, TheLatestDrawIsCorrectedInPlaceInEveryGameRow> {};
 
-        std::string expected = draws_before;
-        auto const at = static_cast<std::size_t>((n - 1) * game.record_length);
-        expected.replace(at, static_cast<std::size_t>(game.record_length),
-                         shell::encode_draw_record(game, static_cast<std::int16_t>(n), c.digits));
-        EXPECT_EQ(file(draw_file(c.game)), expected);
-        EXPECT_EQ(state().count(c.game), n);
-        EXPECT_EQ(state().history.record_text(n), c.digits);
-        std::string const settings_after = file("LOTOPSW.dat");
-        if (c.stamped) {
-            EXPECT_EQ(changed_entries(settings_before, settings_after), (std::set<int>{9, game.settings_last_entry}));
-            EXPECT_EQ(entry(settings_after, game.settings_draw_count), shell::count_form(n));
-            EXPECT_EQ(state().menu_mode, "XX");
-            EXPECT_EQ(state().game_marker, 0);
-        } else {
-            EXPECT_EQ(settings_after, settings_before);
-            EXPECT_EQ(state().menu_mode, "");
-        }
-        EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
+TEST_P(TheLatestDrawIsCorrectedInPlaceInEveryGame, Row) {
+    auto const& c = GetParam();
+    start();
+    shell::GameProfile const& game = profile(c.game);
+    SCOPED_TRACE(std::string(game.name));
+    switch_to(c.game);
+    int const n = state().count(c.game);
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file(draw_file(c.game));
+
+    load(c.game, n);
+    retype_last(c.game, c.bonus);
+    enter();
+
+    std::string expected = draws_before;
+    auto const at = static_cast<std::size_t>((n - 1) * game.record_length);
+    expected.replace(at, static_cast<std::size_t>(game.record_length),
+                     shell::encode_draw_record(game, static_cast<std::int16_t>(n), c.digits));
+    EXPECT_EQ(file(draw_file(c.game)), expected);
+    EXPECT_EQ(state().count(c.game), n);
+    EXPECT_EQ(state().history.record_text(n), c.digits);
+    std::string const settings_after = file("LOTOPSW.dat");
+    if (c.stamped) {
+        EXPECT_EQ(changed_entries(settings_before, settings_after), (std::set<int>{9, game.settings_last_entry}));
+        EXPECT_EQ(entry(settings_after, game.settings_draw_count), shell::count_form(n));
+        EXPECT_EQ(state().menu_mode, "XX");
+        EXPECT_EQ(state().game_marker, 0);
+    } else {
+        EXPECT_EQ(settings_after, settings_before);
+        EXPECT_EQ(state().menu_mode, "");
     }
+    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
 }
 
-TEST_F(DrawStore, ARefusedDrawWritesNothing) {
-    // LOTO6, draw 5 typed up to its bonus; each case then spoils it and presses Enter.
-    struct Case {
-        char const* what;
-        void (*spoil)(DrawStore&);
-    };
-    Case const cases[] = {
-        {"bonus repeats a number", [](DrawStore& t) { t.type("3"); }},
-        {"bonus empty", [](DrawStore&) {}},
-        {"bonus 0", [](DrawStore& t) { t.type("0"); }},
-        {"main number missing",
-         [](DrawStore& t) {
-             t.mouse_down(Game::Loto6, 6);
-             t.focus_on(Game::Loto6, 7);
-             t.type("08");
-         }},
-        {"main numbers out of order",
-         [](DrawStore& t) {
-             t.mouse_down(Game::Loto6, 1);
-             t.type("12");  // above 11 in the second box: the first box has no box before it
-             t.focus_on(Game::Loto6, 7);
-             t.type("08");
-         }},
-        {"draw number 0",
-         [](DrawStore& t) {
-             t.retype_draw_number(Game::Loto6, "0");
-             t.focus_on(Game::Loto6, 7);
-             t.type("08");
-         }},
-        {"draw number beyond the next",
-         [](DrawStore& t) {
-             t.retype_draw_number(Game::Loto6, "0006");
-             t.focus_on(Game::Loto6, 7);
-             t.type("08");
-         }},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        SCOPED_TRACE(c.what);
-        std::string const settings_before = file("LOTOPSW.dat");
-        std::string const draws_before = file("LotoD6.dat");
-        enter_mode(Game::Loto6);
-        std::string const scratch(state().history.column(1, 0));
-        type("031117253041");
-        c.spoil(*this);
-        store(Game::Loto6);
+INSTANTIATE_TEST_SUITE_P(DrawStore, TheLatestDrawIsCorrectedInPlaceInEveryGame,
+                         ::testing::ValuesIn(kTheLatestDrawIsCorrectedInPlaceInEveryGame), testing_support::RowName());
 
-        EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "入力エラーです？");
-        EXPECT_EQ(box(Game::Loto6, 7).text(), "");
-        EXPECT_EQ(focus(), "Form9.Text8");
-        EXPECT_EQ(file("LotoD6.dat"), draws_before);
-        EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-        EXPECT_EQ(state().count(Game::Loto6), 4);
-        EXPECT_EQ(state().setting(19), entry(settings_before, 19));
-        EXPECT_FALSE(state().history.present(5));
-        EXPECT_EQ(state().history.column(1, 0), scratch);
-    }
+// LOTO6, draw 5 typed up to its bonus; each case then spoils it and presses Enter.
+struct ARefusedDrawWritesNothingRow {
+    char const* what;
+    void (*spoil)(DrawStore&);
+};
+ARefusedDrawWritesNothingRow const kARefusedDrawWritesNothing[] = {
+    {"bonus repeats a number", [](DrawStore& t) { t.type("3"); }},
+    {"bonus empty", [](DrawStore&) {}},
+    {"bonus 0", [](DrawStore& t) { t.type("0"); }},
+    {"main number missing",
+     [](DrawStore& t) {
+         t.mouse_down(Game::Loto6, 6);
+         t.focus_on(Game::Loto6, 7);
+         t.type("08");
+     }},
+    {"main numbers out of order",
+     [](DrawStore& t) {
+         t.mouse_down(Game::Loto6, 1);
+         t.type("12");  // above 11 in the second box: the first box has no box before it
+         t.focus_on(Game::Loto6, 7);
+         t.type("08");
+     }},
+    {"draw number 0",
+     [](DrawStore& t) {
+         t.retype_draw_number(Game::Loto6, "0");
+         t.focus_on(Game::Loto6, 7);
+         t.type("08");
+     }},
+    {"draw number beyond the next",
+     [](DrawStore& t) {
+         t.retype_draw_number(Game::Loto6, "0006");
+         t.focus_on(Game::Loto6, 7);
+         t.type("08");
+     }},
+};
+
+class ARefusedDrawWritesNothing
+    : public testing_support::Rows<DrawStore, ARefusedDrawWritesNothingRow> {};
+
+TEST_P(ARefusedDrawWritesNothing, Row) {
+    auto const& c = GetParam();
+    start();
+    SCOPED_TRACE(c.what);
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file("LotoD6.dat");
+    enter_mode(Game::Loto6);
+    std::string const scratch(state().history.column(1, 0));
+    type("031117253041");
+    c.spoil(*this);
+    store(Game::Loto6);
+
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "入力エラーです？");
+    EXPECT_EQ(box(Game::Loto6, 7).text(), "");
+    EXPECT_EQ(focus(), "Form9.Text8");
+    EXPECT_EQ(file("LotoD6.dat"), draws_before);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(Game::Loto6), 4);
+    EXPECT_EQ(state().setting(19), entry(settings_before, 19));
+    EXPECT_FALSE(state().history.present(5));
+    EXPECT_EQ(state().history.column(1, 0), scratch);
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawStore, ARefusedDrawWritesNothing,
+                         ::testing::ValuesIn(kARefusedDrawWritesNothing), testing_support::RowName());
 
 TEST_F(DrawStore, ARefusedOrAbandonedCorrectionPutsTheStoredDrawBack) {
     start();
@@ -344,7 +359,7 @@ TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     write_host("LotoD6.dat", read_host("LotoD6.dat").substr(0, 2 * 16 + 5));
     start();
     switch_to(Game::Loto6);
-    EXPECT_EQ(status(Game::Loto6), shell::kDrawFileShort);
+    EXPECT_EQ(status(Game::Loto6), history::kDrawFileShort);
     EXPECT_EQ(state().history.draw_line(3), "");
     std::string const settings_before = file("LOTOPSW.dat");
     std::string const draws_before = file("LotoD6.dat");
@@ -352,7 +367,7 @@ TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     click("Form9", "Command6");
     type("03111725304108");
     enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(shell::kDrawFileShort));
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(history::kDrawFileShort));
     EXPECT_EQ(file("LotoD6.dat"), draws_before);
     EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
     EXPECT_EQ(state().count(Game::Loto6), 4);
@@ -369,46 +384,51 @@ TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     EXPECT_EQ(state().count(Game::Loto6), 4);
 }
 
-TEST_F(DrawStore, AFailedWriteKeepsCountSettingsAndFiles) {
-    struct Case {
-        char const* what;
-        platform::FaultPlan plan;
-    };
-    Case const cases[] = {
-        {"record write fails", {.fail_write_number = 1}},
-        {"disk full", {.disk_full = true}},
-        // The record is written and synced first; the settings then refuse, and the file is
-        // cut back to what it held.
-        {"settings write fails", {.fail_write_number = 2}},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        SCOPED_TRACE(c.what);
-        std::string const settings_before = file("LOTOPSW.dat");
-        std::string const draws_before = file("LotoD7.dat");
-        enter_mode(Game::Loto7);
-        type("020713192631350422");
-        std::vector<std::string> const entries = state().settings;
-        auto const slots = state().slot_top;
-        program().drive().set_faults(c.plan);
-        enter();
-        program().drive().set_faults({});
+struct AFailedWriteKeepsCountSettingsAndFilesRow {
+    char const* what;
+    platform::FaultPlan plan;
+};
+AFailedWriteKeepsCountSettingsAndFilesRow const kAFailedWriteKeepsCountSettingsAndFiles[] = {
+    {"record write fails", {.fail_write_number = 1}},
+    {"disk full", {.disk_full = true}},
+    // The record is written and synced first; the settings then refuse, and the file is
+    // cut back to what it held.
+    {"settings write fails", {.fail_write_number = 2}},
+};
 
-        // Said in words of its own, not as wrong numbers; the draw stays typed for another try.
-        EXPECT_EQ(status(Game::Loto7), std::string(10, ' ') + std::string(history::kNotSaved));
-        EXPECT_EQ(box(Game::Loto7, 9).text(), "22");
-        EXPECT_EQ(focus(), "Form24.Text10");
-        EXPECT_EQ(state().count(Game::Loto7), 3);
-        EXPECT_EQ(state().settings, entries);
-        EXPECT_EQ(state().slot_top, slots);
-        EXPECT_FALSE(state().history.present(4));
-        EXPECT_EQ(state().game_marker, 77);
-        EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-        EXPECT_EQ(file("LotoD7.dat"), draws_before);
-        EXPECT_EQ(box(Game::Loto7, 0).text(), "0004");
-    }
+class AFailedWriteKeepsCountSettingsAndFiles
+    : public testing_support::Rows<DrawStore, AFailedWriteKeepsCountSettingsAndFilesRow> {};
+
+TEST_P(AFailedWriteKeepsCountSettingsAndFiles, Row) {
+    auto const& c = GetParam();
+    start();
+    SCOPED_TRACE(c.what);
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file("LotoD7.dat");
+    enter_mode(Game::Loto7);
+    type("020713192631350422");
+    std::vector<std::string> const entries = state().settings;
+    auto const slots = state().slot_top;
+    program().drive().set_faults(c.plan);
+    enter();
+    program().drive().set_faults({});
+
+    // Said in words of its own, not as wrong numbers; the draw stays typed for another try.
+    EXPECT_EQ(status(Game::Loto7), std::string(10, ' ') + std::string(history::kNotSaved));
+    EXPECT_EQ(box(Game::Loto7, 9).text(), "22");
+    EXPECT_EQ(focus(), "Form24.Text10");
+    EXPECT_EQ(state().count(Game::Loto7), 3);
+    EXPECT_EQ(state().settings, entries);
+    EXPECT_EQ(state().slot_top, slots);
+    EXPECT_FALSE(state().history.present(4));
+    EXPECT_EQ(state().game_marker, 77);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(file("LotoD7.dat"), draws_before);
+    EXPECT_EQ(box(Game::Loto7, 0).text(), "0004");
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawStore, AFailedWriteKeepsCountSettingsAndFiles,
+                         ::testing::ValuesIn(kAFailedWriteKeepsCountSettingsAndFiles), testing_support::RowName());
 
 TEST_F(DrawStore, SettingsNotLoadedAtStartUpRefuseANewDraw) {
     // A settings file cut short: start-up does not take it, so nothing may replace it.

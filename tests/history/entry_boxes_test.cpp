@@ -14,47 +14,58 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 class EntryBoxes : public MenuTest {};
 
-TEST_F(EntryBoxes, ARefusedNumberIsEmptiedWithTheBoxMessage) {
-    struct Case {
-        Game game;
-        std::string before;  // typed first, two digits a field
-        std::string typed;
-        bool enter;
-        int field;           // the box that refuses
-        std::string message;
-    };
-    Case const cases[] = {
-        {Game::Mini, "", "00", false, 1, blanks(8) + "入力ミス"},
-        {Game::Mini, "", "28", false, 1, blanks(8) + "入力ミス"},
-        {Game::Mini, "03", "03", false, 2, blanks(8) + "入力ミス"},
-        {Game::Mini, "", "", true, 1, blanks(8) + "入力ミス"},
-        {Game::Mini, "0305101520", "05", false, 6, blanks(12) + "入力ミス"},
-        {Game::Loto6, "", "39", false, 1, blanks(8) + "入力ミス"},
-        {Game::Loto6, "0311", "5", true, 3, blanks(28) + "入力ミス"},
-        {Game::Loto6, "031117253041", "41", false, 7, blanks(12) + "入力ミス"},
-        {Game::Loto7, "", "ab", false, 1, blanks(10) + "入力ミス"},
-        {Game::Loto7, "03", "02", false, 2, blanks(10) + "入力エラーです？"},
-        {Game::Loto7, "03", "2", true, 2, blanks(10) + "入力ミス"},
-        {Game::Loto7, "03050709", "08", false, 5, blanks(10) + "入力ミスです？"},
-        {Game::Loto7, "03050709111315", "3", true, 8, blanks(10) + "入力エラーです？"},
-        {Game::Loto7, "03050709111315", "38", false, 8, blanks(10) + "入力エラーです？"},
-        {Game::Loto7, "0305070911131520", "20", false, 9, blanks(10) + "入力エラーです？"},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        SCOPED_TRACE(std::string(profile(c.game).name) + " box " + std::to_string(c.field) + " \"" + c.typed + "\"");
-        enter_mode(c.game);
-        int const n = state().count(c.game) + 1;
-        type(c.before);
-        type(c.typed);
-        if (c.enter) enter();
-        EXPECT_EQ(status(c.game), c.message);
-        EXPECT_EQ(box(c.game, c.field).text(), "");
-        EXPECT_EQ(focus(), std::string(profile(c.game).menu_form) + ".Text" + std::to_string(c.field + 1));
-        EXPECT_EQ(state().history.column(c.field, n), "");
-    }
+struct ARefusedNumberIsEmptiedWithTheBoxMessageRow {
+    Game game;
+    std::string before;  // typed first, two digits a field
+    std::string typed;
+    bool enter;
+    int field;           // the box that refuses
+    std::string message;
+};
+ARefusedNumberIsEmptiedWithTheBoxMessageRow const kARefusedNumberIsEmptiedWithTheBoxMessage[] = {
+    {Game::Mini, "", "00", false, 1, blanks(8) + "入力ミス"},
+    {Game::Mini, "", "28", false, 1, blanks(8) + "入力ミス"},
+    {Game::Mini, "03", "03", false, 2, blanks(8) + "入力ミス"},
+    {Game::Mini, "", "", true, 1, blanks(8) + "入力ミス"},
+    {Game::Mini, "0305101520", "05", false, 6, blanks(12) + "入力ミス"},
+    {Game::Loto6, "", "39", false, 1, blanks(8) + "入力ミス"},
+    {Game::Loto6, "0311", "5", true, 3, blanks(28) + "入力ミス"},
+    {Game::Loto6, "031117253041", "41", false, 7, blanks(12) + "入力ミス"},
+    {Game::Loto7, "", "ab", false, 1, blanks(10) + "入力ミス"},
+    {Game::Loto7, "03", "02", false, 2, blanks(10) + "入力エラーです？"},
+    {Game::Loto7, "03", "2", true, 2, blanks(10) + "入力ミス"},
+    {Game::Loto7, "03050709", "08", false, 5, blanks(10) + "入力ミスです？"},
+    {Game::Loto7, "03050709111315", "3", true, 8, blanks(10) + "入力エラーです？"},
+    {Game::Loto7, "03050709111315", "38", false, 8, blanks(10) + "入力エラーです？"},
+    {Game::Loto7, "0305070911131520", "20", false, 9, blanks(10) + "入力エラーです？"},
+};
+
+class ARefusedNumberIsEmptiedWithTheBoxMessage
+    : public testing_support::Rows<EntryBoxes, ARefusedNumberIsEmptiedWithTheBoxMessageRow> {};
+
+TEST_P(ARefusedNumberIsEmptiedWithTheBoxMessage, Row) {
+    auto const& c = GetParam();
+    start();
+    SCOPED_TRACE(std::string(profile(c.game).name) + " box " + std::to_string(c.field) + " \"" + c.typed + "\"");
+    enter_mode(c.game);
+    int const n = state().count(c.game) + 1;
+    type(c.before);
+    type(c.typed);
+    if (c.enter) enter();
+    EXPECT_EQ(status(c.game), c.message);
+    EXPECT_EQ(box(c.game, c.field).text(), "");
+    EXPECT_EQ(focus(), std::string(profile(c.game).menu_form) + ".Text" + std::to_string(c.field + 1));
+    EXPECT_EQ(state().history.column(c.field, n), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(EntryBoxes, ARefusedNumberIsEmptiedWithTheBoxMessage,
+                         ::testing::ValuesIn(kARefusedNumberIsEmptiedWithTheBoxMessage),
+                         [](auto const& info) {
+                             auto const& c = info.param;
+                             std::string typed = c.typed.empty() ? "nothing" : c.typed;
+                             return std::string(profile(c.game).name) + "_box" + std::to_string(c.field) + "_" +
+                                    typed + (c.enter ? "_Enter" : "");
+                         });
 
 TEST_F(EntryBoxes, AcceptedNumbersAreShownAsTwoDigitsAndStepOn) {
     start();
@@ -93,78 +104,95 @@ TEST_F(EntryBoxes, AcceptedNumbersAreShownAsTwoDigitsAndStepOn) {
     EXPECT_EQ(state().history.column(9, 4), "33");
 }
 
-TEST_F(EntryBoxes, TheFirstBoxOfLoto7IgnoresBlanks) {
-    struct Case {
-        Game game;
-        std::string shown;
-        std::string focus;
-    };
-    Case const cases[] = {
-        {Game::Mini, "07", "Form5.Text3"},
-        {Game::Loto6, "07", "Form9.Text3"},
-        {Game::Loto7, " 7", "Form24.Text2"},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        SCOPED_TRACE(std::string(profile(c.game).name));
-        enter_mode(c.game);
-        type(" 7");
-        EXPECT_EQ(box(c.game, 1).text(), c.shown);
-        EXPECT_EQ(focus(), c.focus);
+struct TheFirstBoxOfLoto7IgnoresBlanksRow {
+    Game game;
+    std::string shown;
+    std::string focus;
+};
+TheFirstBoxOfLoto7IgnoresBlanksRow const kTheFirstBoxOfLoto7IgnoresBlanks[] = {
+    {Game::Mini, "07", "Form5.Text3"},
+    {Game::Loto6, "07", "Form9.Text3"},
+    {Game::Loto7, " 7", "Form24.Text2"},
+};
+
+class TheFirstBoxOfLoto7IgnoresBlanks
+    : public testing_support::Rows<EntryBoxes, TheFirstBoxOfLoto7IgnoresBlanksRow> {};
+
+TEST_P(TheFirstBoxOfLoto7IgnoresBlanks, Row) {
+    auto const& c = GetParam();
+    start();
+    SCOPED_TRACE(std::string(profile(c.game).name));
+    enter_mode(c.game);
+    type(" 7");
+    EXPECT_EQ(box(c.game, 1).text(), c.shown);
+    EXPECT_EQ(focus(), c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryBoxes, TheFirstBoxOfLoto7IgnoresBlanks,
+                         ::testing::ValuesIn(kTheFirstBoxOfLoto7IgnoresBlanks), testing_support::RowName());
+
+struct EnterAfterAnEmptyBoxIsRefusedInLoto6OnlyRow {
+    Game game;
+    bool accepted;
+};
+EnterAfterAnEmptyBoxIsRefusedInLoto6OnlyRow const kEnterAfterAnEmptyBoxIsRefusedInLoto6Only[] = {EnterAfterAnEmptyBoxIsRefusedInLoto6OnlyRow{Game::Mini, true}, {Game::Loto6, false}, {Game::Loto7, true}};
+
+class EnterAfterAnEmptyBoxIsRefusedInLoto6Only
+    : public testing_support::Rows<EntryBoxes, EnterAfterAnEmptyBoxIsRefusedInLoto6OnlyRow> {};
+
+TEST_P(EnterAfterAnEmptyBoxIsRefusedInLoto6Only, Row) {
+    auto const& c = GetParam();
+    start();
+    SCOPED_TRACE(std::string(profile(c.game).name));
+    enter_mode(c.game);
+    focus_on(c.game, 2);
+    type("5");
+    enter();
+    EXPECT_EQ(box(c.game, 2).text(), c.accepted ? "05" : "");
+    if (!c.accepted) {
+        EXPECT_EQ(status(c.game), blanks(8) + "入力ミス");
     }
 }
 
-TEST_F(EntryBoxes, EnterAfterAnEmptyBoxIsRefusedInLoto6Only) {
-    struct Case {
-        Game game;
-        bool accepted;
-    };
-    for (auto const& c : {Case{Game::Mini, true}, {Game::Loto6, false}, {Game::Loto7, true}}) {
-        fresh();
-        start();
-        SCOPED_TRACE(std::string(profile(c.game).name));
-        enter_mode(c.game);
-        focus_on(c.game, 2);
-        type("5");
-        enter();
-        EXPECT_EQ(box(c.game, 2).text(), c.accepted ? "05" : "");
-        if (!c.accepted) {
-            EXPECT_EQ(status(c.game), blanks(8) + "入力ミス");
-        }
-    }
+INSTANTIATE_TEST_SUITE_P(EntryBoxes, EnterAfterAnEmptyBoxIsRefusedInLoto6Only,
+                         ::testing::ValuesIn(kEnterAfterAnEmptyBoxIsRefusedInLoto6Only), testing_support::RowName());
+
+struct MousePressesAndMovesRow {
+    Game game;
+    bool bonus_kept;       // a press on the (last) bonus box leaves its number
+    bool move_focuses;     // a move over the first box takes the focus there
+};
+MousePressesAndMovesRow const kMousePressesAndMoves[] = {MousePressesAndMovesRow{Game::Mini, true, true}, {Game::Loto6, true, true}, {Game::Loto7, false, false}};
+
+class MousePressesAndMoves
+    : public testing_support::Rows<EntryBoxes, MousePressesAndMovesRow> {};
+
+TEST_P(MousePressesAndMoves, Row) {
+    auto const& c = GetParam();
+    start();
+    shell::GameProfile const& game = profile(c.game);
+    SCOPED_TRACE(std::string(game.name));
+    switch_to(c.game);
+    rt().user_click(box(c.game, 0));
+    type("1");
+    enter();
+    ASSERT_EQ(box(c.game, 3).text().size(), 2u);
+
+    rt().user_mouse_down(box(c.game, 3), ui::MouseButton::Right);
+    EXPECT_EQ(box(c.game, 3).text(), "");
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text4");
+
+    int const last = game.fields();
+    mouse_down(c.game, last);
+    EXPECT_EQ(box(c.game, last).text().empty(), !c.bonus_kept);
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(last + 1));
+
+    rt().user_mouse_move(box(c.game, 1));
+    EXPECT_EQ(focus(), std::string(game.menu_form) + (c.move_focuses ? ".Text2" : ".Text" + std::to_string(last + 1)));
 }
 
-TEST_F(EntryBoxes, MousePressesAndMoves) {
-    struct Case {
-        Game game;
-        bool bonus_kept;       // a press on the (last) bonus box leaves its number
-        bool move_focuses;     // a move over the first box takes the focus there
-    };
-    for (auto const& c : {Case{Game::Mini, true, true}, {Game::Loto6, true, true}, {Game::Loto7, false, false}}) {
-        fresh();
-        start();
-        shell::GameProfile const& game = profile(c.game);
-        SCOPED_TRACE(std::string(game.name));
-        switch_to(c.game);
-        rt().user_click(box(c.game, 0));
-        type("1");
-        enter();
-        ASSERT_EQ(box(c.game, 3).text().size(), 2u);
-
-        rt().user_mouse_down(box(c.game, 3), ui::MouseButton::Right);
-        EXPECT_EQ(box(c.game, 3).text(), "");
-        EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text4");
-
-        int const last = game.fields();
-        mouse_down(c.game, last);
-        EXPECT_EQ(box(c.game, last).text().empty(), !c.bonus_kept);
-        EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(last + 1));
-
-        rt().user_mouse_move(box(c.game, 1));
-        EXPECT_EQ(focus(), std::string(game.menu_form) + (c.move_focuses ? ".Text2" : ".Text" + std::to_string(last + 1)));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EntryBoxes, MousePressesAndMoves,
+                         ::testing::ValuesIn(kMousePressesAndMoves), testing_support::RowName());
 
 }  // namespace
 }  // namespace history_test

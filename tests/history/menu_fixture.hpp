@@ -1,6 +1,6 @@
 #pragma once
-// A whole program on a drive of its own, copied from a fixture folder, with the clock fixed at
-// 2024-06-14 19:05:33. Tests drive it as a user would and read the files back.
+// A whole program on a drive of its own, copied from the fixture folder history_small, with the
+// clock fixed at 2024-06-14 19:05:33. Tests drive it as a user would and read the files back.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "app/program.hpp"
+#include "fixture.hpp"
+#include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
 
 namespace history_test {
@@ -18,25 +20,14 @@ inline constexpr std::string_view kInstall = "C:\\Program Files (x86)\\NUMYOSO\\
 inline constexpr std::string_view kStamp = "06-14-2024 19:05:33";
 
 // The helpers are public so that tables of cases can hold functions that drive the program.
-class MenuTest : public ::testing::Test {
+class MenuTest : public testing_support::ProgramTest {
 public:
-    void SetUp() override;
-    void TearDown() override;
-    // A fresh drive from the fixture and no program, for each case of a table.
-    void fresh() {
-        TearDown();
-        SetUp();
-    }
+    MenuTest() { t.copy_fixture("history_small"); }
 
     // Host path of a file in the install folder, to change the fixture before start().
     std::filesystem::path host_file(std::string_view name) const;
-    void start();
+    shell::ProgramState& state() { return program().state(); }
 
-    app::Program& program() { return *m_program; }
-    ui::Runtime& rt() { return m_program->runtime(); }
-    shell::ProgramState& state() { return m_program->state(); }
-
-    ui::Form& form(std::string_view name) { return rt().form(name); }
     ui::Form& menu(shell::Game g) { return form(shell::profile(g).menu_form); }
     ui::TextBox& box(shell::Game g, int field) {
         return menu(g).control<ui::TextBox>("Text" + std::to_string(field + 1));
@@ -44,10 +35,12 @@ public:
     std::string caption(std::string_view form_name, std::string_view control) {
         return form(form_name).control<ui::Label>(control).caption();
     }
-    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, shell::profile(g).status_label); }
-    std::string focus() const;
+    using ProgramTest::caption;
+    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, history::menu_layout(g).status_label); }
+    std::string focus();
 
     void click(std::string_view form_name, std::string_view control);
+    using ProgramTest::click;
     void type(std::string_view text) { rt().user_type(text); }
     void enter() { rt().user_key(ui::Key::Enter); }
     void focus_on(shell::Game g, int field) { rt().user_focus(box(g, field)); }
@@ -61,10 +54,6 @@ public:
 
     std::string file(std::string_view name);  // bytes of a file in the install folder
     bool exists(std::string_view name);
-
-private:
-    std::filesystem::path m_root;
-    std::unique_ptr<app::Program> m_program;
 };
 
 }  // namespace history_test

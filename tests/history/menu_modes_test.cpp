@@ -17,64 +17,74 @@ using shell::profile;
 
 class MenuModes : public MenuTest {};
 
-TEST_F(MenuModes, NextDrawMarkIsWrittenByEachGamesOwnButtons) {
-    // Each step starts from a planted mark, so a step that leaves it shows it unchanged.
-    struct Case {
-        Game game;
-        std::string after_enter, after_clear;
-    };
-    Case const cases[] = {
-        {Game::Mini, "0004", " 4"},
-        {Game::Loto6, "0005", "planted"},
-        {Game::Loto7, "planted", " 4"},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        SCOPED_TRACE(std::string(profile(c.game).name));
-        switch_to(c.game);
-        state().setting(9) = "planted";
-        click(profile(c.game).menu_form, "Command6");
-        EXPECT_EQ(state().setting(9), c.after_enter);
-        state().setting(9) = "planted";
-        click(profile(c.game).menu_form, history::menu_layout(c.game).clear_button);
-        EXPECT_EQ(state().setting(9), c.after_clear);
-    }
+// Each step starts from a planted mark, so a step that leaves it shows it unchanged.
+struct NextDrawMarkIsWrittenByEachGamesOwnButtonsRow {
+    Game game;
+    std::string after_enter, after_clear;
+};
+NextDrawMarkIsWrittenByEachGamesOwnButtonsRow const kNextDrawMarkIsWrittenByEachGamesOwnButtons[] = {
+    {Game::Mini, "0004", " 4"},
+    {Game::Loto6, "0005", "planted"},
+    {Game::Loto7, "planted", " 4"},
+};
+
+class NextDrawMarkIsWrittenByEachGamesOwnButtons
+    : public testing_support::Rows<MenuModes, NextDrawMarkIsWrittenByEachGamesOwnButtonsRow> {};
+
+TEST_P(NextDrawMarkIsWrittenByEachGamesOwnButtons, Row) {
+    auto const& c = GetParam();
+    start();
+    SCOPED_TRACE(std::string(profile(c.game).name));
+    switch_to(c.game);
+    state().setting(9) = "planted";
+    click(profile(c.game).menu_form, "Command6");
+    EXPECT_EQ(state().setting(9), c.after_enter);
+    state().setting(9) = "planted";
+    click(profile(c.game).menu_form, history::menu_layout(c.game).clear_button);
+    EXPECT_EQ(state().setting(9), c.after_clear);
 }
 
-TEST_F(MenuModes, EntryModeSitsBelowTheStartWindowWithoutToolButtons) {
-    struct Case {
-        Game game;
-        int offset;
-        std::string prompt;
-    };
-    Case const cases[] = {
-        {Game::Mini, 70, "当選番号を入力して下さい(入力後(CR))"},
-        {Game::Loto6, 550, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）"},
-        {Game::Loto7, 1100, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）"},
-    };
-    for (auto const& c : cases) {
-        fresh();
-        start();
-        shell::GameProfile const& game = profile(c.game);
-        SCOPED_TRACE(std::string(game.name));
-        switch_to(c.game);
-        rt().user_move(form("Form1"), 600, 900);
-        click(game.menu_form, "Command6");
+INSTANTIATE_TEST_SUITE_P(MenuModes, NextDrawMarkIsWrittenByEachGamesOwnButtons,
+                         ::testing::ValuesIn(kNextDrawMarkIsWrittenByEachGamesOwnButtons), testing_support::RowName());
 
-        ui::Form& menu = form(game.menu_form);
-        ui::Form& start_window = form("Form1");
-        EXPECT_TRUE(menu.visible());
-        EXPECT_EQ(menu.top(), start_window.height());
-        EXPECT_EQ(menu.left(), 900 - c.offset);
-        for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
-        EXPECT_EQ(status(c.game), c.prompt);
-        EXPECT_EQ(menu.control<ui::Label>(game.status_label).fore_color(), 0x00FF0000u);
-        EXPECT_EQ(box(c.game, 0).text(), shell::format_4(state().count(c.game) + 1));
-        EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(state().count(c.game)));
-        EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
-    }
+struct EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow {
+    Game game;
+    int offset;
+    std::string prompt;
+};
+EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow const kEntryModeSitsBelowTheStartWindowWithoutToolButtons[] = {
+    {Game::Mini, 70, "当選番号を入力して下さい(入力後(CR))"},
+    {Game::Loto6, 550, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）"},
+    {Game::Loto7, 1100, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）"},
+};
+
+class EntryModeSitsBelowTheStartWindowWithoutToolButtons
+    : public testing_support::Rows<MenuModes, EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow> {};
+
+TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
+    auto const& c = GetParam();
+    start();
+    shell::GameProfile const& game = profile(c.game);
+    SCOPED_TRACE(std::string(game.name));
+    switch_to(c.game);
+    rt().user_move(form("Form1"), 600, 900);
+    click(game.menu_form, "Command6");
+
+    ui::Form& menu = form(game.menu_form);
+    ui::Form& start_window = form("Form1");
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(menu.top(), start_window.height());
+    EXPECT_EQ(menu.left(), 900 - c.offset);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
+    EXPECT_EQ(status(c.game), c.prompt);
+    EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status_label).fore_color(), 0x00FF0000u);
+    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(state().count(c.game) + 1));
+    EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(state().count(c.game)));
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuModes, EntryModeSitsBelowTheStartWindowWithoutToolButtons,
+                         ::testing::ValuesIn(kEntryModeSitsBelowTheStartWindowWithoutToolButtons), testing_support::RowName());
 
 TEST_F(MenuModes, ClearEmptiesTheBoxesAndKeepsTheStatusLine) {
     start();

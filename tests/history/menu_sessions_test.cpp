@@ -169,13 +169,15 @@ private:
     std::optional<Game> m_game;
 };
 
-TEST_F(MenuSessions, MemoryAlwaysEqualsTheFiles) {
-    for (unsigned seed = 1; seed <= 6 && !HasFailure(); ++seed) {
-        fresh();
-        start();
-        run(seed, 250);
-    }
+class MemoryAlwaysEqualsTheFiles : public testing_support::Rows<MenuSessions, unsigned> {};
+
+TEST_P(MemoryAlwaysEqualsTheFiles, Seed) {
+    start();
+    run(GetParam(), 250);
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuSessions, MemoryAlwaysEqualsTheFiles, ::testing::Range(1u, 7u),
+                         [](auto const& info) { return "seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace history_test

@@ -1,56 +1,48 @@
 #pragma once
-// A whole program on a drive of its own with a fresh install, started, and helpers that
-// drive a game's prediction window as a user would.
+// The program on a fresh install with chosen prediction counts, and helpers that drive a
+// game's prediction window as a user would.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "fixture.hpp"
 #include "prediction/prediction_window.hpp"
+#include "shell/start_window.hpp"
 #include "ui/runtime.hpp"
 
 namespace prediction_test {
 
-class PredictionTest : public ::testing::Test {
+class PredictionTest : public testing_support::ProgramTest {
 public:
-    PredictionTest() : m_drive(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+    using ProgramTest::control;
 
     // Installs with the three prediction counts (settings entries 15, 16, 17) and starts.
-    void start(std::string mini = " 0", std::string loto6 = " 0", std::string loto7 = " 0") {
+    void start_with(std::string mini = " 0", std::string loto6 = " 0", std::string loto7 = " 0") {
         auto settings = testing_support::default_settings();
-        settings[14] = std::move(mini);  // entries[0] is entry 1
+        settings[14] = std::move(mini);  // settings[0] is entry 1
         settings[15] = std::move(loto6);
         settings[16] = std::move(loto7);
-        m_drive.install(settings);
-        m_program = std::make_unique<app::Program>(m_drive.options());
-        m_program->start();
+        t.install(settings);
+        start();
     }
-
     // The program ends without END (killed, or the power goes) and starts again.
-    void restart() {
-        m_program.reset();
-        m_program = std::make_unique<app::Program>(m_drive.options());
-        m_program->start();
-    }
+    void restart() { start(); }
 
-    ui::Runtime& rt() { return m_program->runtime(); }
-    shell::ProgramState& state() { return m_program->state(); }
-    testing_support::TestDrive& drive() { return m_drive; }
+    shell::ProgramState& state() { return program().state(); }
     shell::GameProfile const& game(shell::Game g) { return shell::profile(g); }
     prediction::PredictionWindow& window(shell::Game g) {
         return rt().form_as<prediction::PredictionWindow>(game(g).prediction_form);
     }
     template <class C = ui::Label>
     C& control(std::string_view form, std::string_view name) {
-        return rt().form(form).control<C>(name);
+        return ProgramTest::control<C>(std::string(form) + "." + std::string(name));
     }
-    void click(std::string_view form, std::string_view name) { rt().user_click(*rt().form(form).find_control(name)); }
+    void click(std::string_view form, std::string_view name) { ProgramTest::click(std::string(form) + "." + std::string(name)); }
 
     // The game button, then 予想.
     void open(shell::Game g) {
-        click("Form1", game(g).start_button);
+        click("Form1", shell::StartWindow::game_button(g));
         click(game(g).menu_form, "Command2");
     }
     // A run and the whole animation.
@@ -66,15 +58,12 @@ public:
     std::string message(shell::Game g) {
         return control(game(g).prediction_form, prediction::prediction_layout(g).message.name).caption();
     }
-    std::string file(std::string_view name) { return m_drive.read(testing_support::kInstall + std::string(name)); }
-    std::string focus() const {
-        ui::Control* c = m_program->runtime().focused();
+    std::string file(std::string_view name) { return t.read(testing_support::kInstall + std::string(name)); }
+    bool exists(std::string_view name) { return t.drive.file_exists(testing_support::kInstall + std::string(name)); }
+    std::string focus() {
+        ui::Control* c = rt().focused();
         return c ? c->form().name() + "." + c->name() : std::string();
     }
-
-private:
-    testing_support::TestDrive m_drive;
-    std::unique_ptr<app::Program> m_program;
 };
 
 }  // namespace prediction_test

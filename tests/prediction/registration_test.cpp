@@ -23,7 +23,7 @@ class RecordBytes : public PredictionTest, public ::testing::WithParamInterface<
 TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     auto const& c = GetParam();
     auto const& g = game(c.game);
-    start(c.game == Game::Mini ? c.count : " 0", c.game == Game::Loto6 ? c.count : " 0",
+    start_with(c.game == Game::Mini ? c.count : " 0", c.game == Game::Loto6 ? c.count : " 0",
           c.game == Game::Loto7 ? c.count : " 0");
     open(c.game);
     predict(c.game);
@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Games, RecordBytes,
 class Registration : public PredictionTest {};
 
 TEST_F(Registration, AnUnchangedGridIsWrittenOnceAndAnEmptyRowOneNever) {
-    start();
+    start_with();
     open(Game::Mini);
     click("Form2", "Command3");  // nothing predicted yet
-    EXPECT_FALSE(drive().drive.file_exists(testing_support::kInstall + "LotoDmY.dat"));
+    EXPECT_FALSE(exists("LotoDmY.dat"));
     predict(Game::Mini);
     click("Form2", "Command3");
     click("Form26", "Command1");  // back
@@ -92,7 +92,7 @@ TEST_F(Registration, AnUnchangedGridIsWrittenOnceAndAnEmptyRowOneNever) {
 }
 
 TEST_F(Registration, AtTheLimitEveryPressSaysSoAndWritesNothing) {
-    start(" 0", " 200");
+    start_with(" 0", " 200");
     open(Game::Loto6);
     predict(Game::Loto6);
     for (int press = 1; press <= 2; ++press) {
@@ -101,7 +101,7 @@ TEST_F(Registration, AtTheLimitEveryPressSaysSoAndWritesNothing) {
         click("Form12", "Command3");
         EXPECT_EQ(message(Game::Loto6), "規定量200です転送") << "press " << press;
     }
-    EXPECT_FALSE(drive().drive.file_exists(testing_support::kInstall + "LotoD6Y.dat"));
+    EXPECT_FALSE(exists("LotoD6Y.dat"));
     EXPECT_EQ(state().setting(16), " 200");
     EXPECT_EQ(rt().find("Form26"), nullptr);
 }
@@ -110,7 +110,7 @@ TEST_F(Registration, AtTheLimitEveryPressSaysSoAndWritesNothing) {
 TEST_F(Registration, AFailedWriteLeavesEverythingAsItWas) {
     for (int failing : {1, 2}) {  // the record's write, then the settings file's
         SCOPED_TRACE(failing);
-        start(" 0", " 0", " 5");
+        start_with(" 0", " 0", " 5");
         open(Game::Loto7);
         predict(Game::Loto7);
         auto const label = control("Form21", "Label43").caption();
@@ -127,13 +127,13 @@ TEST_F(Registration, AFailedWriteLeavesEverythingAsItWas) {
         click("Form21", "Command3");
         EXPECT_EQ(state().setting(17), " 6");
         EXPECT_NE(rt().find("Form26"), nullptr);
-        drive().drive.delete_file(testing_support::kInstall + "LotoD7Y.dat");
+        ASSERT_TRUE(t.drive.delete_file(testing_support::kInstall + "LotoD7Y.dat").ok());
     }
 }
 
 // Form26 pages through the records of the game that filled it, whatever GameMarker says later.
 TEST_F(Registration, TheHistoryPagesThroughItsOwnGame) {
-    start();
+    start_with();
     open(Game::Loto7);
     std::vector<std::string> rows;
     for (int k = 1; k <= 3; ++k) {
@@ -157,7 +157,7 @@ TEST_F(Registration, TheHistoryPagesThroughItsOwnGame) {
 // The count reaches the settings file with its record, so a session that ends without END
 // does not make the next one write over the records.
 TEST_F(Registration, ARestartWithoutEndKeepsTheCount) {
-    start(" 0", " 4");
+    start_with(" 0", " 4");
     open(Game::Loto6);
     predict(Game::Loto6);
     click("Form12", "Command3");
@@ -174,7 +174,7 @@ TEST_F(Registration, ARestartWithoutEndKeepsTheCount) {
 
 // Delete-all resets the count of the game GameMarker names, once per count saved at END.
 TEST_F(Registration, DeleteAllResetsTheCountSavedAtEndOnce) {
-    start(" 3");
+    start_with(" 3");
     state().slot_top[40] = 3;
     open(Game::Mini);
     predict(Game::Mini);

@@ -14,7 +14,7 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
     Game const g = GetParam();
     auto const& layout = prediction_layout(g);
     auto const& form = game(g).prediction_form;
-    start();
+    start_with();
     open(g);
     click(form, "Command1");
     // The banner in red, rows 2 and 4 in the blink colour.
@@ -37,7 +37,7 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
         EXPECT_EQ(window(g).cell(2, c).back_color(), prediction::kGridBack);
     }
     // The grid is saved for mode A, element M (r - 1) + c.
-    auto const& saved = window(g).data().grid(g, prediction::Mode::A);
+    auto const& saved = state().saved_predictions[static_cast<std::size_t>(game(g).index())][0];
     EXPECT_EQ(saved[static_cast<std::size_t>(game(g).main_count + 1)], window(g).cell(2, 1).caption());
 }
 
@@ -63,7 +63,7 @@ TEST_P(PairEntry, ChecksTheTypedNumber) {
     auto const& layout = prediction_layout(c.game);
     auto const& boxes = c.mode_c ? layout.mode_c : layout.mode_b;
     std::string const form(game(c.game).prediction_form);
-    start();
+    start_with();
     open(c.game);
     auto& first = control<ui::TextBox>(form, boxes.first);
     auto& second = control<ui::TextBox>(form, boxes.second);
@@ -107,7 +107,7 @@ class Modes : public PredictionTest {};
 
 // A run in each mode is saved for that mode; a press on an option shows its grid again.
 TEST_F(Modes, EachModeRecallsItsOwnGrid) {
-    start();
+    start_with();
     open(Game::Loto6);
     predict(Game::Loto6);
     std::string const grid_a = row(Game::Loto6, 1) + row(Game::Loto6, 5);
@@ -138,7 +138,7 @@ TEST_F(Modes, EachModeRecallsItsOwnGrid) {
 
 // The pair of a run that no pool can meet ends the run at once, with both boxes emptied.
 TEST_F(Modes, AnImpossiblePairIsRefusedWithoutAnAnimation) {
-    start();
+    start_with();
     open(Game::Mini);
     control<ui::TextBox>("Form2", "Text28").set_text("3");
     control<ui::TextBox>("Form2", "Text29").set_text("5");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/drive.hpp"
+#include "scratch_folder.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
 #include "qtview/snapshot.hpp"
@@ -66,15 +67,6 @@ private:
     Log& m_log;
 };
 
-std::filesystem::path fresh_folder(std::string const& what) {
-    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("numyoso-qtview-" + what + "-" + test->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 class QtViewTest : public ::testing::Test {
 protected:
     QtViewTest() {
@@ -102,7 +94,8 @@ protected:
     }
 
     std::unique_ptr<qtview::OwnedApplication> app = qtview::ensure_application();
-    platform::Drive drive{fresh_folder("drive")};
+    testing_support::ScratchFolder drive_folder{"drive"};
+    platform::Drive drive{drive_folder.path};
     ui::Runtime runtime{drive, platform::DateTime{2024, 6, 14, 19, 5, 33}};
     Log log;
     qtview::QtView view{runtime};
@@ -265,7 +258,8 @@ TEST_F(QtViewTest, SnapshotDrawsAHiddenWindowAtItsClientSize) {
     window().Picture1.set_back_color(0x00FFFFFF);
     window().Picture1.set_fore_color(0x000000FF);  // red
     window().Picture1.print("███");
-    auto const file = fresh_folder("render") / "form1.png";
+    testing_support::ScratchFolder const render("render");
+    auto const file = render.path / "form1.png";
     std::string error;
     ASSERT_TRUE(qtview::render_form_png(window(), file, &error)) << error;
     EXPECT_FALSE(view.window_widget("Form1")->isVisible());
@@ -278,7 +272,7 @@ TEST_F(QtViewTest, SnapshotDrawsAHiddenWindowAtItsClientSize) {
         for (int y = 140; y < 180 && !red; ++y) red = image.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_TRUE(red);
 
-    EXPECT_FALSE(qtview::render_form_png(window(), fresh_folder("render") / "missing" / "x.png", &error));
+    EXPECT_FALSE(qtview::render_form_png(window(), render.path / "missing" / "x.png", &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -7,18 +7,19 @@ using namespace testing_support;
 
 namespace {
 
-struct HelpOpen {
-    app::Program program;
-    ui::Runtime& rt;
-
-    explicit HelpOpen(TestDrive& t) : program(t.options()), rt(program.runtime()) {
-        program.start();
-        rt.user_click(rt.form("Form1").control<ui::CommandButton>("Command4"));
-        rt.user_click(rt.form("Form17").control<ui::CommandButton>("Command1"));
+// The program started, HELP pressed on the start window and then the short explanation's
+// button to the help window.
+class HelpWindow : public ProgramTest {
+protected:
+    void SetUp() override {
+        t.install();
+        start();
+        press_help();
+        click("Form17.Command1");
     }
-    ui::Form& help() { return rt.form("Form20"); }
-    ui::PictureBox& text() { return help().control<ui::PictureBox>("Picture2"); }
-    void press(char const* button) { rt.user_click(help().control<ui::CommandButton>(button)); }
+    ui::Form& help() { return form("Form20"); }
+    ui::PictureBox& text() { return control<ui::PictureBox>("Form20.Picture2"); }
+    void press(char const* button) { click(std::string("Form20.") + button); }
     std::string shown_pictures() {
         std::string out;
         for (int n = 3; n <= 10; ++n) {
@@ -31,10 +32,7 @@ struct HelpOpen {
 
 }  // namespace
 
-TEST(HelpWindow, EachButtonShowsOnlyItsOwnPage) {
-    TestDrive t("help-pages");
-    t.install();
-    HelpOpen h(t);
+TEST_F(HelpWindow, EachButtonShowsOnlyItsOwnPage) {
     struct Case {
         char const* button;
         char const* title;
@@ -55,55 +53,49 @@ TEST(HelpWindow, EachButtonShowsOnlyItsOwnPage) {
         {"Command2", "メニュ-画面", "Picture5", 3050, 7, "メニュ-画面です各フオムの選択"},
     };
     for (auto const& c : cases) {
-        int const beeps = h.rt.beeps();
-        h.press(c.button);
-        EXPECT_EQ(h.rt.beeps(), beeps + 1) << c.button;
-        EXPECT_EQ(h.help().control<ui::Label>("Label2").caption(), c.title) << c.button;
-        EXPECT_EQ(h.shown_pictures(), c.pictures) << c.button;
-        EXPECT_TRUE(h.text().visible());
-        EXPECT_EQ(h.text().geometry().top, c.text_top) << c.button;
-        EXPECT_EQ(h.text().geometry().left, 240) << c.button;
-        ASSERT_EQ(h.text().lines().size(), c.lines) << c.button;
-        EXPECT_EQ(h.text().lines().front().text, c.first_line) << c.button;
-        EXPECT_EQ(h.text().lines().front().y, 0) << c.button;
+        int const beeps = rt().beeps();
+        press(c.button);
+        EXPECT_EQ(rt().beeps(), beeps + 1) << c.button;
+        EXPECT_EQ(help().control<ui::Label>("Label2").caption(), c.title) << c.button;
+        EXPECT_EQ(shown_pictures(), c.pictures) << c.button;
+        EXPECT_TRUE(text().visible());
+        EXPECT_EQ(text().geometry().top, c.text_top) << c.button;
+        EXPECT_EQ(text().geometry().left, 240) << c.button;
+        ASSERT_EQ(text().lines().size(), c.lines) << c.button;
+        EXPECT_EQ(text().lines().front().text, c.first_line) << c.button;
+        EXPECT_EQ(text().lines().front().y, 0) << c.button;
     }
 }
 
-TEST(HelpWindow, TopPageEndsInRedAndStartsLowerFromTheShortExplanation) {
-    TestDrive t("help-top");
-    t.install();
-    HelpOpen h(t);
+TEST_F(HelpWindow, TopPageEndsInRedAndStartsLowerFromTheShortExplanation) {
     auto colours = [&] {
         std::vector<ui::Color> out;
-        for (auto const& line : h.text().lines()) out.push_back(line.color);
+        for (auto const& line : text().lines()) out.push_back(line.color);
         return out;
     };
     std::vector<ui::Color> expected(8, 0x00FF0000);
     expected.back() = 0x000000FF;
 
-    EXPECT_EQ(h.help().control<ui::Label>("Label2").caption(), "LOTOトップ画面");
-    EXPECT_EQ(h.shown_pictures(), "Picture3 Picture4");
-    EXPECT_EQ(h.text().geometry().top, shell::HelpWindow::kTopTextFromExplanation);
+    EXPECT_EQ(help().control<ui::Label>("Label2").caption(), "LOTOトップ画面");
+    EXPECT_EQ(shown_pictures(), "Picture3 Picture4");
+    EXPECT_EQ(text().geometry().top, shell::HelpWindow::kTopTextFromExplanation);
     EXPECT_EQ(colours(), expected);
-    EXPECT_EQ(h.text().lines().back().text, "宝くじ買い過ぎに注意しましょう");
-    EXPECT_EQ(h.text().fore_color(), 0x00FF0000u);
-    EXPECT_EQ(h.rt.focused(), &h.help().control<ui::CommandButton>("Command2"));
+    EXPECT_EQ(text().lines().back().text, "宝くじ買い過ぎに注意しましょう");
+    EXPECT_EQ(text().fore_color(), 0x00FF0000u);
+    EXPECT_EQ(rt().focused(), &help().control<ui::CommandButton>("Command2"));
 
-    h.press("Command1");
-    EXPECT_EQ(h.text().geometry().top, 3000);
+    press("Command1");
+    EXPECT_EQ(text().geometry().top, 3000);
     EXPECT_EQ(colours(), expected);
 }
 
-TEST(HelpWindow, TopPageButtonReturnsToTheRememberedPlaceAndEndCloses) {
-    TestDrive t("help-place");
-    t.install();
-    HelpOpen h(t);
-    h.rt.user_move(h.help(), 900, 700);
-    h.program.state().slot_top[17] = 120;
-    h.program.state().slot_left[17] = 3000;
-    h.press("Command1");
-    EXPECT_EQ(h.help().top(), 120);
-    EXPECT_EQ(h.help().left(), 3000);
-    h.press("Command10");
-    EXPECT_EQ(h.rt.find("Form20"), nullptr);
+TEST_F(HelpWindow, TopPageButtonReturnsToTheRememberedPlaceAndEndCloses) {
+    rt().user_move(help(), 900, 700);
+    program().state().slot_top[17] = 120;
+    program().state().slot_left[17] = 3000;
+    press("Command1");
+    EXPECT_EQ(help().top(), 120);
+    EXPECT_EQ(help().left(), 3000);
+    press("Command10");
+    EXPECT_EQ(rt().find("Form20"), nullptr);
 }

@@ -1,25 +1,29 @@
 #pragma once
 // Test support: a fresh drive C: in a temporary folder, with helpers that lay out an install
-// folder the way tests need it.
+// folder the way tests need it, and one fixture for the tests that drive the program's windows.
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.hpp"
 #include "platform/drive.hpp"
 #include "platform/text.hpp"
+#include "scratch_folder.hpp"
+#include "shell/game_profile.hpp"
+#include "ui/runtime.hpp"
 
 namespace testing_support {
 
-inline std::filesystem::path fresh_folder(std::string const& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("numyoso-test-" + name + "-" +
-                                                         std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+// A step that lays out a test's drive must work: a failure throws, which fails the test.
+inline void must(platform::Status const& status) {
+    if (!status.ok()) throw std::runtime_error("a test's file step failed: " + status.message);
 }
 
 // Settings file bytes from 20 UTF-8 entries (entries[0] is entry 1).
@@ -52,29 +56,97 @@ inline std::string record(int n, std::string const& digits) {
 
 inline std::string const kInstall = "C:\\Program Files (x86)\\NUMYOSO\\";
 
-struct TestDrive {
-    std::filesystem::path root;
-    platform::Drive drive;
+inline std::string const kNow = "2024-06-14 19:05:33";
 
-    explicit TestDrive(std::string const& name) : root(fresh_folder(name)), drive(root) {}
-    ~TestDrive() { std::filesystem::remove_all(root); }
+struct TestDrive {
+    ScratchFolder folder;
+    std::filesystem::path root = folder.path;
+    platform::Drive drive{root};
+
+    explicit TestDrive(std::string const& name) : folder(name) {}
 
     void install(std::vector<std::string> const& settings = default_settings()) {
-        drive.create_folder(kInstall);
-        drive.write_file(kInstall + "LOTOPSW.dat", settings_bytes(settings));
-        drive.write_file(kInstall + "LOTOADOR.dat", positions_bytes());
-        for (auto f : {"LotoDm.dat", "LotoD6.dat", "LotoD7.dat"}) drive.write_file(kInstall + f, "");
+        must(drive.create_folder(kInstall));
+        must(drive.write_file(kInstall + "LOTOPSW.dat", settings_bytes(settings)));
+        must(drive.write_file(kInstall + "LOTOADOR.dat", positions_bytes()));
+        for (auto f : {"LotoDm.dat", "LotoD6.dat", "LotoD7.dat"}) must(drive.write_file(kInstall + f, ""));
     }
     std::string read(std::string const& win_path) { return drive.read_file(win_path).value; }
-    void write(std::string const& win_path, std::string const& bytes) { drive.write_file(win_path, bytes); }
+    void write(std::string const& win_path, std::string const& bytes) { must(drive.write_file(win_path, bytes)); }
 
-    app::Options options(std::string const& now = "2024-06-14 19:05:33") const {
+    // Copies tests/fixtures/NAME onto the drive (its tree mirrors drive C:).
+    void copy_fixture(std::string const& name) {
+        std::filesystem::copy(std::filesystem::path(NUMYOSO_TEST_DATA) / "fixtures" / name, root,
+                              std::filesystem::copy_options::recursive);
+    }
+
+    app::Options options(std::string const& now = kNow) const {
         app::Options o;
         o.drive_c = root;
         platform::DateTime t;
         t.parse(now);
         o.now = t;
         return o;
+    }
+};
+
+// The fixture of every test that drives the program: a drive of its own, the program on it once
+// started, and controls looked up by "Form.Control".
+class ProgramTest : public ::testing::Test {
+public:
+    // Starts the program on the drive as it stands (lay it out first: t.install()).
+    app::Program& start(std::string const& now = kNow) {
+        m_program = std::make_unique<app::Program>(t.options(now));
+        m_program->start();
+        return *m_program;
+    }
+    app::Program& program() { return *m_program; }
+    ui::Runtime& rt() { return m_program->runtime(); }
+    ui::Form& form(std::string_view name) { return rt().form(name); }
+
+    // The control "Form.Control" of that kind; a missing window or control fails the test with
+    // both names.
+    template <class C = ui::Control>
+    C& control(std::string_view target) {
+        auto const dot = target.find('.');
+        std::string const form_name(target.substr(0, dot));
+        std::string const control_name(dot == std::string_view::npos ? "" : target.substr(dot + 1));
+        if (control_name.empty() || !rt().is_registered(form_name))
+            throw std::invalid_argument("no control " + control_name + " in the window " + form_name +
+                                        ": no such window");
+        return rt().form(form_name).control<C>(control_name);
+    }
+    void click(std::string_view target) { rt().user_click(control(target)); }
+    std::string caption(std::string_view label) { return control<ui::Label>(label).caption(); }
+    // The start window's HELP button.
+    void press_help() { click("Form1.Command4"); }
+
+    TestDrive t{"program"};
+
+private:
+    std::unique_ptr<app::Program> m_program;
+};
+
+// A table test: the fixture with one row of the table as its parameter.
+template <class Fixture, class Row>
+class Rows : public Fixture, public ::testing::WithParamInterface<Row> {};
+
+// Names a row of a table test after its `name` or `what`, or else its game, so that a failing
+// row says which it is. Characters a test name cannot hold become '_'.
+struct RowName {
+    template <class Row>
+    std::string operator()(::testing::TestParamInfo<Row> const& info) const {
+        Row const& row = info.param;
+        std::string name;
+        if constexpr (requires { row.name; })
+            name = row.name;
+        else if constexpr (requires { row.what; })
+            name = row.what;
+        else
+            name = shell::profile(row.game).name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
     }
 };
 

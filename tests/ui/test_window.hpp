@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/drive.hpp"
+#include "scratch_folder.hpp"
 #include "ui/runtime.hpp"
 
 namespace ui_test {
@@ -112,7 +113,8 @@ protected:
     }
 
     Log m_log;
-    platform::Drive drive{std::filesystem::temp_directory_path() / "numyoso-ui-tests"};
+    testing_support::ScratchFolder folder{"ui"};
+    platform::Drive drive{folder.path};
     ui::Runtime runtime{drive, platform::DateTime{2024, 5, 1, 9, 0, 0}};
 };
 
