@@ -71,6 +71,9 @@ constexpr Pair kPairs[] = {
     {"HistoryListOpen/LOTO7", "PlainListLines/LOTO7", 2.0},
     {"ProcessStartNumyoso/iterations:10", "ProcessStartBareQt/iterations:10", 1.5},
     {"ViewGameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
+    {"PoolRun/Mini", "PlainDraws/Mini", 0},
+    {"PoolRun/LOTO6", "PlainDraws/LOTO6", 0},
+    {"PoolRun/LOTO7", "PlainDraws/LOTO7", 0},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.

@@ -3,6 +3,8 @@
 #include "app/install_data.hpp"
 #include "history/game_menu_window.hpp"
 #include "history/list_window.hpp"
+#include "prediction/history_window.hpp"
+#include "prediction/prediction_window.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
@@ -41,6 +43,7 @@ struct RoleWindow {
 constexpr RoleWindow kRoleWindows[] = {
     {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
     {.role = shell::Role::HistoryList, .make = &make_game_window<history::HistoryListWindow>},
+    {.role = shell::Role::Prediction, .make = &make_game_window<prediction::PredictionWindow>},
     {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
 };
 
@@ -55,6 +58,9 @@ void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
                                       [&state, &game = shell::profile(window.game), make = row.make](ui::Runtime& rt) {
                                           return make(rt, state, game);
                                       });
+    runtime.register_form(std::string(prediction::kHistoryForm), [&state](ui::Runtime& rt) {
+        return std::make_unique<prediction::PredictionHistoryWindow>(rt, state);
+    });
     shell::register_help_windows(runtime, state);
 }
 

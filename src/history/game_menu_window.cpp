@@ -48,6 +48,7 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
     // The tool buttons are wired as their windows come; each places its window by tool_place.
+    m_tools[1]->on_click = [this] { Command2_Click(); };
     m_tools[2]->on_click = [this] { Command3_Click(); };
 }
 
@@ -340,6 +341,52 @@ void GameMenuWindow::Text1_MouseDown() {
 void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
 
 // ---- The tool buttons ----
+
+namespace {
+
+// The controls of a prediction window that its menu's 予想 button writes.
+struct PredictionControls {
+    std::string_view count_label;
+    std::array<std::string_view, 4> pair_boxes;  // mode B first, second, mode C first, second
+};
+constexpr std::array<PredictionControls, 3> kPredictionControls{{
+    {.count_label = "Label37", .pair_boxes = {"Text26", "Text27", "Text28", "Text29"}},
+    {.count_label = "Label38", .pair_boxes = {"Text1", "Text2", "Text3", "Text4"}},
+    {.count_label = "Label43", .pair_boxes = {"Text1", "Text2", "Text3", "Text4"}},
+}};
+
+}  // namespace
+
+void GameMenuWindow::Command2_Click() {
+    ui::Runtime& rt = runtime();
+    if (rt.is_shown(m_game.prediction_form)) {
+        rt.close(m_game.prediction_form);
+        return;
+    }
+    // LOTO7 leaves the prediction history open beside the prediction window.
+    if (m_game.game != shell::Game::Loto7) rt.close("Form26");
+    rt.close(m_game.check_form);
+    rt.beep();
+    auto const cells = static_cast<std::size_t>(5 * m_game.main_count + 1);
+    for (auto& grid : m_state.saved_predictions[static_cast<std::size_t>(m_game.index())])
+        grid.assign(cells, std::string());
+
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::Prediction);
+    ui::Form& window = rt.form(m_game.prediction_form);
+    window.set_top(place.top);
+    window.set_left(place.left);
+    window.show();
+    PredictionControls const& controls = kPredictionControls[static_cast<std::size_t>(m_game.index())];
+    // A count that is negative or no number shows as 0.
+    std::int64_t const records = shell::text_value(m_state.setting(m_game.settings_prediction_count));
+    window.control<ui::Label>(controls.count_label).set_caption(shell::format_2(std::max<std::int64_t>(records, 0)));
+    window.control<ui::OptionButton>("Option1").set_value(true);
+    for (std::string_view box : controls.pair_boxes) window.control<ui::TextBox>(box).set_text("");
+    m_state.pair_first = 0;
+    m_state.pair_second = 0;
+    if (m_game.game != shell::Game::Mini) window.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    window.control<ui::CommandButton>("Command1").set_focus();
+}
 
 void GameMenuWindow::Command3_Click() {
     ui::Runtime& rt = runtime();

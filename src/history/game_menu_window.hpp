@@ -61,6 +61,9 @@ private:
     void fail_store(int n, StoreFailure failure);    // the numbers are right, the files refused them
     void list_refill();
 
+    // 予想: opens the prediction window in mode A, placed and with the record count, or
+    // closes it.
+    void Command2_Click();
     // 当番号: opens the history list filled with every stored draw, or closes it.
     void Command3_Click();
 
