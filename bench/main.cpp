@@ -68,6 +68,7 @@ constexpr Pair kPairs[] = {
     {"StartupFolderAndConfigFiles", "RawConfigFiles", 0},
     {"ProgramStart", "RawConfigFiles", 0},
     {"DrawStore/iterations:500", "RawDrawStore/iterations:500", 0},
+    {"HistoryListOpen/LOTO7", "PlainListLines/LOTO7", 2.0},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.

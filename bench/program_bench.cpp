@@ -5,7 +5,9 @@
 
 #include "app/program.hpp"
 #include "bench_drive.hpp"
+#include "history/entry_rules.hpp"
 #include "shell/install_folder.hpp"
+#include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
 
 namespace {
@@ -92,7 +94,7 @@ void GameSwitch(benchmark::State& st, shell::Game g) {
     }
     p.start();
     ui::Runtime& rt = p.runtime();
-    auto& button = rt.form("Form1").control<ui::CommandButton>(game.start_button);
+    auto& button = rt.form("Form1").control<ui::CommandButton>(shell::StartWindow::game_button(game.game));
     for (auto _ : st) rt.user_click(button);
     if (p.state().count(g) != kMaxDraws || !p.state().history.present(kMaxDraws))
         st.SkipWithError("the switch did not load the whole history");
@@ -113,7 +115,7 @@ void DrawStore(benchmark::State& st) {
     app::Program p(d.t.options());
     p.start();
     ui::Runtime& rt = p.runtime();
-    rt.user_click(rt.form("Form1").control<ui::CommandButton>(game.start_button));
+    rt.user_click(rt.form("Form1").control<ui::CommandButton>(shell::StartWindow::game_button(game.game)));
     rt.user_click(rt.form(game.menu_form).control<ui::CommandButton>("Command6"));
     for (auto _ : st) {
         st.PauseTiming();
@@ -147,5 +149,50 @@ void RawDrawStore(benchmark::State& st) {
 
 BENCHMARK(DrawStore)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawDrawStore)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The menu's 当番号 press with 32,767 draws stored: the history list is placed, filled with a
+// line for every draw, its last line selected, and shown. The list is closed between runs
+// (not timed).
+void HistoryListOpen(benchmark::State& st, shell::Game g) {
+    shell::GameProfile const& game = shell::profile(g);
+    BenchDrive d("list");
+    app::Program p(d.t.options());
+    p.start();
+    ui::Runtime& rt = p.runtime();
+    rt.user_click(rt.form("Form1").control<ui::CommandButton>(game.start_button));
+    auto& button = rt.form(game.menu_form).control<ui::CommandButton>("Command3");
+    for (auto _ : st) {
+        st.PauseTiming();
+        rt.close(game.history_form);
+        st.ResumeTiming();
+        rt.user_click(button);
+    }
+    ui::Form* list = rt.find(game.history_form);
+    if (!list || !list->visible() || list->control<ui::ListBox>("List1").list_count() != kMaxDraws)
+        st.SkipWithError("the list did not show every draw");
+}
+
+// The plain baseline: the same lines built into a plain vector.
+void PlainListLines(benchmark::State& st, shell::Game g) {
+    shell::GameProfile const& game = shell::profile(g);
+    BenchDrive d("list-plain");
+    shell::ProgramState state;
+    state.install_folder = shell::kFolderX86;
+    state.history.reset(game.fields(), kMaxDraws + 1);
+    if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) st.SkipWithError("history_load failed");
+    std::vector<std::string> lines;
+    for (auto _ : st) {
+        lines.clear();
+        for (int n = 1; n <= kMaxDraws; ++n) lines.push_back(history::history_list_line(n, state.history.draw_line(n)));
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+BENCHMARK_CAPTURE(HistoryListOpen, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainListLines, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

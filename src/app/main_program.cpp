@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
     view.start_clock();
     program.start();
     // Start-up may already have ended the program (END) or closed every window.
-    if (program.runtime().ended() || program.runtime().forms().empty()) return 0;
-    return application.exec();
+    int const status = program.runtime().ended() || program.runtime().forms().empty() ? 0 : application.exec();
+    // The windows are gone by now; what could not be written is said here, and the program
+    // does not end as a success.
+    auto const failures = program.failures();
+    for (std::string const& failure : failures) std::cerr << "numyoso: not written: " << failure << '\n';
+    return failures.empty() ? status : 1;
 }

@@ -1,10 +1,12 @@
 #include "app/program.hpp"
 
 #include "app/install_data.hpp"
-#include "history/windows.hpp"
+#include "history/game_menu_window.hpp"
+#include "history/list_window.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
+#include "wincheck/check_window.hpp"
 
 namespace app {
 
@@ -20,9 +22,39 @@ std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive
     return std::nullopt;
 }
 
+namespace {
+
+using GameWindowFactory = std::unique_ptr<ui::Form> (*)(ui::Runtime&, shell::ProgramState&, shell::GameProfile const&);
+
+template <class Window>
+std::unique_ptr<ui::Form> make_game_window(ui::Runtime& runtime, shell::ProgramState& state,
+                                           shell::GameProfile const& game) {
+    return std::make_unique<Window>(runtime, state, game);
+}
+
+// The window class of each game window role, one row per role; the names of its three windows
+// come from game_windows(). A role without a row has no window yet.
+struct RoleWindow {
+    shell::Role role;
+    GameWindowFactory make;
+};
+constexpr RoleWindow kRoleWindows[] = {
+    {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
+    {.role = shell::Role::HistoryList, .make = &make_game_window<history::HistoryListWindow>},
+    {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
+};
+
+}  // namespace
+
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
     runtime.register_form("Form1", [&state](ui::Runtime& rt) { return std::make_unique<shell::StartWindow>(rt, state); });
-    history::register_windows(runtime, state);
+    for (shell::GameWindow const& window : shell::game_windows())
+        for (RoleWindow const& row : kRoleWindows)
+            if (row.role == window.role)
+                runtime.register_form(std::string(window.form),
+                                      [&state, &game = shell::profile(window.game), make = row.make](ui::Runtime& rt) {
+                                          return make(rt, state, game);
+                                      });
     shell::register_help_windows(runtime, state);
 }
 
@@ -36,9 +68,22 @@ Program::Program(Options options)
 void Program::install_if_new() {
     if (m_drive.folder_exists(shell::kFolderX86) || m_drive.folder_exists(shell::kFolderPlain)) return;
     std::string const folder(shell::kFolderX86);
-    if (!m_drive.create_folder(folder).ok()) return;
-    for (std::size_t i = 0; i < kInstallFileCount; ++i)
-        m_drive.write_file(folder + std::string(kInstallFiles[i].name), kInstallFiles[i].bytes);
+    auto const created = m_drive.create_folder(folder);
+    if (!created.ok()) {
+        m_install_failures.push_back("install folder: " + created.message);
+        return;
+    }
+    for (std::size_t i = 0; i < kInstallFileCount; ++i) {
+        std::string const name(kInstallFiles[i].name);
+        auto const written = m_drive.write_file(folder + name, kInstallFiles[i].bytes);
+        if (!written.ok()) m_install_failures.push_back(name + ": " + written.message);
+    }
+}
+
+std::vector<std::string> Program::failures() const {
+    std::vector<std::string> out = m_install_failures;
+    out.insert(out.end(), m_state.end_failures.begin(), m_state.end_failures.end());
+    return out;
 }
 
 void Program::start() {

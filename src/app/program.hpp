@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.hpp"
 #include "platform/drive.hpp"
@@ -31,16 +32,21 @@ public:
 
     // On a drive where neither candidate install folder exists, lays out
     // "C:\Program Files (x86)\NUMYOSO\" from the built-in install files, as an installer would.
-    // A folder that exists is never written into.
+    // A folder that exists is never written into. Every file is tried; a file that cannot be
+    // written is noted in failures().
     void install_if_new();
     // Starts the program: install_if_new, then the start window is created and its load
     // step runs start-up.
     void start();
+    // What the program could not write: the install files and the steps of END, one line each.
+    // A start-up without settings says so on the start window as well.
+    std::vector<std::string> failures() const;
 
 private:
     platform::Drive m_drive;
     std::unique_ptr<ui::Runtime> m_runtime;
     shell::ProgramState m_state;
+    std::vector<std::string> m_install_failures;
 };
 
 // Takes the lock of the folder that plays C: for this process, before anything touches it.

@@ -1,11 +1,11 @@
 #include "app/scenario.hpp"
 
 #include <array>
-#include <charconv>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/number.hpp"
 #include "qtview/application.hpp"
 #include "qtview/pictures.hpp"
 #include "qtview/snapshot.hpp"
@@ -26,10 +26,9 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 template <class Int>
 Int number(std::string const& token) {
-    Int value{};
-    auto const [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size()) fail("not a number: " + token);
-    return value;
+    std::optional<Int> const value = platform::parse_number<Int>(token);
+    if (!value) fail("not a number: " + token);
+    return *value;
 }
 
 std::optional<ui::Key> key_named(std::string_view name) {

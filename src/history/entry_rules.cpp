@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/text.hpp"
 #include "shell/text_format.hpp"
 
 namespace history {
@@ -17,12 +18,7 @@ int draw_number_value(std::string_view text) {
     return fits ? static_cast<int>(n) : 0;
 }
 
-bool two_characters(std::string_view utf8) {
-    // A code point starts at every byte that is not a continuation byte (10xxxxxx).
-    auto starts = std::count_if(utf8.begin(), utf8.end(),
-                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return starts == 2;
-}
+bool two_characters(std::string_view utf8) { return platform::utf8_length(utf8) == 2; }
 
 bool number_accepted(shell::GameProfile const& game, int k, int value, int previous) {
     // A value below 1 is no lottery number; the boxes refuse negative numbers as well as 0.

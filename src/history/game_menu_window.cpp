@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "history/entry_rules.hpp"
+#include "history/menu_status.hpp"
+#include "history/list_window.hpp"
+#include "history/tool_placement.hpp"
 #include "shell/draw_file.hpp"
-#include "shell/game_switch.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
@@ -45,7 +47,8 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.enter_button).on_click = [this] { Command6_Click(); };
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
-    // The five tool buttons belong to the game's tool windows and are wired by them.
+    // The tool buttons are wired as their windows come; each places its window by tool_place.
+    m_tools[2]->on_click = [this] { Command3_Click(); };
 }
 
 int GameMenuWindow::field_left(int field) const {
@@ -97,7 +100,7 @@ void GameMenuWindow::build_design() {
         label.set_border(true);
     }
 
-    m_status = &add<ui::Label>(std::string(m_game.status_label), layout.status_rect);
+    m_status = &add<ui::Label>(std::string(layout.status_label), layout.status_rect);
     m_status->set_fore_color(kStatusColor);
     m_status->set_transparent(true);
     m_status->set_alignment(layout.status_align);
@@ -126,10 +129,10 @@ void GameMenuWindow::build_design() {
     picture_button(std::string(layout.enter_button), {layout.enter_left, kBottomTop, 735, kRowHeight});
     picture_button(std::string(layout.finish_button), {layout.finish_left, kBottomTop, 735, kRowHeight});
     picture_button(std::string(layout.clear_button), {layout.clear_left, kBottomTop, 735, kRowHeight});
-    // 登録 is disabled in the design and nothing enables it.
+    // 登録 is disabled in the window's layout and nothing enables it.
     picture_button(std::string(layout.register_button), {layout.register_left, kBottomTop, 735, kRowHeight})
         .set_enabled(false);
-    // Disabled in the design; nothing starts it, and handlers only ever stop it.
+    // Disabled in the window's layout; nothing starts it, and handlers only ever stop it.
     m_timer2 = &add<ui::Timer>("Timer2", 30000, false);
 
     // Tab order: the entry row first, then the bottom row, then the tool buttons.
@@ -172,6 +175,12 @@ void GameMenuWindow::write_column(int field, std::string const& cell) {
 
 void GameMenuWindow::show_status(std::string text) { m_status->set_caption(std::move(text)); }
 
+void GameMenuWindow::show_draw(int d) {
+    control<ui::Label>("Label1").set_caption(shell::format_4(d));
+    for (int k = 1; k <= m_state.history.fields(); ++k)
+        control<ui::Label>(name_of("Label", k + 1)).set_caption(std::string(m_state.history.column(k, d)));
+}
+
 void GameMenuWindow::empty_boxes() {
     for (int field = 0; field <= last_field(); ++field) box(field).set_text("");
 }
@@ -199,19 +208,31 @@ void GameMenuWindow::clear_click() {
     restore_stored_draws();
     empty_boxes();
     new_entry_look();
-    shell::show_draw_in_labels(*this, m_state, count());
+    show_draw(count());
     box(0).set_text(shell::format_4(count() + 1));
-    if (m_layout.clear_writes_mark) m_state.setting(9) = shell::count_form(count() + 1);
+    if (m_layout.clear_writes_mark) m_state.setting(shell::kEntryNextDrawMark) = shell::count_form(count() + 1);
     box(1).set_focus();
 }
 
 void GameMenuWindow::finish_click() { leave_entry_mode(runtime(), m_state, m_game); }
 
+void GameMenuWindow::show_after_switch(int n, bool loaded) {
+    set_top(0);
+    set_left(m_layout.switch_left);
+    show();
+    std::string_view const trouble = draw_file_trouble(runtime().drive(), m_state, m_game, loaded);
+    std::string const status = trouble.empty() ? menu_status_text(m_state, m_game) : std::string(trouble);
+    show_status(std::string(static_cast<std::size_t>(m_layout.switch_status_blanks), ' ') + status);
+    show_draw(n);
+    box(0).set_text(shell::format_4(n + 1));
+    m_tools[3]->set_focus();  // 統計
+}
+
 void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState& state,
                                       shell::GameProfile const& game) {
     MenuLayout const& layout = menu_layout(game.game);
     runtime.beep();
-    if (layout.enter_writes_mark) state.setting(9) = runtime.form_as<GameMenuWindow>(game.menu_form).box(0).text();
+    if (layout.enter_writes_mark) state.setting(shell::kEntryNextDrawMark) = runtime.form_as<GameMenuWindow>(game.menu_form).box(0).text();
     for (std::string_view name : layout.entry_closes) runtime.close(name);
 
     ui::Form& start = runtime.form("Form1");
@@ -225,7 +246,7 @@ void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.new_entry_look();
     int const n = state.count(game.game);
     menu.box(0).set_text(shell::format_4(n + 1));
-    shell::show_draw_in_labels(menu, state, n);
+    menu.show_draw(n);
     menu.show_status(layout.prompt.str());
     menu.m_status->set_fore_color(kPromptColor);
     menu.show();
@@ -242,13 +263,13 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     auto& old = runtime.form_as<GameMenuWindow>(game.menu_form);
     // The reload is skipped only in menu mode at the top of the screen with the draw number
     // that the game button or 入力 noted; the values are compared exactly, unrounded.
-    bool const skip = shell::text_number(old.box(0).text()) == shell::text_number(state.setting(9)) && old.top() <= 0;
+    bool const skip = shell::text_number(old.box(0).text()) == shell::text_number(state.setting(shell::kEntryNextDrawMark)) && old.top() <= 0;
     old.restore_stored_draws();
     int const n = state.count(game.game);
     std::string_view trouble;
     if (!skip && state.current_game == game.game) {
         bool const loaded = shell::history_load(runtime.drive(), state, game, n);
-        trouble = shell::draw_file_trouble(runtime.drive(), state, game, loaded);
+        trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
         ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
         if (list && list->visible()) {
             if (auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"))) {
@@ -269,8 +290,8 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     if (!trouble.empty())
         menu.show_status(std::string(trouble));
     else if (layout.finish_writes_status)
-        menu.show_status(shell::menu_status_text(state, game));
-    shell::show_draw_in_labels(menu, state, n);
+        menu.show_status(menu_status_text(state, game));
+    menu.show_draw(n);
     menu.box(0).set_text(shell::format_4(n + 1));
     if (layout.finish_focuses_menu) menu.m_tools[3]->set_focus();
 }
@@ -312,20 +333,32 @@ void GameMenuWindow::Text1_MouseDown() {
     restore_stored_draws();
     empty_boxes();
     box(0).set_focus();
-    m_state.menu_mode = "XX";
+    m_state.menu_mode = shell::kMenuModeCorrecting;
 }
 
 void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
 
-// ---- Registration ----
+// ---- The tool buttons ----
 
-void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state) {
-    for (shell::Game g : shell::kGames) {
-        shell::GameProfile const& game = shell::profile(g);
-        runtime.register_form(std::string(game.menu_form), [&state, &game](ui::Runtime& rt) {
-            return std::make_unique<GameMenuWindow>(rt, state, game);
-        });
+void GameMenuWindow::Command3_Click() {
+    ui::Runtime& rt = runtime();
+    if (rt.is_shown(m_game.history_form)) {
+        rt.close(m_game.history_form);
+        return;
     }
+    rt.beep();
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::HistoryList);
+    ui::Form& list = rt.form(m_game.history_form);
+    list.set_top(place.top);
+    list.set_left(place.left);
+    auto& list1 = list.control<ui::ListBox>("List1");
+    int const n = count();
+    fill_history_list(list1, m_state.history, n);
+    list1.set_list_index(n - 1);
+    list.control<ui::TextBox>("Text1").set_text(m_game.game == shell::Game::Loto6 ? std::to_string(n)
+                                                                                   : shell::format_4(n));
+    list.show();
+    list.control<ui::Timer>("Timer1").set_enabled_timer(true);
 }
 
 }  // namespace history

@@ -11,17 +11,19 @@
 
 #include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
+#include "shell/game_switch.hpp"
 #include "shell/program_state.hpp"
 #include "ui/form.hpp"
 
 namespace history {
 
-class GameMenuWindow final : public ui::Form {
+class GameMenuWindow final : public ui::Form, public shell::GameMenu {
 public:
     GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     void Form_Load() override;        // finds the install folder again (probe C)
     void title_bar_close() override;  // an unfinished correction goes with the window
+    void show_after_switch(int n, bool loaded) override;
 
 private:
     // The bottom row. 入力 and 入終 close this window and create it anew; the steps after
@@ -58,8 +60,9 @@ private:
     void refuse_store(int n);                        // the numbers are wrong
     void fail_store(int n, StoreFailure failure);    // the numbers are right, the files refused them
     void list_refill();
-    // Empties a history list and adds the line of every draw 1..count in draw order.
-    static void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count);
+
+    // 当番号: opens the history list filled with every stored draw, or closes it.
+    void Command3_Click();
 
     // Building the design.
     void build_design();
@@ -78,6 +81,9 @@ private:
     void set_edit_draw(int n);
     void write_column(int field, std::string const& cell);
     void show_status(std::string text);
+    // Writes the draw-number label and the number labels (Label1, Label2 onward) with draw d
+    // of the current history.
+    void show_draw(int d);
     void empty_boxes();                      // Text1 first, then every field
     void new_entry_look();
     void restore_stored_draws();
@@ -93,8 +99,5 @@ private:
     // EnteredNumbers[1..9]: the value each field's box tested last.
     std::array<int, 10> m_entered{};
 };
-
-// Registers the three game menus, Form5, Form9 and Form24.
-void register_menu_windows(ui::Runtime& runtime, shell::ProgramState& state);
 
 }  // namespace history

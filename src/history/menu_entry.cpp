@@ -4,9 +4,10 @@
 
 #include "history/entry_rules.hpp"
 #include "history/game_menu_window.hpp"
+#include "history/list_window.hpp"
 #include "shell/config_files.hpp"
+#include "history/menu_status.hpp"
 #include "shell/draw_file.hpp"
-#include "shell/game_switch.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
@@ -60,7 +61,7 @@ void GameMenuWindow::Text2_MouseMove() {
 void GameMenuWindow::accept(int field, int value) {
     std::string const cell = shell::format_2(value);
     m_state.game_marker = static_cast<std::int16_t>(m_game.game_marker);
-    show_status(shell::menu_status_text(m_state, m_game));
+    show_status(menu_status_text(m_state, m_game));
     write_column(field, cell);
     // A text not yet in two-digit form (" 7", "7.") changes here and is checked once more.
     box(field).set_text(cell);
@@ -166,7 +167,7 @@ void GameMenuWindow::store_draw() {
 
     std::string const digits = record_digits(values);
     bool const correction =
-        m_state.menu_mode == "XX" && (m_layout.corrects_latest ? n <= count() : n < count());
+        m_state.menu_mode == shell::kMenuModeCorrecting && (m_layout.corrects_latest ? n <= count() : n < count());
     StoreFailure const failure = correction ? store_correction(n, digits) : store_new_draw(n, digits);
     if (failure != StoreFailure::None) {
         fail_store(n, failure);
@@ -185,10 +186,10 @@ GameMenuWindow::StoreFailure GameMenuWindow::store_correction(int n, std::string
     // The history takes the record as the file now holds it.
     auto back = shell::read_draw(drive, m_state, m_game, n);
     m_state.history.commit(n, back.ok() && back.value.size() == digits.size() ? back.value : digits);
-    shell::show_draw_in_labels(*this, m_state, n);
+    show_draw(n);
     empty_boxes();
     new_entry_look();
-    m_state.menu_mode.clear();
+    m_state.menu_mode = shell::kMenuModeNone;
     return StoreFailure::None;
 }
 
@@ -235,11 +236,11 @@ GameMenuWindow::StoreFailure GameMenuWindow::store_new_draw(int n, std::string c
         m_state.history.grow(n + 1);
         m_state.count(m_game.game) = static_cast<std::int16_t>(n);
     }
-    if (m_state.menu_mode != "XX") m_state.menu_mode.clear();
+    if (m_state.menu_mode != shell::kMenuModeCorrecting) m_state.menu_mode = shell::kMenuModeNone;
     m_state.history.commit(n, digits);
-    show_status(shell::menu_status_text(m_state, m_game));
+    show_status(menu_status_text(m_state, m_game));
     // Boxes filled from a history list (CorrectionLook) leave the last-draw labels alone.
-    if (box(0).back_color() == kDrawBoxBack) shell::show_draw_in_labels(*this, m_state, n);
+    if (box(0).back_color() == kDrawBoxBack) show_draw(n);
     empty_boxes();
     new_entry_look();
     m_state.game_marker = 0;
@@ -258,7 +259,7 @@ void GameMenuWindow::fail_store(int n, StoreFailure failure) {
     // The numbers were right and stay in the boxes for another try; the history keeps what
     // the files hold, and the message says why nothing was stored.
     if (holds_current_game()) m_state.history.revert(n);
-    std::string_view const text = failure == StoreFailure::DrawFileShort ? shell::kDrawFileShort : kNotSaved;
+    std::string_view const text = failure == StoreFailure::DrawFileShort ? kDrawFileShort : kNotSaved;
     show_status(Message{m_layout.rejection.blanks, text}.str());
     box(last_field()).set_focus();
 }
@@ -272,12 +273,7 @@ void GameMenuWindow::list_refill() {
     fill_history_list(*list1, m_state.history, count());
     list1->set_list_index(count() - 1);
     text1->set_text(shell::format_4(count()));
-    m_state.menu_mode.clear();
-}
-
-void GameMenuWindow::fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
-    list.clear();
-    for (int d = 1; d <= count; ++d) list.add_item(history_list_line(d, history.draw_line(d)));
+    m_state.menu_mode = shell::kMenuModeNone;
 }
 
 }  // namespace history

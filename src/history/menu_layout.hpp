@@ -70,6 +70,7 @@ struct MenuLayout {
     int label_top;           // the last-draw row; the entry row is at kEntryTop
     ui::Color number_label_back;
     FontStyle draw_label_font;
+    std::string_view status_label;  // the MenuStatusLine
     ui::Rect status_rect;
     ui::Align status_align;
     FontStyle status_font;
@@ -78,6 +79,10 @@ struct MenuLayout {
     // The bottom row: the buttons' names and Lefts.
     std::string_view enter_button, finish_button, clear_button, register_button;
     int enter_left, finish_left, clear_left, register_left;
+
+    // Opened by the start window's game button (Top 0).
+    int switch_left;
+    int switch_status_blanks;  // blanks before the status line's text
 
     // Entry mode.
     Message prompt;
@@ -101,7 +106,7 @@ struct MenuLayout {
 
     // The draw store.
     Message rejection;
-    bool corrects_latest;      // under "XX", n = DrawCount takes the correction path
+    bool corrects_latest;      // under kMenuModeCorrecting, n = DrawCount takes the correction path
     SlotValue stored_beyond;
 };
 

@@ -1,78 +1,22 @@
 #include "platform/drive.hpp"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <limits>
 #include <system_error>
 #include <utility>
 
-#include "platform/text.hpp"
+#include "platform/posix_file.hpp"
 
 namespace platform {
 namespace fs = std::filesystem;
+using namespace posix;
 namespace {
 
 using Code = Status::Code;
-
-// Windows compares names with case folding; folding ASCII letters is enough for our names.
-template <class Char>
-Char fold(Char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
-}
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    return true;
-}
-
-Status errno_status(int err, std::string_view what) {
-    Code code = Code::Io;
-    if (err == ENOSPC || err == EDQUOT)
-        code = Code::DiskFull;
-    else if (err == ENOENT || err == ENOTDIR)
-        code = Code::NotFound;
-    return Status::failure(code, std::string(what) + ": " + std::generic_category().message(err));
-}
-
-// The names of a Windows path below C:\ . A drive letter other than C fails; "." is dropped
-// and ".." climbs, never above C:\ , as Windows does.
-std::optional<std::vector<std::string>> parse_win_path(std::string_view path) {
-    if (path.size() >= 2 && path[1] == ':' && fold(path[0]) >= 'a' && fold(path[0]) <= 'z') {
-        if (fold(path[0]) != 'c')
-            return std::nullopt;
-        path.remove_prefix(2);
-    }
-    std::vector<std::string> names;
-    while (!path.empty()) {
-        std::size_t const end = std::min(path.find_first_of("\\/"), path.size());
-        std::string_view const name = path.substr(0, end);
-        path.remove_prefix(std::min(end + 1, path.size()));
-        if (name.empty() || name == ".")
-            continue;
-        if (name == "..") {
-            if (!names.empty())
-                names.pop_back();
-            continue;
-        }
-        if (name.find('\0') != std::string_view::npos)
-            return std::nullopt;
-        names.emplace_back(name);
-    }
-    return names;
-}
 
 // The entry of `folder` that matches `name` without regard to letter case: the exact name
 // when the folder holds it, else the first match in byte order (so the answer is stable).
@@ -83,7 +27,7 @@ std::optional<std::string> find_entry(fs::path const& folder, std::string const&
     std::optional<std::string> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string stored = it->path().filename().string();
-        if (same_ignoring_case(stored, name) && (!found || stored < *found))
+        if (same_name(stored, name) && (!found || stored < *found))
             found = std::move(stored);
     }
     return found;
@@ -119,169 +63,10 @@ bool is_folder(fs::path const& p) {
     return fs::is_directory(p, ec);
 }
 
-// Closes its file descriptor when it goes.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { close(); }
-    Fd(Fd const&) = delete;
-    Fd& operator=(Fd const&) = delete;
-    Fd& operator=(Fd&& other) noexcept {
-        close();
-        m_fd = std::exchange(other.m_fd, -1);
-        return *this;
-    }
-    int get() const { return m_fd; }
-    bool ok() const { return m_fd >= 0; }
-    int release() { return std::exchange(m_fd, -1); }
-    // Closes now; a failing close can lose written data, so it is an error worth reporting.
-    int close() { return m_fd >= 0 ? ::close(std::exchange(m_fd, -1)) : 0; }
-
-private:
-    int m_fd;
-};
-
-// Never blocks: a FIFO or a device in place of a data file would otherwise hold the open (and
-// the program) until some other process came along.
-Fd open_fd(fs::path const& p, int flags, mode_t mode = 0666) {
-    int fd;
-    do
-        fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
-    while (fd < 0 && errno == EINTR);
-    return Fd(fd);
-}
-
-Status write_all(int fd, std::string_view bytes, std::int64_t offset, std::string_view what) {
-    while (!bytes.empty()) {
-        ssize_t const n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return errno_status(n < 0 ? errno : ENOSPC, what);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return Status::success();
-}
-
-// Reads up to `limit` bytes from `offset`; fewer when the file ends first.
-Result<std::string> read_at(int fd, std::int64_t offset, std::int64_t limit, std::string_view what) {
-    Result<std::string> r;
-    r.value.resize(static_cast<std::size_t>(limit));
-    std::size_t got = 0;
-    while (got < r.value.size()) {
-        ssize_t const n = ::pread(fd, r.value.data() + got, r.value.size() - got,
-                                  offset + static_cast<std::int64_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            r.status = errno_status(errno, what);
-            return r;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    r.value.resize(got);
-    return r;
-}
-
-// Only regular files hold data; anything else in a data file's place is refused as unreadable.
-Status data_file_status(struct stat const& st, std::string_view what) {
-    if (S_ISDIR(st.st_mode))
-        return Status::failure(Code::Io, std::string(what) + ": is a folder");
-    if (!S_ISREG(st.st_mode))
-        return Status::failure(Code::Io, std::string(what) + ": not a regular file");
-    return Status::success();
-}
-
-// Reads the first `limit` bytes of a host file (all of it when `limit` is negative).
-Result<std::string> read_host_file(fs::path const& p, std::int64_t limit, std::string_view what) {
-    Fd fd = open_fd(p, O_RDONLY);
-    struct stat st {};
-    if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
-        return {errno_status(errno, what), {}};
-    if (Status const type = data_file_status(st, what); !type.ok())
-        return {type, {}};
-    std::int64_t const size = st.st_size;
-    return read_at(fd.get(), 0, limit < 0 ? size : std::min(size, limit), what);
-}
-
-// The byte offset of record n of `length` bytes, or nullopt when n < 1 or it overflows.
-std::optional<std::int64_t> record_offset(std::int64_t n, std::int64_t length) {
-    if (n < 1 || length < 1 ||
-        n - 1 > (std::numeric_limits<std::int64_t>::max() - length) / length)
-        return std::nullopt;
-    return (n - 1) * length;
-}
-
 Status bad_record(std::string_view win_path, std::int64_t n, std::int64_t length) {
     return Status::failure(Code::Io, "record " + std::to_string(n) + " of length " +
                                          std::to_string(length) + " in " +
                                          std::string(win_path) + ": out of range");
-}
-
-void sync_folder(fs::path const& folder) {
-    Fd fd = open_fd(folder, O_RDONLY | O_DIRECTORY);
-    if (fd.ok())
-        ::fsync(fd.get());
-}
-
-// '*' any run of characters, '?' exactly one, letter case ignored.
-bool wildcard_match(std::u32string_view pattern, std::u32string_view name) {
-    std::size_t p = 0, n = 0, star = std::u32string_view::npos, resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == U'?' || fold(pattern[p]) == fold(name[n]))) {
-            ++p, ++n;
-        } else if (p < pattern.size() && pattern[p] == U'*') {
-            star = p++;
-            resume = n;
-        } else if (star != std::u32string_view::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == U'*')
-        ++p;
-    return p == pattern.size();
-}
-
-// As Windows does, a pattern that ends in ".*" also matches a name without an extension,
-// so "*.*" matches every file.
-bool name_matches(std::string_view pattern, std::string_view name) {
-    std::u32string const pat = utf8_to_u32(pattern);
-    std::u32string const nm = utf8_to_u32(name);
-    if (wildcard_match(pat, nm))
-        return true;
-    std::u32string_view const tail = U".*";
-    return pat.size() >= 2 && pat.compare(pat.size() - 2, 2, tail) == 0 &&
-           wildcard_match(std::u32string_view(pat).substr(0, pat.size() - 2), nm);
-}
-
-// A temporary file of a whole-file write: ".numyoso-<pid>-<nonce>.tmp", named after the process
-// that writes it so that a leftover of a process that is gone can be told from a write in
-// progress.
-constexpr std::string_view kTempPrefix = ".numyoso-";
-constexpr std::string_view kTempSuffix = ".tmp";
-
-// The writer's pid of a temporary file's name; nullopt for any other name.
-std::optional<pid_t> temp_writer(std::string_view name) {
-    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix))
-        return std::nullopt;
-    name = name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
-    std::size_t const dash = name.find('-');
-    std::string_view const pid = name.substr(0, dash);
-    if (dash == std::string_view::npos || pid.empty() || dash + 1 == name.size() ||
-        pid.find_first_not_of("0123456789") != std::string_view::npos ||
-        name.substr(dash + 1).find_first_not_of("0123456789") != std::string_view::npos || pid.size() > 9)
-        return std::nullopt;
-    return static_cast<pid_t>(std::stol(std::string(pid)));
-}
-
-bool process_runs(pid_t pid) {
-    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
 // A write goes to a file whose folder exists and that is not a folder itself; `old` and
@@ -294,15 +79,6 @@ Status check_write_target(fs::path const& target, std::string_view win_path, str
 }
 
 }  // namespace
-
-std::pair<std::string, std::string> split_path(std::string_view win_path) {
-    std::size_t const pos = win_path.find_last_of("\\/");
-    if (pos != std::string_view::npos)
-        return {std::string(win_path.substr(0, pos + 1)), std::string(win_path.substr(pos + 1))};
-    if (win_path.size() >= 2 && win_path[1] == ':')
-        return {std::string(win_path.substr(0, 2)), std::string(win_path.substr(2))};
-    return {std::string(), std::string(win_path)};
-}
 
 Drive::Drive(std::filesystem::path root) : m_root(std::move(root)) {
     std::error_code ec;
@@ -410,8 +186,7 @@ Status Drive::replace_file(std::string_view win_path, std::string_view bytes, St
     Fd fd;
     auto const nonce = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100 && !fd.ok(); ++attempt) {
-        temp = target.parent_path() / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
-                                       std::to_string(nonce + attempt) + std::string(kTempSuffix));
+        temp = target.parent_path() / temp_file_name(::getpid(), nonce + attempt);
         fd = open_fd(temp, O_WRONLY | O_CREAT | O_EXCL);
         if (!fd.ok() && errno != EEXIST)
             break;
@@ -562,38 +337,6 @@ Result<Drive::Record> Drive::read_record(std::string_view win_path, std::int64_t
     }
 }
 
-Result<std::vector<Drive::Record>> Drive::read_records(std::string_view win_path, std::int64_t count,
-                                                       int length) const {
-    if (count < 0 || (count > 0 && !record_offset(count, length)))
-        return {bad_record(win_path, count, length), {}};
-    auto const p = resolve(win_path);
-    if (!p)
-        return {Status::failure(Code::NotFound, std::string(win_path) + ": not found"), {}};
-    try {
-        // The whole span is read at once and cut, which is what makes this the fast way.
-        Result<std::string> const data = read_host_file(*p, count * length, win_path);
-        if (!data.ok())
-            return {data.status, {}};
-        auto const len = static_cast<std::size_t>(length);
-        Result<std::vector<Record>> r;
-        r.value.reserve(static_cast<std::size_t>(count));
-        for (std::size_t offset = 0; r.value.size() < static_cast<std::size_t>(count); offset += len) {
-            Record record;
-            if (offset + len <= data.value.size()) {
-                record.bytes = data.value.substr(offset, len);
-            } else {
-                record.bytes = offset < data.value.size() ? data.value.substr(offset) : std::string();
-                record.bytes.resize(len, '\0');
-                record.beyond_end = true;
-            }
-            r.value.push_back(std::move(record));
-        }
-        return r;
-    } catch (std::exception const& e) {
-        return {Status::failure(Code::Io, std::string(win_path) + ": " + e.what()), {}};
-    }
-}
-
 Status Drive::write_record(std::string_view win_path, std::int64_t n, std::string_view bytes) {
     Status const fault = check_write(win_path);
     auto const length = static_cast<std::int64_t>(bytes.size());
@@ -622,7 +365,8 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
     if (s.ok() && ::fsync(fd.get()) != 0)
         s = errno_status(errno, win_path);
     if (!s.ok()) {
-        write_all(fd.get(), before.value, *offset, win_path);
+        // The caller hears of the failed write either way; the old bytes go back if they can.
+        static_cast<void>(write_all(fd.get(), before.value, *offset, win_path));
         if (::ftruncate(fd.get(), old_size) == 0 && !existed)
             ::unlink(target.c_str());
         return s;
@@ -663,48 +407,6 @@ Result<std::int64_t> Drive::file_size(std::string_view win_path) const {
     if (S_ISDIR(st.st_mode))
         return {Status::failure(Code::Io, std::string(win_path) + ": is a folder"), 0};
     return {Status::success(), static_cast<std::int64_t>(st.st_size)};
-}
-
-DriveLock::DriveLock(DriveLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-
-DriveLock& DriveLock::operator=(DriveLock&& other) noexcept {
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-DriveLock::~DriveLock() {
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-Result<DriveLock> DriveLock::take(std::filesystem::path const& root) {
-    fs::path const file = root / kFileName;
-    // An existing lock file is opened without O_CREAT, so a second program changes nothing;
-    // only a drive that no program has used yet gets its folder and lock file made.
-    Fd fd = open_fd(file, O_RDWR);
-    if (!fd.ok() && errno == ENOENT) {
-        std::error_code ec;
-        fs::create_directories(root, ec);
-        fd = open_fd(file, O_RDWR | O_CREAT);
-    }
-    if (!fd.ok())
-        return {errno_status(errno, file.string()), {}};
-    int locked;
-    do
-        locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        if (errno == EWOULDBLOCK)
-            return {Status::failure(Code::InUse, root.string() + ": another program runs on this folder"), {}};
-        return {errno_status(errno, file.string()), {}};
-    }
-    Result<DriveLock> r;
-    r.value.m_fd = fd.release();
-    return r;
 }
 
 void Drive::set_faults(FaultPlan plan) {

@@ -12,13 +12,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "platform/win_path.hpp"
 
 namespace platform {
 
 // The outcome of a file operation. `ok()` is true when it succeeded; otherwise `message`
 // says what went wrong in plain words (for logs and tests, not for the windows).
-struct Status {
+struct [[nodiscard]] Status {
     enum class Code { Ok, NotFound, Io, DiskFull, InUse };
     Code code = Code::Ok;
     std::string message;
@@ -29,7 +30,7 @@ struct Status {
 };
 
 template <class T>
-struct Result {
+struct [[nodiscard]] Result {
     Status status;
     T value{};
     bool ok() const { return status.ok(); }
@@ -98,9 +99,6 @@ public:
         bool beyond_end = false;
     };
     Result<Record> read_record(std::string_view win_path, std::int64_t n, int length) const;
-    // Reads records 1..count in one pass; records past the end come back beyond_end.
-    Result<std::vector<Record>> read_records(std::string_view win_path, std::int64_t count,
-                                             int length) const;
     // Writes record n in place; a file shorter than the record's start grows with zero bytes.
     // A missing file is created (its folder must exist).
     Status write_record(std::string_view win_path, std::int64_t n, std::string_view bytes);
@@ -145,8 +143,5 @@ public:
 private:
     int m_fd = -1;
 };
-
-// Splits a Windows path into its folder (with a trailing backslash) and its last name.
-std::pair<std::string, std::string> split_path(std::string_view win_path);
 
 }  // namespace platform

@@ -236,6 +236,20 @@ std::u32string utf8_to_u32(std::string_view utf8) {
     return out;
 }
 
+std::size_t utf8_offset(std::string_view utf8, std::size_t index) {
+    std::size_t offset = 0;
+    for (; index > 0 && offset < utf8.size(); --index)
+        offset += std::max<std::size_t>(1, decode_utf8(utf8, offset).length);
+    return offset;
+}
+
+std::size_t utf8_length(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t offset = 0; offset < utf8.size(); ++count)
+        offset += std::max<std::size_t>(1, decode_utf8(utf8, offset).length);
+    return count;
+}
+
 std::string u32_to_utf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());

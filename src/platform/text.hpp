@@ -23,4 +23,10 @@ std::string utf8_to_cp932(std::string_view utf8, bool* lossy = nullptr);
 std::u32string utf8_to_u32(std::string_view utf8);
 std::string u32_to_utf8(std::u32string_view text);
 
+// The number of characters of a UTF-8 text, counted as utf8_to_u32 splits it.
+std::size_t utf8_length(std::string_view utf8);
+// The byte offset at which character `index` of a UTF-8 text starts; the text's size when it
+// has no character there.
+std::size_t utf8_offset(std::string_view utf8, std::size_t index);
+
 }  // namespace platform

@@ -25,7 +25,7 @@ extern ControlAdapter const& browser_adapter;
 Qt::Alignment to_alignment(ui::Align a);
 
 // Sets the colours a widget draws its ground and its text with, in every state but disabled
-// text, which stays grey as the classic toolkit draws it.
+// text, which the forms model always draws grey.
 void set_colors(QWidget& widget, QPalette::ColorRole ground_role, QColor ground, QPalette::ColorRole text_role,
                 QColor text);
 

@@ -76,7 +76,7 @@ protected:
     }
 };
 
-// The classic bar may count downwards (Min above Max); Qt's always counts from top to bottom,
+// A bar of the forms model may count downwards (Min above Max); Qt's always counts from top to bottom,
 // so a downward bar is shown mirrored.
 class ScrollBarAdapter final : public ControlAdapter {
 public:

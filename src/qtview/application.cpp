@@ -9,7 +9,7 @@
 namespace qtview {
 
 void configure_application(QApplication& app) {
-    // The classic bevelled style suits windows laid out for it; Fusion when it is missing.
+    // The bevelled "Windows" style suits windows laid out for it; Fusion when it is missing.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
     else if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

@@ -7,7 +7,7 @@
 
 namespace qtview {
 
-// Settings every QApplication of ours gets: the classic widget style, the program icon, and
+// Settings every QApplication of ours gets: the bevelled widget style, the program icon, and
 // no quitting when the last Qt window closes (the model decides when the program ends).
 void configure_application(QApplication& app);
 

@@ -15,7 +15,7 @@ namespace qtview {
 
 namespace {
 
-// A classic raised (or, when pressed, sunken) bevel of two pixels.
+// A raised (or, when pressed, sunken) bevel of two pixels.
 void draw_bevel(QPainter& p, QRect r, QColor face, bool sunken) {
     p.fillRect(r, face);
     QColor light = face.lighter(150), lighter = QColor(255, 255, 255);

@@ -32,7 +32,7 @@ inline std::string utf8(QString const& text) { return text.toStdString(); }
 // The window layer counts caret positions in characters (code points); QString in UTF-16 units.
 int utf16_index(QString const& text, int code_points);
 
-// Classic captions end lines with CR LF; Qt wants a bare LF.
+// Captions of the forms model end lines with CR LF; Qt wants a bare LF.
 QString caption_text(std::string_view utf8);
 
 }  // namespace qtview

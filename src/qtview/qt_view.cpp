@@ -23,7 +23,7 @@ std::optional<ui::MouseButton> to_button(Qt::MouseButton button) {
     }
 }
 
-// The classic shift argument: 1 Shift, 2 Ctrl, 4 Alt.
+// The shift argument of the model's mouse events: 1 Shift, 2 Ctrl, 4 Alt.
 int shift_of(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);

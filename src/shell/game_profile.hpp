@@ -36,11 +36,6 @@ struct GameProfile {
     int slot_prediction_count;       // 40, 41, 42 (Top)
     WindowSlots slots;
 
-    std::string_view start_button;   // Form1's game button: "Command1", "Command2", "Command5"
-    std::string_view start_face;     // "LOTO-M", "LOTO-6", "LOTO-7"
-    int menu_left;                   // the menu's Left when the game button opens it (Top 0)
-    std::string_view status_label;   // the menu's status line: "Label16", "Label18", "Label22"
-
     // Window names of the game's roles.
     std::string_view menu_form, history_form, prediction_form, search_form, appearance_form,
         statistics_form, statistics_list_form, check_form;

@@ -17,25 +17,6 @@ constexpr std::string_view kOtherWindows[] = {
 
 }  // namespace
 
-std::string menu_status_text(ProgramState const& state, GameProfile const& game) {
-    return std::string(game.draw_day_text) + "最終入=" + state.setting(game.settings_last_entry);
-}
-
-std::string_view draw_file_trouble(platform::Drive const& drive, ProgramState const& state, GameProfile const& game,
-                                   bool loaded) {
-    if (!loaded) return kDrawFileUnreadable;
-    auto const held = draw_file_records(drive, state, game);
-    if (!held.ok()) return kDrawFileUnreadable;
-    return held.value < state.count(game.game) ? kDrawFileShort : std::string_view();
-}
-
-void show_draw_in_labels(ui::Form& menu, ProgramState const& state, int d) {
-    menu.control<ui::Label>("Label1").set_caption(format_4(d));
-    for (int k = 1; k <= state.history.fields(); ++k)
-        menu.control<ui::Label>("Label" + std::to_string(k + 1))
-            .set_caption(std::string(state.history.column(k, d)));
-}
-
 void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
     GameProfile const& game = profile(g);
     runtime.beep();
@@ -46,7 +27,7 @@ void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
     state.prediction_record_list.assign(101, std::string());
     state.record_rows.assign(6, std::string());
     state.game_marker = static_cast<std::int16_t>(game.game_marker);
-    state.menu_mode = "NO";
+    state.menu_mode = kMenuModeReset;
 
     if (g == Game::Loto6) state.count(g) = clamp16(text_value(state.setting(game.settings_draw_count)));
     int const n = state.count(g);
@@ -65,19 +46,8 @@ void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
         state.anchor_left = clamp16(start.left());
     }
 
-    ui::Form& menu = runtime.form(game.menu_form);
-    menu.set_top(0);
-    menu.set_left(game.menu_left);
-    menu.show();
-
-    std::string_view const trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
-    std::string status = trouble.empty() ? menu_status_text(state, game) : std::string(trouble);
-    if (g == Game::Loto7) status = std::string(10, ' ') + status;
-    menu.control<ui::Label>(game.status_label).set_caption(status);
-    show_draw_in_labels(menu, state, n);
-    menu.control<ui::TextBox>("Text1").set_text(format_4(n + 1));
-    state.setting(9) = count_form(n + 1);
-    menu.control<ui::CommandButton>("Command4").set_focus();
+    runtime.form_as<GameMenu>(game.menu_form).show_after_switch(n, loaded);
+    state.setting(kEntryNextDrawMark) = count_form(n + 1);
 }
 
 }  // namespace shell

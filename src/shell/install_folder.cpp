@@ -42,11 +42,13 @@ std::int64_t copy_records(platform::Drive& drive, std::string const& copy, GameP
 
 MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update) {
     MergeOutcome out;
-    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[4].empty()) return out;
+    if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[kEntryVersionText].empty()) return out;
     std::string const& folder = state.install_folder;
-    if (text_number(state.setting(4)) < text_number(update[4])) {
-        state.setting(4) = update[4];
-        drive.delete_file(folder + "LotoPSW.lot");
+    if (text_number(state.setting(kEntryVersionText)) < text_number(update[kEntryVersionText])) {
+        state.setting(kEntryVersionText) = update[kEntryVersionText];
+        // A settings copy that stays is ignored: its version is no longer newer, so the next
+        // start-up takes nothing from it, and END removes it.
+        static_cast<void>(drive.delete_file(folder + "LotoPSW.lot"));
         out.taken = true;
     }
     bool replaced_draws = false;
@@ -71,8 +73,10 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     // A draw copy goes only once the settings file counts its draws. Should that write fail,
     // the next start-up takes the copy over again, instead of leaving draws on disk that no
     // count names and that the next stored draw would overwrite.
+    // A draw copy that stays is ignored: its count is no longer larger, so the next start-up
+    // takes nothing from it, and END removes it.
     if (replaced_draws && write_settings(drive, state).ok())
-        for (std::string const& copy : taken_copies) drive.delete_file(copy);
+        for (std::string const& copy : taken_copies) static_cast<void>(drive.delete_file(copy));
     return out;
 }
 

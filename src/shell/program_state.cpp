@@ -1,6 +1,6 @@
 #include "shell/program_state.hpp"
 
-#include <charconv>
+#include "platform/number.hpp"
 
 namespace shell {
 namespace {
@@ -16,8 +16,9 @@ bool take_call(std::string_view& text, std::string_view name, std::string_view& 
 }
 
 bool to_int(std::string_view text, long& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
+    std::optional<long> const value = platform::parse_number<long>(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 std::optional<std::string> game_value(std::string_view arg, std::array<std::int16_t, 3> const& values) {

@@ -17,6 +17,22 @@ namespace shell {
 inline constexpr int kSettingsEntries = 20;
 inline constexpr int kWindowSlots = 100;
 
+// The SettingsTable entries that the program reads or writes by name. The entries of one game
+// (its DrawCount, DrawRange, PredictionRecordCount, LastEntryStamp) are in its profile; every
+// other entry is carried through unchanged.
+inline constexpr int kEntryUserName = 2;
+inline constexpr int kEntryUserNameDate = 3;
+inline constexpr int kEntryVersionText = 4;
+inline constexpr int kEntryNextDrawMark = 9;  // one value for the three games
+
+// The texts of MenuMode, one mode shared by the windows of the three games. Only the draw
+// stores (against kMenuModeCorrecting) and the statistics buttons (against kMenuModeStatistics)
+// read it; kMenuModeReset means the same as kMenuModeNone.
+inline constexpr std::string_view kMenuModeCorrecting = "XX";  // the next store rewrites the typed draw
+inline constexpr std::string_view kMenuModeStatistics = "ON";
+inline constexpr std::string_view kMenuModeReset = "NO";
+inline constexpr std::string_view kMenuModeNone = "";
+
 struct ProgramState {
     // SettingsTable: entries 1..20 (index 0 unused). Empty before start-up.
     std::vector<std::string> settings;
@@ -47,6 +63,10 @@ struct ProgramState {
     std::vector<std::string> saved_predictions_a, saved_predictions_b, saved_predictions_c;
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
+
+    // What the last END could not write, back up or remove, one line each ("settings: ...");
+    // empty when every step worked.
+    std::vector<std::string> end_failures;
 
     std::string& setting(int entry) { return settings.at(entry); }
     std::string const& setting(int entry) const { return settings.at(entry); }

@@ -110,7 +110,7 @@ void ShortExplanationWindow::show_beside_start() {
     for (std::string& line : read_explanation(runtime().drive(), m_state.install_folder)) List1.add_item(std::move(line));
     show();
 
-    std::string const& name = m_state.setting(2);
+    std::string const& name = m_state.setting(kEntryUserName);
     if (name != kUnsetName) {
         Text1.set_text(name);
         // Without loaded settings the start window keeps saying so instead of an empty name.
@@ -133,13 +133,13 @@ void ShortExplanationWindow::store_name() {
     // The start window is referred to first: should it have to be created again, its
     // start-up reloads the settings, which must not undo the name typed here.
     ui::Form& start = rt.form("Form1");
-    m_state.setting(2) = Text1.text();
+    m_state.setting(kEntryUserName) = Text1.text();
     platform::DateTime const now = rt.clock().now();
     std::string const date = name_date({now.year, now.month, now.day, now.hour, now.minute, now.second});
 
-    start.control<ui::Label>("Label3").set_caption(m_state.setting(2));
+    start.control<ui::Label>("Label3").set_caption(m_state.setting(kEntryUserName));
     start.control<ui::Label>("Label4").set_caption(date);
-    m_state.setting(3) = date;
+    m_state.setting(kEntryUserNameDate) = date;
     start.control<ui::CommandButton>("Command4").set_focus();
 
     // The name stays in memory either way; the box says when the file does not hold it.

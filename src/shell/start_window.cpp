@@ -88,8 +88,10 @@ void StartWindow::Form_Load() {
 
     probe_install_folder(drive, s, Probe::A);
 
-    // Leftovers of writes that a killed process never finished.
-    for (std::string const& folder : {s.install_folder, s.backup_folder}) drive.remove_stale_temporaries(folder);
+    // Leftovers of writes that a killed process never finished. One that cannot be removed is
+    // ignored: nothing reads it, it holds no user's data, and the next start-up tries again.
+    for (std::string const& folder : {s.install_folder, s.backup_folder})
+        static_cast<void>(drive.remove_stale_temporaries(folder));
 
     bool update_refused = false;
     if (holds_exactly(drive, s.install_folder, kSettingsCopyName)) {
@@ -105,9 +107,9 @@ void StartWindow::Form_Load() {
 
     // A merge into settings that were not loaded would replace draw files under counts that
     // could never be saved.
-    if (s.settings_loaded && !update[4].empty()) update_refused = update_merge(drive, s, update).refused;
+    if (s.settings_loaded && !update[kEntryVersionText].empty()) update_refused = update_merge(drive, s, update).refused;
 
-    s.version_text = s.setting(4);
+    s.version_text = s.setting(kEntryVersionText);
     for (Game g : kGames) s.count(g) = clamp16(text_value(s.setting(profile(g).settings_draw_count)));
 
     auto positions = drive.read_file(s.install_folder + std::string(kPositionsName));
@@ -122,9 +124,14 @@ void StartWindow::Form_Load() {
     set_width(5050);
     show();
 
-    Label3.set_caption(s.settings_loaded ? s.setting(2) : std::string(kNotLoadedMessage));
-    Label4.set_caption(update_refused ? std::string(kUpdateRefusedMessage) : s.setting(3));
+    Label3.set_caption(s.settings_loaded ? s.setting(kEntryUserName) : std::string(kNotLoadedMessage));
+    Label4.set_caption(update_refused ? std::string(kUpdateRefusedMessage) : s.setting(kEntryUserNameDate));
     Label5.set_caption(s.version_text);
+}
+
+std::string_view StartWindow::game_button(Game game) {
+    constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command5"};
+    return kButtons[static_cast<std::size_t>(game)];
 }
 
 void StartWindow::title_bar_close() { Command3_Click(); }

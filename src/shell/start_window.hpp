@@ -18,6 +18,9 @@ public:
     // Shown in the date label when an update left by an installer could not be taken.
     static constexpr std::string_view kUpdateRefusedMessage = "更新未取込";
 
+    // The button that switches to a game: "Command1", "Command2" or "Command5".
+    static std::string_view game_button(Game game);
+
 private:
     void Command1_Click();  // LOTO-M
     void Command2_Click();  // LOTO-6

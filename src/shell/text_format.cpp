@@ -1,5 +1,7 @@
 #include "shell/text_format.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,40 +9,27 @@
 namespace shell {
 
 double text_number(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // The first fifteen digits are gathered in an integer: below 2^53 every step of the double
-    // arithmetic below is exact, so the value is the same, and most texts end here.
-    std::uint64_t whole = 0;
-    std::size_t const first = i;
-    for (; i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
-        whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    double value = static_cast<double>(whole);
-    bool any_digit = i > first;
+    std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());
+    bool const negative = start < text.size() && text[start] == '-';
+    if (start < text.size() && (text[start] == '+' || text[start] == '-')) ++start;
+    std::size_t end = start;
     bool seen_point = false;
-    double scale = 1;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            any_digit = true;
-            if (seen_point) {
-                scale /= 10;
-                value += (c - '0') * scale;
-            } else {
-                value = value * 10 + (c - '0');
-            }
-        } else if (c == '.' && !seen_point) {
+    for (; end < text.size(); ++end) {
+        if (text[end] == '.' && !seen_point)
             seen_point = true;
-        } else {
+        else if (text[end] < '0' || text[end] > '9')
             break;
-        }
     }
-    if (!any_digit) return 0;
+    std::string_view const number = text.substr(start, end - start);
+    if (number.find_first_of("0123456789") == std::string_view::npos) return 0;
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed).ec ==
+        std::errc::result_out_of_range) {
+        // More digits than a double holds: too large when a digit before the point is not 0,
+        // else too small.
+        bool const large = number.substr(0, number.find('.')).find_first_not_of('0') != std::string_view::npos;
+        value = large ? HUGE_VAL : 0.0;
+    }
     return negative ? -value : value;
 }
 

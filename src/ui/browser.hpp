@@ -16,7 +16,7 @@ public:
     virtual ~BrowserEngine() = default;
     virtual void navigate(std::string const& address) = 0;
     virtual bool busy() const = 0;
-    // The title of the page shown (the classic LocationName).
+    // The title of the page shown (its LocationName).
     virtual std::string location_name() const = 0;
 
     // Set by the control the engine serves; an engine calls it when a page has finished

@@ -4,7 +4,7 @@
 // Form::add and sets their callbacks to its handlers.
 //
 // Every setter that changes a value tells the runtime (and through it the view) which
-// property changed. Setters that the classic toolkit ties to an event (a text box's Text,
+// property changed. Setters that the forms model ties to an event (a text box's Text,
 // an option's Value, a scroll bar's Value) run that event at once, nested, before they
 // return.
 
@@ -82,7 +82,7 @@ public:
     // The Click handler of a kind that has one; null for the others.
     virtual std::function<void()> const* click_handler() const { return nullptr; }
 
-    // The properties of this kind by classic name ("Caption", "Text", "BackColor", ...).
+    // The properties of this kind by property name ("Caption", "Text", "BackColor", ...).
     virtual PropertyTable<Control> const& properties() const;
     // Access by name, for the scenario runner. `property` answers nullopt for a name the
     // control does not have; `set_property` answers false for such a name, a property that

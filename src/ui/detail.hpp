@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the window layer's sources: UTF-8 caret arithmetic and the
-// parsing of classic property values. Not part of the layer's interface.
+// parsing of property values. Not part of the layer's interface.
 
 #include <functional>
 #include <string>

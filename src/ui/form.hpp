@@ -80,7 +80,7 @@ public:
     }
     std::vector<Control*> controls() const;  // in creation order
 
-    // The window's properties by classic name, and access by name for the scenario runner
+    // The window's properties by property name, and access by name for the scenario runner
     // (as for controls).
     static PropertyTable<Form> const& properties();
     std::optional<std::string> property(std::string_view name) const { return read_property(properties(), *this, name); }

@@ -1,5 +1,5 @@
 #pragma once
-// Properties by their classic names. A change notification carries the property that changed,
+// Properties by their names in the forms model. A change notification carries the property that changed,
 // so that a listener updates only that; and every kind of control (and the window) has one
 // table of the properties code can read and write by name, which the scenario runner uses.
 

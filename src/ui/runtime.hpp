@@ -2,7 +2,7 @@
 // The runtime owns every window that exists, the virtual clock, the focus, the beep counter,
 // the program-wide mouse pointer and the random source. It is the one door for user input:
 // the Qt view and the scenario runner call its user_* functions, which run the handlers as
-// the classic toolkit would.
+// the forms model orders them.
 
 #include <cstdint>
 #include <functional>

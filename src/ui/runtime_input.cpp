@@ -1,5 +1,5 @@
 // User input: each entry point runs as one event and calls the handlers in the order the
-// classic toolkit does.
+// forms model sets.
 
 #include <algorithm>
 #include <optional>

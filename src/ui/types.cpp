@@ -2,13 +2,28 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "ui/detail.hpp"
 
+#include "platform/number.hpp"
 #include "platform/text.hpp"
 
 namespace ui {
+namespace {
+
+// Stores a number that was read; false when there is none.
+template <class Number>
+bool store(std::optional<Number> const& value, Number& out) {
+    if (value) out = *value;
+    return value.has_value();
+}
+
+// A property value may carry a '+' of its own before the digits.
+std::string_view without_plus(std::string_view text) {
+    return text.starts_with('+') && !text.substr(1).starts_with('-') ? text.substr(1) : text;
+}
+
+}  // namespace
 
 std::string color_text(Color c) {
     char buffer[16];
@@ -18,42 +33,24 @@ std::string color_text(Color c) {
 
 bool parse_color(std::string const& text, Color& out) {
     std::string_view s = text;
+    int base = 10;
     if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
         s.remove_prefix(2);
-        // A trailing '&' marks a long literal in the classic notation.
+        // A trailing '&' marks a long literal in the hexadecimal notation.
         if (!s.empty() && s.back() == '&') s.remove_suffix(1);
-        if (s.empty() || s.size() > 8) return false;
-        Color value = 0;
-        for (char ch : s) {
-            if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
-            int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
-                                                                     : std::toupper(static_cast<unsigned char>(ch)) - 'A' + 10;
-            value = value * 16 + static_cast<Color>(digit);
-        }
-        out = value;
-        return true;
+        base = 16;
     }
-    if (s.empty() || s.size() > 10) return false;
-    unsigned long long value = 0;
-    for (char ch : s) {
-        if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-        value = value * 10 + static_cast<unsigned>(ch - '0');
-    }
-    if (value > 0xFFFFFFFFull) return false;
-    out = static_cast<Color>(value);
-    return true;
+    return store(platform::parse_number<Color>(s, base), out);
 }
 
 namespace detail {
 
-// The characters come from the platform's UTF-8 reading, which keeps a broken byte as a
+// The characters are counted as the platform reads UTF-8, which keeps a broken byte as a
 // character of its own, so the caret arithmetic and the text agree byte for byte.
-int utf8_length(std::string_view text) { return static_cast<int>(platform::utf8_to_u32(text).size()); }
+int utf8_length(std::string_view text) { return static_cast<int>(platform::utf8_length(text)); }
 
 std::size_t utf8_offset(std::string_view text, int index) {
-    std::u32string const chars = platform::utf8_to_u32(text);
-    std::size_t const count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, chars.size());
-    return platform::u32_to_utf8(std::u32string_view(chars).substr(0, count)).size();
+    return platform::utf8_offset(text, static_cast<std::size_t>(std::max(index, 0)));
 }
 
 bool iequals(std::string_view a, std::string_view b) {
@@ -64,21 +61,7 @@ bool iequals(std::string_view a, std::string_view b) {
 }
 
 bool parse_int(std::string_view text, int& out) {
-    bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 10) return false;
-    long long value = 0;
-    for (char ch : text) {
-        if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-        value = value * 10 + (ch - '0');
-    }
-    if (negative) value = -value;
-    if (value < -2147483648LL || value > 2147483647LL) return false;
-    out = static_cast<int>(value);
-    return true;
+    return store(platform::parse_number<int>(without_plus(text)), out);
 }
 
 bool parse_bool(std::string_view text, bool& out) {
@@ -97,13 +80,7 @@ bool parse_bool(std::string_view text, bool& out) {
 }
 
 bool parse_double(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    std::string copy(text);
-    char* end = nullptr;
-    double value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size()) return false;
-    out = value;
-    return true;
+    return store(platform::parse_number<double>(without_plus(text)), out);
 }
 
 int list_item_index(std::string_view name) {

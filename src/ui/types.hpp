@@ -56,7 +56,7 @@ struct FrameMetrics {
     static constexpr int kExtraHeightWithoutTitle = 2 * kBorder;  // a window without a title bar
 };
 
-// Classic text forms of values, as the scenario runner prints them.
+// The text forms of values, as the scenario runner prints them.
 std::string color_text(Color c);               // "&H00C0FFFF"
 bool parse_color(std::string const& text, Color& out);  // "&H00C0FFFF", "&HC0FFFF", decimal
 inline const char* bool_text(bool b) { return b ? "True" : "False"; }

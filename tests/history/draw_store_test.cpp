@@ -9,7 +9,7 @@
 #include "menu_fixture.hpp"
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
-#include "shell/game_switch.hpp"
+#include "history/menu_status.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -359,7 +359,7 @@ TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     write_host("LotoD6.dat", read_host("LotoD6.dat").substr(0, 2 * 16 + 5));
     start();
     switch_to(Game::Loto6);
-    EXPECT_EQ(status(Game::Loto6), shell::kDrawFileShort);
+    EXPECT_EQ(status(Game::Loto6), history::kDrawFileShort);
     EXPECT_EQ(state().history.draw_line(3), "");
     std::string const settings_before = file("LOTOPSW.dat");
     std::string const draws_before = file("LotoD6.dat");
@@ -367,7 +367,7 @@ TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     click("Form9", "Command6");
     type("03111725304108");
     enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(shell::kDrawFileShort));
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(history::kDrawFileShort));
     EXPECT_EQ(file("LotoD6.dat"), draws_before);
     EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
     EXPECT_EQ(state().count(Game::Loto6), 4);

@@ -1,5 +1,6 @@
 #include "menu_fixture.hpp"
 
+#include "shell/start_window.hpp"
 #include "ui/runtime.hpp"
 
 namespace history_test {
@@ -17,7 +18,7 @@ void MenuTest::click(std::string_view form_name, std::string_view control) {
     rt().user_click(*form(form_name).find_control(control));
 }
 
-void MenuTest::switch_to(shell::Game g) { click("Form1", shell::profile(g).start_button); }
+void MenuTest::switch_to(shell::Game g) { click("Form1", shell::StartWindow::game_button(g)); }
 
 void MenuTest::enter_mode(shell::Game g) {
     switch_to(g);

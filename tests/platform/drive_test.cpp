@@ -160,39 +160,11 @@ TEST_F(PlatformDrive, RecordsGrowWithZeroBytesAndReadBeyondTheEndAsPadding) {
     EXPECT_EQ(partial.value.bytes, std::string(1, '\0') + "CCCC" + std::string(2, '\0'));
     EXPECT_TRUE(partial.value.beyond_end);
 
-    auto const all = drive.read_records(path, 4, 4);
-    ASSERT_TRUE(all.ok());
-    ASSERT_EQ(all.value.size(), 4u);
-    EXPECT_EQ(all.value[0].bytes, "AAAA");
-    EXPECT_EQ(all.value[1].bytes, std::string(4, '\0'));
-    EXPECT_EQ(all.value[2].bytes, "CCCC");
-    EXPECT_FALSE(all.value[2].beyond_end);
-    EXPECT_TRUE(all.value[3].beyond_end);
-
     for (std::int64_t n : {0, -1})
         EXPECT_FALSE(drive.read_record(path, n, 4).ok()) << n;
     EXPECT_FALSE(drive.write_record(path, 0, "XXXX").ok());
-    EXPECT_FALSE(drive.read_records(path, -1, 4).ok());
     EXPECT_EQ(drive.read_record(R"(C:\NUMYOSO\none.dat)", 1, 4).status.code, Code::NotFound);
-    EXPECT_EQ(drive.read_records(R"(C:\NUMYOSO\none.dat)", 1, 4).status.code, Code::NotFound);
     EXPECT_EQ(host("NUMYOSO/LotoD6.dat"), "AAAA" + std::string(4, '\0') + "CCCC");
-}
-
-TEST_F(PlatformDrive, ReadsAFullHistoryInOnePass) {
-    constexpr int kCount = 32767, kLength = 16;
-    std::string file;
-    for (int n = 1; n <= kCount; ++n) {
-        std::string record = std::to_string(n);
-        record.resize(kLength, '.');
-        file += record;
-    }
-    put("LotoD6.dat", file);
-    auto const all = drive.read_records(R"(C:\LotoD6.dat)", kCount + 1, kLength);
-    ASSERT_TRUE(all.ok());
-    ASSERT_EQ(all.value.size(), std::size_t{kCount + 1});
-    EXPECT_EQ(all.value[kCount - 1].bytes, file.substr((kCount - 1) * kLength));
-    EXPECT_FALSE(all.value[kCount - 1].beyond_end);
-    EXPECT_TRUE(all.value[kCount].beyond_end);
 }
 
 // Each injected failure leaves the target as it was and no temporary file behind.
@@ -273,7 +245,6 @@ TEST_F(PlatformDrive, RefusesWhatIsNotARegularFile) {
     Case const cases[] = {
         {"read file", [&](Drive& d) { return d.read_file(path).status; }},
         {"read record", [&](Drive& d) { return d.read_record(path, 1, 16).status; }},
-        {"read records", [&](Drive& d) { return d.read_records(path, 3, 16).status; }},
         {"ensure file", [&](Drive& d) { return d.ensure_file(path); }},
         {"write file", [&](Drive& d) { return d.write_file(path, "x"); }},
         {"write record", [&](Drive& d) { return d.write_record(path, 1, "x"); }},
@@ -317,14 +288,6 @@ TEST_F(PlatformDrive, RemovesTheTemporariesOfWritersThatAreGone) {
               (std::set<std::string>{".numyoso-" + mine + "-18.tmp", ".numyoso-x-19.tmp", ".numyoso-" + dead + ".tmp",
                                      "keep.tmp", "LotoD6.dat", ".numyoso-" + dead + "-20.tmp"}));
     EXPECT_EQ(drive.remove_stale_temporaries(R"(C:\none\)").code, Code::NotFound);
-}
-
-TEST(PlatformSplitPath, GivesTheFolderWithItsBackslashAndTheName) {
-    using Pair = std::pair<std::string, std::string>;
-    EXPECT_EQ(platform::split_path(R"(C:\Program Files\NUMYOSO\LOTOPSW.dat)"),
-              (Pair{R"(C:\Program Files\NUMYOSO\)", "LOTOPSW.dat"}));
-    EXPECT_EQ(platform::split_path(R"(C:\TEMP\LOTO\)"), (Pair{R"(C:\TEMP\LOTO\)", ""}));
-    EXPECT_EQ(platform::split_path("setup.exe"), (Pair{"", "setup.exe"}));
 }
 
 TEST(PlatformDefaultRoot, FollowsXdgDataHome) {

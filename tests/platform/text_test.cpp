@@ -75,4 +75,22 @@ TEST(PlatformUtf8, SplitsIntoCharactersAndKeepsInvalidBytes) {
     EXPECT_EQ(platform::u32_to_utf8(platform::utf8_to_u32(kept(0x87))), kept(0x87));
 }
 
+TEST(PlatformUtf8, CountsAndFindsCharactersAsItSplitsThem) {
+    // Each text with where its characters start; a broken byte is a character of its own.
+    struct Case { std::string text; std::vector<std::size_t> starts; };
+    for (auto const& [text, starts] : {Case{"", {}},
+                                       {"ab", {0, 1}},
+                                       {"aあ😀", {0, 1, 4}},
+                                       {"\x80\x80", {0, 1}},             // lone continuation bytes
+                                       {"\xE3\x81x", {0, 1, 2}},         // a truncated sequence
+                                       {"x\xF0\x9F\x98", {0, 1, 2, 3}}}) {  // truncated at the end
+        EXPECT_EQ(platform::utf8_length(text), starts.size()) << text;
+        EXPECT_EQ(platform::utf8_length(text), platform::utf8_to_u32(text).size()) << text;
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            EXPECT_EQ(platform::utf8_offset(text, i), starts[i]) << text << " at " << i;
+        EXPECT_EQ(platform::utf8_offset(text, starts.size()), text.size()) << text;
+        EXPECT_EQ(platform::utf8_offset(text, starts.size() + 5), text.size()) << text;
+    }
+}
+
 }  // namespace

@@ -96,7 +96,7 @@ TEST_P(DamagedFiles, NoGoodFileIsReplacedAndTheStartWindowSaysSo) {
     t.write(kInstall + "LotoD6.dat", loto6_records(3));
     t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
     // The backup set of an earlier END.
-    t.drive.create_folder(kBackup);
+    must(t.drive.create_folder(kBackup));
     t.write(kBackup + "LOTOPSW.lot", settings_bytes(default_settings(1, 2, 1)));
     t.write(kBackup + "LotoDm.lot", record(1, "010203040506"));
     t.write(kBackup + "LotoD6.lot", loto6_records(2));
@@ -105,7 +105,7 @@ TEST_P(DamagedFiles, NoGoodFileIsReplacedAndTheStartWindowSaysSo) {
         if (bytes)
             t.write(path, *bytes);
         else
-            t.drive.delete_file(path);
+            must(t.drive.delete_file(path));
     }
     std::map<std::string, std::optional<std::string>> before;
     for (auto const& path : c.kept)

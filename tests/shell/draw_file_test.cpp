@@ -2,7 +2,7 @@
 
 #include "fixture.hpp"
 #include "shell/draw_file.hpp"
-#include "shell/game_switch.hpp"
+#include "history/menu_status.hpp"
 
 using namespace testing_support;
 
@@ -51,7 +51,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     t.install(default_settings(0, 3, 2));
     // LOTO6 counts 3 draws but its file ends inside the second record.
     t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "0203"));
-    t.drive.delete_file(kInstall + "LotoD7.dat");
+    must(t.drive.delete_file(kInstall + "LotoD7.dat"));
     app::Program p(t.options());
     p.start();
 
@@ -62,7 +62,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label1").caption(), "0003");
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label2").caption(), "");
     // The status line says that draws are missing, in place of the draw day.
-    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), shell::kDrawFileShort);
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), history::kDrawFileShort);
 
     press(p, "Command5");
     EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.dat"));
@@ -70,12 +70,12 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.state().history.draw_line(2), "");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::TextBox>("Text1").text(), "0003");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::Label>("Label22").caption(),
-              std::string(10, ' ') + std::string(shell::kDrawFileShort));
+              std::string(10, ' ') + std::string(history::kDrawFileShort));
 
     // Mini counts no draw, so its empty file is whole.
     press(p, "Command1");
     EXPECT_EQ(p.runtime().form("Form5").control<ui::Label>("Label16").caption(),
-              shell::menu_status_text(p.state(), shell::profile(shell::Game::Mini)));
+              history::menu_status_text(p.state(), shell::profile(shell::Game::Mini)));
 }
 
 TEST(DrawFile, ColumnsEightAndNineOutliveASwitchAwayFromLoto7) {
@@ -117,7 +117,7 @@ TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
     p.start();
     ui::Form& form1 = p.runtime().form("Form1");
     press(p, "Command2");  // a menu opens
-    t.drive.delete_file(kInstall + "LOTOPSW.dat");
+    must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
     press(p, "Command1");
     EXPECT_EQ(p.runtime().forms().size(), 1u);
     EXPECT_EQ(p.runtime().forms()[0], &form1);
@@ -128,16 +128,16 @@ TEST(DrawFile, SwitchStopsSilentlyWithoutASettingsFile) {
 TEST(DrawFile, AnUnreadableDrawFileIsSaidSoInTheMenu) {
     TestDrive t("drawfile-unreadable");
     t.install(default_settings(0, 2, 0));
-    t.drive.delete_file(kInstall + "LotoD6.dat");
-    t.drive.create_folder(kInstall + "LotoD6.dat");  // a folder where the file should be
+    must(t.drive.delete_file(kInstall + "LotoD6.dat"));
+    must(t.drive.create_folder(kInstall + "LotoD6.dat"));  // a folder where the file should be
     app::Program p(t.options());
     p.start();
     press(p, "Command2");
     ui::Form& menu = p.runtime().form("Form9");
-    EXPECT_EQ(menu.control<ui::Label>("Label18").caption(), shell::kDrawFileUnreadable);
+    EXPECT_EQ(menu.control<ui::Label>("Label18").caption(), history::kDrawFileUnreadable);
     EXPECT_EQ(p.state().history.draw_line(1), "");
     // 入終 reads the file again and says the same.
     menu.control<ui::TextBox>("Text1").set_text("7");
     p.runtime().user_click(p.runtime().form("Form9").control<ui::CommandButton>("Command7"));
-    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), shell::kDrawFileUnreadable);
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), history::kDrawFileUnreadable);
 }

@@ -31,7 +31,7 @@ TEST(End, WritesSettingsAndPositionsAndBacksUp) {
     t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings()));
     t.write(kInstall + "LotoD6.lot", "old copy");
     t.write(kInstall + "lotoxx.LOT", "stray copy");
-    t.drive.create_folder("C:\\TEMP\\LOTO\\");
+    must(t.drive.create_folder("C:\\TEMP\\LOTO\\"));
     t.write("C:\\TEMP\\LOTO\\setup.exe", "x");
     t.write("C:\\TEMP\\LOTO\\data.cab", "y");
 
@@ -42,6 +42,7 @@ TEST(End, WritesSettingsAndPositionsAndBacksUp) {
 
     EXPECT_TRUE(p.runtime().ended());
     EXPECT_TRUE(p.runtime().forms().empty());
+    EXPECT_TRUE(p.failures().empty());
     auto expected = s;
     expected[4] = " 12";
     expected[5] = " 0";
@@ -69,7 +70,7 @@ TEST(End, CopiesAndInstallerStayWithoutTheirExactMarkers) {
     t.install();
     t.write(kInstall + "lotopsw.LOT", "settings copy under another case");
     t.write(kInstall + "LotoDm.lot", "draw copy");
-    t.drive.create_folder("C:\\TEMP\\LOTO\\");
+    must(t.drive.create_folder("C:\\TEMP\\LOTO\\"));
     t.write("C:\\TEMP\\LOTO\\SETUP.EXE", "x");
     app::Program p(t.options());
     p.start();
@@ -81,10 +82,10 @@ TEST(End, CopiesAndInstallerStayWithoutTheirExactMarkers) {
 TEST(End, NeverReplacesABackupWithLessThanItShouldHold) {
     TestDrive t("end-keeps-backup");
     t.install(default_settings(2, 3, 0));
-    t.drive.create_folder(kBackup);
+    must(t.drive.create_folder(kBackup));
     t.write(kBackup + "LotoDm.lot", "older mini backup");
     t.write(kBackup + "LotoD6.lot", "older loto6 backup");
-    t.drive.delete_file(kInstall + "LotoDm.dat");  // missing draw file
+    must(t.drive.delete_file(kInstall + "LotoDm.dat"));  // missing draw file
     // LotoD6.dat is empty although three draws are counted.
     app::Program p(t.options());
     p.start();
@@ -109,6 +110,9 @@ TEST(End, FailedStepsDoNotStopTheLaterOnes) {
     EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), record(1, "010203040506"));
     EXPECT_EQ(t.read(kInstall + "LOTOADOR.dat").substr(0, 7), "999,20\r");
     EXPECT_TRUE(p.runtime().ended());
+    // The failed step is reported, and only that one.
+    ASSERT_EQ(p.failures().size(), 1u);
+    EXPECT_EQ(p.failures()[0].rfind("settings: ", 0), 0u) << p.failures()[0];
 }
 
 TEST(End, EscAndTheTitleBarCloseBothPressEnd) {
@@ -140,7 +144,7 @@ TEST(End, BackupSetAgreesWhicheverWriteFails) {
         t.write(kInstall + "LotoDm.dat", record(1, "010203040506") + record(2, "020304050607"));
         t.write(kInstall + "LotoD6.dat", d6 + record(3, "03040506070809"));
         t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
-        t.drive.create_folder(kBackup);
+        must(t.drive.create_folder(kBackup));
         t.write(kBackup + "LOTOPSW.lot", settings_bytes(default_settings(1, 2, 1)));
         t.write(kBackup + "LotoDm.lot", record(1, "010203040506"));
         t.write(kBackup + "LotoD6.lot", d6);
@@ -150,6 +154,8 @@ TEST(End, BackupSetAgreesWhicheverWriteFails) {
         p.start();
         p.drive().set_faults({.fail_write_number = n});
         press_end(p);
+        // Every failed write is reported; with none failing (the last round), none is.
+        EXPECT_EQ(p.failures().empty(), n > kEndWrites);
         auto const counted = shell::parse_settings(t.read(kBackup + "LOTOPSW.lot")).entries;
         for (shell::Game g : shell::kGames) {
             auto const& game = shell::profile(g);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixture.hpp"
+#include "history/menu_status.hpp"
 #include "shell/game_switch.hpp"
 #include "shell/start_window.hpp"
 
@@ -42,7 +43,7 @@ TEST(HostileFiles, AFifoInPlaceOfADataFileIsUnreadableAndNeverWaitedFor) {
          }},
         {"LOTOADOR.dat", [](app::Program&) {}, [](app::Program& p) { EXPECT_EQ(p.state().slot_top[1], 0); }},
         {"LotoD6.dat", [](app::Program& p) { click(p, "Form1", "Command2"); },
-         [](app::Program& p) { EXPECT_EQ(caption(p, "Form9", "Label18"), shell::kDrawFileUnreadable); }},
+         [](app::Program& p) { EXPECT_EQ(caption(p, "Form9", "Label18"), history::kDrawFileUnreadable); }},
         {"READMLOTO.msg", [](app::Program& p) { click(p, "Form1", "Command4"); },
          [](app::Program& p) { EXPECT_TRUE(p.runtime().form("Form17").visible()); }},
     };

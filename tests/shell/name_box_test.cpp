@@ -113,7 +113,7 @@ class ANameThatCannotBeSavedIsKeptAndTheBoxSaysSo : public Rows<NameBox, NotSave
 
 TEST_P(ANameThatCannotBeSavedIsKeptAndTheBoxSaysSo, Row) {
     auto const& c = GetParam();
-    if (!c.settings_file) t.drive.delete_file(kInstall + "LOTOPSW.dat");
+    if (!c.settings_file) must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
     std::string const before = t.read(kInstall + "LOTOPSW.dat");
     open();
     if (c.disk_full) program().drive().set_faults({.disk_full = true});

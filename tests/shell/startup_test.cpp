@@ -33,11 +33,24 @@ TEST(StartUp, FirstStartLaysOutTheInstallFolderAndShowsTheStartWindow) {
         EXPECT_TRUE(t.drive.file_exists(kInstall + f)) << f;
     EXPECT_EQ(p.state().count(shell::Game::Loto6), 0);
     EXPECT_TRUE(p.state().settings_loaded);
+    EXPECT_TRUE(p.failures().empty());
+}
+
+TEST(StartUp, AnInstallFileThatCannotBeWrittenIsReportedAndTheOthersAreStillLaidOut) {
+    TestDrive t("first-start-fails");
+    app::Program p(t.options());
+    p.drive().set_faults({.fail_write_number = 2});  // the settings file, second of the install files
+    p.start();
+    ASSERT_EQ(p.failures().size(), 1u);
+    EXPECT_EQ(p.failures()[0].rfind("LOTOPSW.dat: ", 0), 0u) << p.failures()[0];
+    EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.dat"));
+    for (auto f : {"LOTOADOR.dat", "LotoDm.dat", "READMLOTO.msg"}) EXPECT_TRUE(t.drive.file_exists(kInstall + f)) << f;
+    EXPECT_EQ(caption(p, "Label3"), shell::StartWindow::kNotLoadedMessage);
 }
 
 TEST(StartUp, NeverWritesIntoAnExistingFolder) {
     TestDrive t("existing");
-    t.drive.create_folder("C:\\Program Files\\NUMYOSO\\");
+    must(t.drive.create_folder("C:\\Program Files\\NUMYOSO\\"));
     t.write("C:\\Program Files\\NUMYOSO\\mine.txt", "x");
     app::Program p(t.options());
     p.start();
@@ -68,7 +81,7 @@ TEST(StartUp, RemovesWhatKilledWritesLeftBehind) {
     TestDrive t("leftovers");
     t.install();
     std::string const backup = "C:\\Program Files (x86)\\LOTOTMP\\";
-    t.drive.create_folder(backup);
+    must(t.drive.create_folder(backup));
     pid_t const gone = ::fork();
     if (gone == 0) ::_exit(0);
     ASSERT_GT(gone, 0);
@@ -103,11 +116,11 @@ TEST(InstallFolderProbe, FormsAndLetterCase) {
     for (auto const& c : cases) {
         TestDrive t(std::string("probe-") + c.name);
         if (c.x86_file) {
-            t.drive.create_folder(kInstall);
+            must(t.drive.create_folder(kInstall));
             t.write(kInstall + c.x86_file, "");
         }
         if (c.plain_file) {
-            t.drive.create_folder(plain);
+            must(t.drive.create_folder(plain));
             t.write(plain + c.plain_file, "");
         }
         shell::ProgramState s;

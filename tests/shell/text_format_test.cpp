@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "shell/text_format.hpp"
 
 using namespace shell;
@@ -18,6 +21,10 @@ TEST(TextValue, TakesTheLeadingNumberRoundedHalfToEven) {
 TEST(TextValue, ExactNumberKeepsTheFraction) {
     EXPECT_DOUBLE_EQ(text_number(" 3.70abc"), 3.7);
     EXPECT_DOUBLE_EQ(text_number("0124"), 124);
+    // More digits than a double holds: beyond the largest double, or below the smallest.
+    EXPECT_EQ(text_number(std::string(400, '9') + ".5"), HUGE_VAL);
+    EXPECT_EQ(text_number("-" + std::string(400, '9')), -HUGE_VAL);
+    EXPECT_EQ(text_number("0." + std::string(400, '0') + "1"), 0.0);
 }
 
 TEST(TextFormats, NumbersDrawNumbersAndCounts) {

@@ -21,6 +21,11 @@
 
 namespace testing_support {
 
+// A step that lays out a test's drive must work: a failure throws, which fails the test.
+inline void must(platform::Status const& status) {
+    if (!status.ok()) throw std::runtime_error("a test's file step failed: " + status.message);
+}
+
 // Settings file bytes from 20 UTF-8 entries (entries[0] is entry 1).
 inline std::string settings_bytes(std::vector<std::string> const& entries) {
     std::string text;
@@ -61,13 +66,13 @@ struct TestDrive {
     explicit TestDrive(std::string const& name) : folder(name) {}
 
     void install(std::vector<std::string> const& settings = default_settings()) {
-        drive.create_folder(kInstall);
-        drive.write_file(kInstall + "LOTOPSW.dat", settings_bytes(settings));
-        drive.write_file(kInstall + "LOTOADOR.dat", positions_bytes());
-        for (auto f : {"LotoDm.dat", "LotoD6.dat", "LotoD7.dat"}) drive.write_file(kInstall + f, "");
+        must(drive.create_folder(kInstall));
+        must(drive.write_file(kInstall + "LOTOPSW.dat", settings_bytes(settings)));
+        must(drive.write_file(kInstall + "LOTOADOR.dat", positions_bytes()));
+        for (auto f : {"LotoDm.dat", "LotoD6.dat", "LotoD7.dat"}) must(drive.write_file(kInstall + f, ""));
     }
     std::string read(std::string const& win_path) { return drive.read_file(win_path).value; }
-    void write(std::string const& win_path, std::string const& bytes) { drive.write_file(win_path, bytes); }
+    void write(std::string const& win_path, std::string const& bytes) { must(drive.write_file(win_path, bytes)); }
 
     // Copies tests/fixtures/NAME onto the drive (its tree mirrors drive C:).
     void copy_fixture(std::string const& name) {

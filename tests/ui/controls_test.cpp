@@ -116,7 +116,7 @@ TEST_F(UiTest, PictureBoxKeepsPrintedLinesWithColourAndPlace) {
     EXPECT_EQ(p.current_y(), 0);
 }
 
-TEST_F(UiTest, PropertiesReadAndWriteByClassicName) {
+TEST_F(UiTest, PropertiesReadAndWriteByName) {
     TestWindow& w = shown("Form9");
     w.Command1.set_face({"入力", 0x00FFFFFF, 0x00008000});
     take_log();

@@ -1,0 +1,110 @@
+#include "history/list_layout.hpp"
+
+namespace history {
+namespace {
+
+constexpr ui::Color kDarkBlue = 0x00C00000;
+constexpr ui::Color kRed = 0x000000FF;
+constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+constexpr FontStyle kMincho{"ＭＳ 明朝", 9.75, true};
+constexpr FontStyle kGothic{"ＭＳ ゴシック", 9.75, true};
+
+constexpr CaptionLabel header(std::string_view name, std::string_view caption, int left, int width, FontStyle font) {
+    return {name, caption, {left, 600, width, 240}, kDarkBlue, ui::Align::Left, font};
+}
+constexpr CaptionLabel title(std::string_view name, int left, int width) {
+    return {name, "当選番号", {left, 120, width, 255}, kRed, ui::Align::Center, kTitleFont};
+}
+constexpr CaptionLabel draw_caption(std::string_view name, std::string_view caption, int left) {
+    return {name, caption, {left, 600, 495, 135}, kDarkBlue, ui::Align::Left, kSmallFont};
+}
+constexpr CaptionLabel box_caption(std::string_view name) {
+    return {name, "回数番号", {840, 3120, 1095, 255}, kDarkBlue, ui::Align::Left, kSmallFont};
+}
+
+constexpr CaptionLabel kMiniHeaders[] = {header("Label3", "1  2  3  4  5  Bn", 960, 2295, kMincho)};
+constexpr CaptionLabel kLoto6Headers[] = {
+    header("Label1", "1  2  3  4  5  6 ", 960, 2055, kGothic),
+    header("Label5", "Bn", 3080, 375, kGothic),
+};
+constexpr CaptionLabel kLoto7Headers[] = {
+    header("Label5", "1  2  3  4  5  6  7 ", 960, 2415, kGothic),
+    header("Label6", "B1", 3400, 375, kGothic),
+    header("Label4", "B2", 3770, 375, kGothic),
+};
+
+constexpr std::array<ListLayout, 3> kLayouts{{
+    {
+        .client_width = 3405,
+        .back = 0x00FFFFC0,
+        .logo = "Picture3",
+        .title = title("Label1", 1200, 1095),
+        .draw_caption = draw_caption("Label2", "回 数", 200),
+        .headers = kMiniHeaders,
+        .list_width = 3135,
+        .list_font = kMincho,
+        .draw_box_back = 0x00C0FFC0,
+        .box_caption = box_caption("Label4"),
+        .first_button = "Command2",
+        .last_button = "Command3",
+        .check_button = "Command4",
+        .close_button = "Command1",
+        .step_left = 480,
+        .wide_left = 1920,
+        .face_letters = kDarkBlue,
+        .check_first_label = 1,
+        .timer_from_creation = false,
+        .close_stops_timer = false,
+    },
+    {
+        .client_width = 3750,
+        .back = 0x00C0FFC0,
+        .logo = "Picture4",
+        .title = title("Label2", 1320, 1335),
+        .draw_caption = draw_caption("Label3", "回 数", 240),
+        .headers = kLoto6Headers,
+        .list_width = 3500,
+        .list_font = kGothic,
+        .draw_box_back = 0x00FFFFC0,
+        .box_caption = box_caption("Label4"),
+        .first_button = "Command1",
+        .last_button = "Command3",
+        .check_button = "Command4",
+        .close_button = "Command2",
+        .step_left = 600,
+        .wide_left = 2040,
+        .face_letters = kDarkBlue,
+        .check_first_label = 1,
+        .timer_from_creation = true,
+        .close_stops_timer = false,
+    },
+    {
+        .client_width = 4500,
+        .back = 0x00FFC0C0,
+        .logo = "Picture4",
+        .title = title("Label2", 1680, 1335),
+        .draw_caption = draw_caption("Label1", "回数", 240),
+        .headers = kLoto7Headers,
+        .list_width = 4215,
+        .list_font = kGothic,
+        .draw_box_back = 0x00FFFFC0,
+        .box_caption = box_caption("Label3"),
+        .first_button = "Command1",
+        .last_button = "Command3",
+        .check_button = "Command4",
+        .close_button = "Command2",
+        .step_left = 1080,
+        .wide_left = 2760,
+        .face_letters = kDarkBlue,
+        .check_first_label = 3,
+        .timer_from_creation = true,
+        .close_stops_timer = true,
+    },
+}};
+
+}  // namespace
+
+ListLayout const& list_layout(shell::Game game) { return kLayouts[static_cast<std::size_t>(game)]; }
+
+}  // namespace history

@@ -1,0 +1,47 @@
+#pragma once
+// The history list windows (Form4, Form10, Form18) as data: their geometry, colours, fonts
+// and the few behaviours in which the three games differ.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "history/menu_layout.hpp"
+#include "shell/game_profile.hpp"
+#include "ui/types.hpp"
+
+namespace history {
+
+struct ListLayout {
+    int client_width;
+    ui::Color back;
+    std::string_view logo;            // the picture box with the program's logo icon
+    CaptionLabel title;               // "当選番号"
+    CaptionLabel draw_caption;        // over the draw numbers
+    std::span<CaptionLabel const> headers;  // over the numbers of the lines
+    int list_width;
+    FontStyle list_font;              // the list's and the headers' fixed-pitch font
+    ui::Color draw_box_back;
+    CaptionLabel box_caption;         // "回数番号" under the draw-number box
+
+    // The four buttons: 上 and 下 at step_left, 当選確認 and CLS at wide_left.
+    std::string_view first_button, last_button, check_button, close_button;
+    int step_left, wide_left;
+    ui::Color face_letters;
+
+    int check_first_label;     // the check window's label of field 1: Label1 or Label3
+    bool timer_from_creation;  // else the opener starts it
+    bool close_stops_timer;    // CLS stops Timer1 before it closes the window
+};
+
+inline constexpr int kListTop = 840, kListHeight = 2010;
+inline constexpr int kListBoxTop = 3000;
+inline constexpr int kStepTop = 3480, kWideTop = 3960;
+inline constexpr ui::Color kListBack = 0x00C0FFFF;
+inline constexpr ui::Color kListText = 0x00FF0000;
+inline constexpr ui::Color kListBoxText = 0x00C00000;
+inline constexpr std::string_view kListTooltip = "訂正(On/Off)&当選確認";
+
+ListLayout const& list_layout(shell::Game game);
+
+}  // namespace history

@@ -1,0 +1,246 @@
+#include "history/list_window.hpp"
+
+#include "history/entry_rules.hpp"
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace history {
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kCorrectionMarker = 11;
+constexpr int kTimerInterval = 500;
+
+std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+// Field k of a history list line: two characters at 7 + 3 (k - 1), counted from 1.
+std::string line_field(std::string const& line, int k) {
+    auto const at = static_cast<std::size_t>(6 + 3 * (k - 1));
+    return at < line.size() ? line.substr(at, 2) : std::string();
+}
+
+bool begins_with_number(std::string_view text) {
+    std::string_view t = shell::trim_blanks(text);
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    if (!t.empty() && t.front() == '.') t.remove_prefix(1);
+    return !t.empty() && t.front() >= '0' && t.front() <= '9';
+}
+
+}  // namespace
+
+void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
+    list.clear();
+    for (int d = 1; d <= count; ++d) list.add_item(history_list_line(d, history.draw_line(d)));
+}
+
+HistoryListWindow::HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+    : ui::Form(runtime, std::string(game.history_form)), m_state(state), m_game(game), m_layout(list_layout(game.game)) {
+    build_design();
+    control<ui::CommandButton>(m_layout.first_button).on_click = [this] { first_click(); };
+    control<ui::CommandButton>(m_layout.last_button).on_click = [this] { last_click(); };
+    control<ui::CommandButton>(m_layout.check_button).on_click = [this] { Command4_Click(); };
+    control<ui::CommandButton>(m_layout.close_button).on_click = [this] { close_click(); };
+    m_list->on_mouse_down = [this](ui::MouseButton, int, int, int) { List1_MouseDown(); };
+    m_draw_box->on_key_press = [this](int& key) { Text1_KeyPress(key); };
+    m_draw_box->on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
+    m_timer->on_timer = [this] { Timer1_Timer(); };
+}
+
+void HistoryListWindow::build_design() {
+    ListLayout const& layout = m_layout;
+    set_caption("");
+    set_client_size(layout.client_width, 4575);
+    set_back_color(layout.back);
+
+    auto& logo = add<ui::PictureBox>(std::string(layout.logo), {120, 120, 390, 390});
+    logo.set_picture("icon");
+    logo.set_back_color(layout.back);
+    logo.set_border(false);
+
+    auto caption_label = [this](CaptionLabel const& item) {
+        auto& label = add<ui::Label>(std::string(item.name), item.rect);
+        label.set_caption(std::string(item.caption));
+        label.set_fore_color(item.fore);
+        label.set_alignment(item.align);
+        label.set_transparent(true);
+        label.set_font(item.font.font());
+    };
+    caption_label(layout.title);
+    caption_label(layout.draw_caption);
+    for (CaptionLabel const& item : layout.headers) caption_label(item);
+
+    m_list = &add<ui::ListBox>("List1", {120, kListTop, layout.list_width, kListHeight});
+    m_list->set_back_color(kListBack);
+    m_list->set_fore_color(kListText);
+    m_list->set_font(layout.list_font.font());
+    m_list->set_tooltip(std::string(kListTooltip));
+
+    m_draw_box = &add<ui::TextBox>("Text1", {120, kListBoxTop, 615, 290});
+    m_draw_box->set_max_length(4);
+    m_draw_box->set_alignment(ui::Align::Center);
+    m_draw_box->set_back_color(layout.draw_box_back);
+    m_draw_box->set_fore_color(kListBoxText);
+    caption_label(layout.box_caption);
+
+    struct Button {
+        std::string_view name, word;
+        int left, top, width;
+    };
+    Button const buttons[] = {
+        {layout.first_button, "上 ↑", layout.step_left, kStepTop, 855},
+        {layout.last_button, "下 ↓", layout.step_left, kWideTop, 855},
+        {layout.check_button, "当選確認", layout.wide_left, kStepTop, 1095},
+        {layout.close_button, "CLS", layout.wide_left, kWideTop, 1095},
+    };
+    for (Button const& b : buttons) {
+        auto& button = add<ui::CommandButton>(std::string(b.name), {b.left, b.top, b.width, 375});
+        button.set_back_color(layout.back);
+        button.set_face({std::string(b.word), layout.face_letters, layout.back});
+    }
+    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, layout.timer_from_creation);
+}
+
+// ---- Helpers ----
+
+ui::TextBox& HistoryListWindow::menu_box(ui::Form& menu, int field) const {
+    return menu.control<ui::TextBox>(name_of("Text", field + 1));
+}
+
+void HistoryListWindow::new_entry_look(ui::Form& menu) {
+    menu_box(menu, 0).set_back_color(kDrawBoxBack);
+    for (int field = 1; field <= m_game.fields(); ++field) menu_box(menu, field).set_back_color(kNumberBoxBack);
+    // The boxes no longer hold a correction: whatever they wrote into a stored draw goes back.
+    if (m_state.current_game == m_game.game) m_state.history.revert_all();
+}
+
+void HistoryListWindow::entry_reset() {
+    ui::Form& menu = runtime().form(m_game.menu_form);
+    menu_box(menu, 0).set_text(shell::format_4(m_state.count(m_game.game) + 1));
+    for (int field = 1; field <= m_game.fields(); ++field) menu_box(menu, field).set_text("");
+    new_entry_look(menu);
+}
+
+void HistoryListWindow::select(int index, ui::CommandButton& focus) {
+    m_list->set_list_index(index);
+    focus.set_focus();
+}
+
+// ---- The list ----
+
+void HistoryListWindow::List1_MouseDown() {
+    runtime().beep();
+    std::string const line = m_list->list(m_list->list_index());
+    std::int64_t const d = shell::text_value(line.substr(0, std::min<std::size_t>(4, line.size())));
+    // A press that names no stored draw (no line selected) does nothing beyond the beep.
+    if (m_list->list_index() < 0 || d < 1 || d > m_state.count(m_game.game)) return;
+    int const draw = static_cast<int>(d);
+    m_draw_box->set_text(shell::format_4(draw));
+    if (runtime().is_shown(m_game.check_form))
+        draw_hand_over(draw);
+    else
+        correction_toggle(draw, line);
+    m_state.menu_mode = shell::kMenuModeCorrecting;
+}
+
+void HistoryListWindow::draw_hand_over(int d) {
+    ui::Form& menu = runtime().form(m_game.menu_form);
+    new_entry_look(menu);
+    menu_box(menu, 0).set_text(shell::format_4(m_state.count(m_game.game) + 1));
+
+    ui::Form& check = runtime().form(m_game.check_form);
+    check.control<ui::TextBox>("Text1").set_text(shell::format_4(d));
+    for (int k = 1; k <= m_game.fields(); ++k)
+        check.control<ui::Label>(name_of("Label", m_layout.check_first_label + k - 1))
+            .set_caption(std::string(m_state.history.column(k, d)));
+    check.control<ui::TextBox>("Text2").set_focus();
+}
+
+void HistoryListWindow::correction_toggle(int d, std::string const& line) {
+    ui::Form& menu = runtime().form(m_game.menu_form);
+    ui::TextBox& draw_box = menu_box(menu, 0);
+    draw_box.set_text(shell::format_4(d));
+    if (shell::text_value(tag()) == d && draw_box.back_color() == kCorrectionBack) {
+        entry_reset();
+        set_tag("");
+        return;
+    }
+    set_tag(std::to_string(d));
+    if (m_state.current_game == m_game.game)
+        for (int k = 1; k <= m_game.fields(); ++k) m_state.history.set_column(k, d, line_field(line, k));
+    draw_box.set_back_color(kCorrectionBack);
+    for (int field = 1; field <= m_game.fields(); ++field) menu_box(menu, field).set_back_color(kCorrectionBack);
+    // Each write runs the box's two-digit check, as typing would.
+    for (int k = 1; k <= m_game.fields(); ++k)
+        menu_box(menu, k).set_text(std::string(m_state.history.column(k, d)));
+    ui::TextBox& last = menu_box(menu, m_game.fields());
+    last.set_sel_start(last.length());
+    last.set_focus();
+    m_state.game_marker = kCorrectionMarker;
+}
+
+// ---- The buttons ----
+
+void HistoryListWindow::Command4_Click() {
+    runtime().beep();
+    if (runtime().is_shown(m_game.check_form)) {
+        runtime().close(m_game.check_form);
+    } else {
+        runtime().close(m_game.prediction_form);
+        runtime().close(m_game.search_form);
+        runtime().close(m_game.statistics_form);
+        entry_reset();
+        auto const slot = static_cast<std::size_t>(m_game.slots.prediction);
+        ui::Form& check = runtime().form(m_game.check_form);
+        check.set_top(m_state.slot_top[slot]);
+        check.set_left(m_state.slot_left[slot]);
+        check.show();
+        check.control<ui::TextBox>("Text1").set_focus();
+    }
+    m_state.menu_mode = shell::kMenuModeReset;
+}
+
+void HistoryListWindow::first_click() {
+    runtime().beep();
+    // With no draw stored there is no first line, and the box says so.
+    m_draw_box->set_text(shell::format_4(std::min<int>(1, m_state.count(m_game.game))));
+    select(0, control<ui::CommandButton>(m_layout.last_button));
+}
+
+void HistoryListWindow::last_click() {
+    runtime().beep();
+    int const n = m_state.count(m_game.game);
+    m_draw_box->set_text(shell::format_4(n));
+    select(n - 1, control<ui::CommandButton>(m_layout.first_button));
+}
+
+void HistoryListWindow::close_click() {
+    if (m_layout.close_stops_timer) m_timer->set_enabled_timer(false);
+    runtime().close(name());
+}
+
+// ---- The draw-number box ----
+
+void HistoryListWindow::Text1_KeyPress(int& key_ascii) {
+    if (key_ascii != kKeyEnter) return;
+    runtime().beep();
+    std::int64_t const n = shell::text_value(m_draw_box->text());
+    if (n > m_state.count(m_game.game) || n < 0) {
+        m_draw_box->set_text("");
+        m_draw_box->set_focus();
+        return;
+    }
+    // A text that is no number stays as it is.
+    if (begins_with_number(m_draw_box->text())) m_draw_box->set_text(shell::format_4(n));
+    m_list->set_list_index(static_cast<int>(n) - 1);
+    control<ui::CommandButton>(m_layout.last_button).set_focus();
+}
+
+void HistoryListWindow::Text1_MouseDown() { m_draw_box->set_text(""); }
+
+void HistoryListWindow::Timer1_Timer() {
+    auto const slot = static_cast<std::size_t>(m_game.slots.history_list);
+    m_state.slot_top[slot] = shell::clamp16(top());
+    m_state.slot_left[slot] = shell::clamp16(left());
+}
+
+}  // namespace history

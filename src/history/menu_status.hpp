@@ -1,0 +1,29 @@
+#pragma once
+// What a game menu's status line says about the game: its draw day and last entry, or what is
+// wrong with its draw file.
+
+#include <string>
+#include <string_view>
+
+#include "platform/drive.hpp"
+#include "shell/game_profile.hpp"
+#include "shell/program_state.hpp"
+
+namespace history {
+
+// Shown in the menu's status line instead of the draw day when the draw file could not be
+// read: the menu then shows no draws, and the user must not take that for an empty history.
+inline constexpr std::string_view kDrawFileUnreadable = "当選番号ファイルを読めません";
+// Shown the same way when the draw file holds fewer records than the count: draws have been
+// lost from it, and the menu takes no new draw until the file is whole again.
+inline constexpr std::string_view kDrawFileShort = "当選番号ファイルが欠けています";
+
+// What the menu's status line says in place of its usual text when the game's draw file is
+// not whole: unreadable (`loaded` false) or shorter than the count; empty when it is whole.
+std::string_view draw_file_trouble(platform::Drive const& drive, shell::ProgramState const& state,
+                                   shell::GameProfile const& game, bool loaded);
+
+// The menu's status line in menu mode: the draw day, "最終入=" and the last entry stamp.
+std::string menu_status_text(shell::ProgramState const& state, shell::GameProfile const& game);
+
+}  // namespace history

@@ -1,9 +1,0 @@
-#include "history/windows.hpp"
-
-#include "history/game_menu_window.hpp"
-
-namespace history {
-
-void register_windows(ui::Runtime& runtime, shell::ProgramState& state) { register_menu_windows(runtime, state); }
-
-}  // namespace history

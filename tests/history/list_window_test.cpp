@@ -1,0 +1,111 @@
+// The history list against the menu: a correction from the list rewrites exactly its record,
+// and a store while the list is open refills it (ListRefill).
+
+#include <gtest/gtest.h>
+
+#include "history/tool_placement.hpp"
+#include "menu_fixture.hpp"
+#include "ui/runtime.hpp"
+
+namespace history_test {
+namespace {
+
+using shell::Game;
+
+class ListWindowTest : public MenuTest {
+public:
+    ui::ListBox& list(Game g) { return form(shell::profile(g).history_form).control<ui::ListBox>("List1"); }
+    void open_list(Game g) { click(shell::profile(g).menu_form, "Command3"); }
+};
+
+class ListWindowGameTest : public ListWindowTest, public ::testing::WithParamInterface<Game> {};
+
+INSTANTIATE_TEST_SUITE_P(Games, ListWindowGameTest, ::testing::ValuesIn(shell::kGames),
+                         [](auto const& info) { return std::string(shell::profile(info.param).name); });
+
+TEST_P(ListWindowGameTest, CorrectionFromTheListRewritesOneRecordAndItsLine) {
+    {
+        Game const g = GetParam();
+        start();
+        shell::GameProfile const& game = shell::profile(g);
+        switch_to(g);
+        open_list(g);
+        std::string const before = file(game.draw_file);
+        rt().user_select_line(list(g), 1);
+        ui::TextBox& last = box(g, game.fields());
+        rt().user_focus(last);
+        rt().user_key(ui::Key::Backspace);
+        rt().user_key(ui::Key::Backspace);
+        // Draw 2's last number in every game is one no other field of the draw holds.
+        type("29");
+        enter();
+
+        std::string const after = file(game.draw_file);
+        ASSERT_EQ(after.size(), before.size()) << game.name;
+        auto const length = static_cast<std::size_t>(game.record_length);
+        for (std::size_t at = 0; at < after.size(); at += length)
+            EXPECT_EQ(after.substr(at, length) == before.substr(at, length), at != length)
+                << game.name << " record " << at / length + 1;
+        EXPECT_EQ(list(g).list(1).substr(list(g).list(1).size() - 2), "29") << game.name;
+        EXPECT_EQ(list(g).list_count(), state().count(g)) << game.name;
+        EXPECT_EQ(state().menu_mode, "") << game.name;
+    }
+}
+
+TEST_F(ListWindowTest, NewDrawStoredWhileTheListIsOpenIsListedAndSelected) {
+    start();
+    switch_to(Game::Loto6);
+    open_list(Game::Loto6);
+    focus_on(Game::Loto6, 1);
+    type("030911172530");
+    type("08");
+    enter();
+    ASSERT_EQ(state().count(Game::Loto6), 5);
+    EXPECT_EQ(list(Game::Loto6).list_count(), 5);
+    EXPECT_EQ(list(Game::Loto6).list(4), "0005) 03 09 11 17 25 30 08");
+    EXPECT_EQ(list(Game::Loto6).list_index(), 4);
+    EXPECT_EQ(form("Form10").control<ui::TextBox>("Text1").text(), "0005");
+}
+
+// 当選確認 places the check window at the slot that the game's prediction window keeps.
+TEST_P(ListWindowGameTest, CheckWindowOpensAtThePredictionSlot) {
+    {
+        Game const g = GetParam();
+        start();
+        shell::GameProfile const& game = shell::profile(g);
+        auto const slot = static_cast<std::size_t>(game.slots.prediction);
+        state().slot_top[slot] = 1200;
+        state().slot_left[slot] = 2400;
+        switch_to(g);
+        open_list(g);
+        click(game.history_form, "Command4");
+        ui::Form& check = form(game.check_form);
+        EXPECT_TRUE(check.visible()) << game.name;
+        EXPECT_EQ(check.top(), 1200) << game.name;
+        EXPECT_EQ(check.left(), 2400) << game.name;
+    }
+}
+
+// The placement table: the history list beside a shown appearance window, else by the
+// game's own rule; windows the program does not have yet count as not shown.
+TEST_F(ListWindowTest, ToolPlacementOfTheHistoryList) {
+    start();
+    switch_to(Game::Mini);
+    state().slot_top[4] = 777;
+    EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Mini), shell::Role::HistoryList),
+              (history::Place{777, 0}));
+    ui::Form& start_window = form("Form1");
+    state().anchor_left = 90;
+    EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Loto6), shell::Role::HistoryList),
+              (history::Place{start_window.height() + 150, 90}));
+    EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Loto7), shell::Role::HistoryList),
+              (history::Place{start_window.top() + start_window.height() + 150, 90}));
+    // Beside an open history list, the prediction window stands to its right.
+    open_list(Game::Mini);
+    ui::Form& list_window = form("Form4");
+    EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Mini), shell::Role::Prediction),
+              (history::Place{list_window.top(), list_window.left() + list_window.width() + 150}));
+}
+
+}  // namespace
+}  // namespace history_test
