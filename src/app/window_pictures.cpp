@@ -6,6 +6,7 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "shell/draw_file.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/install_folder.hpp"
+#include "ui/runtime.hpp"
 
 namespace app {
 namespace {
@@ -83,7 +85,7 @@ bool lay_out_history(Program& program) {
     return drive.write_file(folder + std::string(shell::kSettingsName), shell::format_settings(entries)).ok();
 }
 
-QImage build_and_render(std::string_view window) {
+QImage build_and_render(std::string_view window, std::string_view opened_by) {
     ScratchDrive scratch;
     if (!scratch.made) return {};
     Options options;
@@ -92,24 +94,27 @@ QImage build_and_render(std::string_view window) {
     options.now->parse(kFixedNow);
     Program program(options);
     ui::Runtime& runtime = program.runtime();
-    if (!runtime.is_registered(window) || !lay_out_history(program)) return {};
+    if (!lay_out_history(program)) return {};
     program.start();
-    auto const& windows = shell::game_windows();
-    auto const of_game = std::find_if(windows.begin(), windows.end(),
-                                      [window](shell::GameWindow const& w) { return w.form == window; });
-    if (of_game != windows.end())
-        runtime.user_click(runtime.form("Form1").control<ui::CommandButton>(shell::profile(of_game->game).start_button));
+    std::istringstream clicks{std::string(opened_by)};
+    for (std::string target; clicks >> target;) {
+        auto const dot = target.find('.');
+        ui::Form* form = dot == std::string::npos ? nullptr : runtime.find(target.substr(0, dot));
+        ui::Control* control = form && form->visible() ? form->find_control(target.substr(dot + 1)) : nullptr;
+        if (!control) return {};
+        runtime.user_click(*control);
+    }
     ui::Form* form = runtime.find(window);
-    return qtview::render_form_image(form ? *form : runtime.form(window));
+    return form && form->visible() ? qtview::render_form_image(*form) : QImage();
 }
 
 }  // namespace
 
-QImage render_window_picture(std::string_view window) {
+QImage render_window_picture(std::string_view window, std::string_view opened_by) {
     // The picture is wanted while a help page is painted: a window that cannot be built leaves
     // its picture empty instead of ending the program.
     try {
-        return build_and_render(window);
+        return build_and_render(window, opened_by);
     } catch (std::exception const&) {
         return {};
     }

@@ -8,11 +8,10 @@
 
 namespace app {
 
-// Builds `window` in a scratch program as a user reaches it (the program started; for a window
-// of a game, that game chosen on the start window; then the window referred to, unless that
-// showed it) and renders it at its client size. A null image for a window the program does
-// not have, or when the scratch drive cannot be made.
-QImage render_window_picture(std::string_view window);
+// Starts a scratch program, clicks `opened_by` ("Form1.Command2 Form9.Command3") as a user
+// would, and renders `window` at its client size. A null image when a click finds no shown
+// control, when the window is not shown at the end, or when the scratch drive cannot be made.
+QImage render_window_picture(std::string_view window, std::string_view opened_by);
 
 // Lets the view draw its pictures of windows with render_window_picture.
 void register_window_pictures();

@@ -47,7 +47,6 @@ constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kYellowBox = 0x00C0FFFF;
 constexpr ui::Color kCyanBox = 0x00FFFFC0;
 constexpr ui::Color kGreenButton = 0x0080FF80;
-constexpr ui::Color kGrey = 0x00C0C0C0;
 
 using S = Shape;
 
@@ -76,17 +75,6 @@ constexpr Element kPrediction[] = {
     {S::Button, {120, 3270, 900, 420}, kGreenButton, kBlack, "予想"},
     {S::Button, {1080, 3270, 900, 420}, kGreenButton, kBlack, "登録"},
     {S::Box, {2100, 3330, 795, 300}, kCyanBox, kBlue, "03"},
-};
-
-constexpr Element kDrawList[] = {
-    {S::Text, {60, 60, 2850, 300}, 0, kRed, "LOTO6 当選番号"},
-    {S::List, {120, 450, 2460, 2940}, kWhite, kBlack,
-     "0001) 02 08 10 13 27 30 39|0002) 01 09 16 20 21 43 05|0003) 01 05 15 31 36 38 13|"
-     "0004) 16 18 26 38 39 42 11|0005) 03 07 20 27 34 39 01|0006) 05 08 18 24 31 33 25|"
-     "0007) 01 12 21 25 36 40 14|0008) 04 11 19 28 35 42 09|0009) 06 10 17 22 29 41 33|"
-     "0010) 02 13 23 30 37 43 18|0011) 07 14 20 26 32 38 03|0012) 03 11 17 25 30 41 08"},
-    {S::Box, {2610, 450, 240, 2940}, kGrey, kBlack, ""},
-    {S::Button, {120, 3480, 1200, 375}, kGreenButton, kBlack, "照合"},
 };
 
 constexpr Element kStatistics[] = {
@@ -200,8 +188,8 @@ void draw_window(QPainter& p, QSize size, Drawing const& d) {
     p.restore();
 }
 
-// The windows rendered for pictures, by window name, and the pictures made of them, by picture
-// name; a window that could not be rendered is kept as a null image, so it is tried once.
+// The windows rendered for pictures, by window name and the clicks that opened it, and the
+// pictures made of them, by picture name; a window that could not be rendered is kept as a null image, so it is tried once.
 struct WindowPictures {
     WindowRenderer renderer;
     std::map<std::string, QImage, std::less<>> windows;
@@ -213,10 +201,11 @@ WindowPictures& window_pictures() {
     return cache;
 }
 
-QImage const& rendered_window(std::string_view window) {
+QImage const& rendered_window(NamedPicture const& picture) {
     WindowPictures& cache = window_pictures();
-    auto at = cache.windows.find(window);
-    if (at == cache.windows.end()) at = cache.windows.emplace(std::string(window), cache.renderer(window)).first;
+    std::string const key = std::string(picture.window) + " " + std::string(picture.opened_by);
+    auto at = cache.windows.find(key);
+    if (at == cache.windows.end()) at = cache.windows.emplace(key, cache.renderer(picture.window, picture.opened_by)).first;
     return at->second;
 }
 
@@ -251,7 +240,6 @@ void draw_help_search(QPainter& p) { draw_window(p, kSearchSize, at_size(kSearch
 void draw_help_prediction(QPainter& p) {
     draw_window(p, kPredictionSize, at_size(kPredictionSize, kMenuGround, kPrediction));
 }
-void draw_help_draw_list(QPainter& p) { draw_window(p, kDrawListSize, at_size(kDrawListSize, kMenuGround, kDrawList)); }
 void draw_help_statistics(QPainter& p) {
     draw_window(p, kStatisticsSize, at_size(kStatisticsSize, kMenuGround, kStatistics));
 }
@@ -259,15 +247,16 @@ void draw_help_appearance(QPainter& p) {
     draw_window(p, kAppearanceSize, at_size(kAppearanceSize, kMenuGround, kAppearance));
 }
 
-// Every picture of a window: the window that stands for it, or its drawing while that window
-// is not built. The change that adds a window turns its row over to it and drops the drawing.
+// Every picture of a window: the window that stands for it with the clicks that bring it up,
+// or its drawing while that window is not built. The change that adds a window turns its row
+// over to it and drops the drawing.
 constexpr std::array kNamedPictures = {
     NamedPicture{"start_window_small", kStartSmall, nullptr, "Form1"},
     NamedPicture{"help_start", kStartSize, nullptr, "Form1"},
-    NamedPicture{"help_menu", kMenuSize, nullptr, "Form9"},
+    NamedPicture{"help_menu", kMenuSize, nullptr, "Form9", "Form1.Command2"},
     NamedPicture{"help_search", kSearchSize, draw_help_search},
     NamedPicture{"help_prediction", kPredictionSize, draw_help_prediction},
-    NamedPicture{"help_draw_list", kDrawListSize, draw_help_draw_list},
+    NamedPicture{"help_draw_list", kDrawListSize, nullptr, "Form10", "Form1.Command2 Form9.Command3"},
     NamedPicture{"help_statistics", kStatisticsSize, draw_help_statistics},
     NamedPicture{"help_appearance", kAppearanceSize, draw_help_appearance},
 };
@@ -292,7 +281,7 @@ void paint_named_picture(NamedPicture const& picture, QPainter& painter) {
     if (!cache.renderer) return;
     auto at = cache.pictures.find(picture.name);
     if (at == cache.pictures.end()) {
-        QImage const& window = rendered_window(picture.window);
+        QImage const& window = rendered_window(picture);
         at = cache.pictures.emplace(std::string(picture.name), window.isNull() ? QImage() : window_picture(picture.size, window)).first;
     }
     if (!at->second.isNull()) painter.drawImage(QPoint(0, 0), at->second);

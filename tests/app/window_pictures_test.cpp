@@ -1,15 +1,16 @@
-// The pictures of windows are the real windows, built in a program of their own that leaves
-// nothing behind and never touches the user's drive.
+// The pictures of windows are the real windows, brought up in a program of their own that
+// leaves nothing behind and never touches the user's drive.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/window_pictures.hpp"
 #include "fixture.hpp"
 #include "qtview/application.hpp"
+#include "qtview/help_pictures.hpp"
 
 using namespace testing_support;
 
@@ -26,20 +27,26 @@ int scratch_folders_left() {
 
 }  // namespace
 
-TEST_F(ProgramTest, WindowPicturesAreTheWindowsAtTheirClientSize) {
+// Every row of the picture table that names a window brings that window up with its clicks,
+// so a row switched over to a new window cannot leave its picture blank.
+TEST_F(ProgramTest, EveryWindowPictureIsItsWindowAtItsClientSize) {
     auto const app = qtview::ensure_application();
     t.install();
     start();
     std::string const settings_before = t.read(kInstall + "LOTOPSW.dat");
 
-    for (char const* name : {"Form1", "Form9", "Form24"}) {
-        // The user's program has only its start window; the picture's window is built elsewhere.
-        ui::Form& form = rt().form(name);
-        QImage const image = app::render_window_picture(name);
-        EXPECT_EQ(image.size(), QSize(form.client_width(), form.client_height()) / ui::kTwipsPerPixel) << name;
-        rt().close(name);
+    for (qtview::NamedPicture const& picture : qtview::help_pictures()) {
+        if (picture.window.empty()) continue;
+        QImage const image = app::render_window_picture(picture.window, picture.opened_by);
+        // The user's program makes the window only to know its size.
+        ui::Form& form = rt().form(picture.window);
+        EXPECT_EQ(image.size(), QSize(form.client_width(), form.client_height()) / ui::kTwipsPerPixel)
+            << picture.name;
+        if (picture.window != "Form1") rt().close(picture.window);
     }
-    EXPECT_TRUE(app::render_window_picture("Form99").isNull());
+    // Clicks that do not bring the window up give no picture.
+    EXPECT_TRUE(app::render_window_picture("Form9", "").isNull());
+    EXPECT_TRUE(app::render_window_picture("Form9", "Form1.Command99").isNull());
 
     EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings_before);
     EXPECT_EQ(scratch_folders_left(), 0);

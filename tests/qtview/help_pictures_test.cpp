@@ -40,7 +40,7 @@ TEST(HelpPictures, EveryPictureNamedHasADrawingThatFitsItsBox) {
 class WindowPictureTest : public ProgramTest {
 protected:
     WindowPictureTest() {
-        qtview::set_window_renderer([this](std::string_view window) {
+        qtview::set_window_renderer([this](std::string_view window, std::string_view) {
             asked.emplace_back(window);
             QImage image(300, 150, QImage::Format_ARGB32);
             image.fill(Qt::red);
