@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/program.hpp"
+#include "app/window_pictures.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     }
 
     app::Program program(options);
+    app::register_window_pictures();
     qtview::QtView view(program.runtime());
     view.start_clock();
     program.start();
