@@ -64,19 +64,6 @@ constexpr Element kSearch[] = {
      "0012) 02 11 17 25 30 41|0027) 02 11 14 22 35 40|0058) 02 11 19 28 33 42|0103) 02 11 20 24 31 38"},
 };
 
-constexpr Element kPrediction[] = {
-    {S::Text, {60, 60, 2895, 300}, 0, kRed, "LOTO6 番号予想"},
-    {S::Text, {120, 450, 2775, 255}, 0, kBlue, "--> A    --< B    --- C"},
-    {S::Box, {120, 840, 2775, 375}, kYellowBox, kBlack, "03  09  17  22  31  40"},
-    {S::Box, {120, 1290, 2775, 375}, kYellowBox, kBlack, "05  12  18  26  33  41"},
-    {S::Box, {120, 1740, 2775, 375}, kYellowBox, kBlack, "01  08  15  24  36  43"},
-    {S::Box, {120, 2190, 2775, 375}, kYellowBox, kBlack, "07  11  20  29  34  39"},
-    {S::Box, {120, 2640, 2775, 375}, kYellowBox, kBlack, "02  14  19  27  32  42"},
-    {S::Button, {120, 3270, 900, 420}, kGreenButton, kBlack, "予想"},
-    {S::Button, {1080, 3270, 900, 420}, kGreenButton, kBlack, "登録"},
-    {S::Box, {2100, 3330, 795, 300}, kCyanBox, kBlue, "03"},
-};
-
 constexpr Element kStatistics[] = {
     {S::Text, {60, 60, 2715, 300}, 0, kRed, "LOTO6 統計"},
     {S::Button, {120, 450, 480, 330}, kGreenButton, kBlack, "10"},
@@ -237,9 +224,6 @@ constexpr Drawing at_size(QSize size, ui::Color ground, std::span<Element const>
 }
 
 void draw_help_search(QPainter& p) { draw_window(p, kSearchSize, at_size(kSearchSize, kMenuGround, kSearch)); }
-void draw_help_prediction(QPainter& p) {
-    draw_window(p, kPredictionSize, at_size(kPredictionSize, kMenuGround, kPrediction));
-}
 void draw_help_statistics(QPainter& p) {
     draw_window(p, kStatisticsSize, at_size(kStatisticsSize, kMenuGround, kStatistics));
 }
@@ -255,7 +239,7 @@ constexpr std::array kNamedPictures = {
     NamedPicture{"help_start", kStartSize, nullptr, "Form1"},
     NamedPicture{"help_menu", kMenuSize, nullptr, "Form9", "Form1.Command2"},
     NamedPicture{"help_search", kSearchSize, draw_help_search},
-    NamedPicture{"help_prediction", kPredictionSize, draw_help_prediction},
+    NamedPicture{"help_prediction", kPredictionSize, nullptr, "Form12", "Form1.Command2 Form9.Command2"},
     NamedPicture{"help_draw_list", kDrawListSize, nullptr, "Form10", "Form1.Command2 Form9.Command3"},
     NamedPicture{"help_statistics", kStatisticsSize, draw_help_statistics},
     NamedPicture{"help_appearance", kAppearanceSize, draw_help_appearance},
