@@ -71,6 +71,8 @@ constexpr Pair kPairs[] = {
     {"HistoryListOpen/LOTO7", "PlainListLines/LOTO7", 2.0},
     {"PositionSearch", "OracleSearch", 1.5},
     {"PairCount", "OraclePairCount", 1.5},
+    {"ProcessStartNumyoso/iterations:10", "ProcessStartBareQt/iterations:10", 1.5},
+    {"ViewGameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.

@@ -40,6 +40,7 @@ std::optional<ui::Key> key_named(std::string_view name) {
         Named{"Enter", ui::Key::Enter},   Named{"Tab", ui::Key::Tab},     Named{"Escape", ui::Key::Escape},
         Named{"Backspace", ui::Key::Backspace}, Named{"Delete", ui::Key::Delete}, Named{"Left", ui::Key::Left},
         Named{"Right", ui::Key::Right},   Named{"Home", ui::Key::Home},   Named{"End", ui::Key::End},
+        Named{"Space", ui::Key::Space},
     };
     for (auto const& k : kKeys)
         if (k.name == name) return k.key;

@@ -134,6 +134,7 @@ void GameMenuWindow::build_design() {
     for (int field = 0; field <= last_field(); ++field) {
         box(field).set_fore_color(0x00000000);
         box(field).set_font(kNumberFont.font());
+        box(field).set_input_method_off(layout.boxes_input_method_off);
     }
     box(last_field()).set_tooltip("CRで登録");
     new_entry_look();
