@@ -8,6 +8,8 @@
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
+#include "stats/appearance_window.hpp"
+#include "stats/search_window.hpp"
 #include "wincheck/check_window.hpp"
 
 namespace app {
@@ -44,6 +46,8 @@ constexpr RoleWindow kRoleWindows[] = {
     {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
     {.role = shell::Role::HistoryList, .make = &make_game_window<history::HistoryListWindow>},
     {.role = shell::Role::Prediction, .make = &make_game_window<prediction::PredictionWindow>},
+    {.role = shell::Role::Search, .make = &make_game_window<stats::SearchWindow>},
+    {.role = shell::Role::Appearance, .make = &make_game_window<stats::AppearanceWindow>},
     {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
 };
 

@@ -28,6 +28,16 @@ constexpr int kBottomTop = 2160;
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
+// The help lines 検索 adds under an empty search list: lines 2 and 4 differ by game.
+struct SearchHelp {
+    std::string_view rule, example;
+};
+constexpr std::array<SearchHelp, 3> kSearchHelp{{
+    {.rule = " 検索１枠-２枠叉は1枠-5枠まで", .example = " 2_5 / 2_7_31"},
+    {.rule = " 検索１枠-２枠叉は1枠-6枠まで", .example = " 2_6 / 2_7_36"},
+    {.rule = " 検索番号１枠-２枠叉は1枠-6枠まで", .example = " 2_6 / 2_7_36"},
+}};
+
 }  // namespace
 
 GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
@@ -48,8 +58,10 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
     // The tool buttons are wired as their windows come; each places its window by tool_place.
+    m_tools[0]->on_click = [this] { Command1_Click(); };
     m_tools[1]->on_click = [this] { Command2_Click(); };
     m_tools[2]->on_click = [this] { Command3_Click(); };
+    m_tools[4]->on_click = [this] { Command5_Click(); };
 }
 
 int GameMenuWindow::field_left(int field) const {
@@ -407,6 +419,57 @@ void GameMenuWindow::Command3_Click() {
                                                                                    : shell::format_4(n));
     list.show();
     list.control<ui::Timer>("Timer1").set_enabled_timer(true);
+}
+
+void GameMenuWindow::Command1_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    if (tool_shown(rt, m_game.statistics_list_form)) rt.close(m_game.statistics_list_form);
+    if (rt.is_shown(m_game.search_form)) {
+        // The Mini window is only hidden and keeps its slots, options and list.
+        if (m_game.game == shell::Game::Mini)
+            rt.form(m_game.search_form).hide();
+        else
+            rt.close(m_game.search_form);
+        return;
+    }
+    rt.close(m_game.check_form);
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::Search);
+    ui::Form& search = rt.form(m_game.search_form);
+    search.set_top(place.top);
+    search.set_left(place.left);
+    auto& list1 = search.control<ui::ListBox>("List1");
+    list1.clear();
+    search.control<ui::OptionButton>("Option6").set_value(true);
+    SearchHelp const& help = kSearchHelp[static_cast<std::size_t>(m_game.index())];
+    for (std::string_view line : {std::string_view(), help.rule, std::string_view(" 入力出来ます飛び越し入力OK"), help.example,
+                                  std::string_view(), std::string_view(" (_)下線記号は飛越です"), std::string_view(" "),
+                                  std::string_view(" 飛越はTab & マウスで")})
+        list1.add_item(std::string(line));
+    list1.add_item(" 1 - " + std::to_string(count()) + " 検索範囲");
+    search.show();
+    if (m_game.game != shell::Game::Mini) search.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    search.control<ui::CommandButton>("Command1").set_focus();
+}
+
+void GameMenuWindow::Command5_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    if (rt.is_shown(m_game.appearance_form)) {
+        rt.close(m_game.appearance_form);
+        return;
+    }
+    rt.close(m_game.history_form);
+    rt.close(m_game.prediction_form);
+    rt.close(m_game.check_form);
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::Appearance);
+    ui::Form& appearance = rt.form(m_game.appearance_form);
+    appearance.set_top(place.top);
+    appearance.set_left(place.left);
+    appearance.control<ui::OptionButton>("Option5").set_value(true);
+    appearance.control<ui::TextBox>("Text1").set_text("01");
+    appearance.show();
+    appearance.control<ui::Timer>("Timer1").set_enabled_timer(true);
 }
 
 }  // namespace history

@@ -66,6 +66,10 @@ private:
     void Command2_Click();
     // 当番号: opens the history list filled with every stored draw, or closes it.
     void Command3_Click();
+    // 検索: opens the search window with its help lines, or closes it (Mini: only hides it).
+    void Command1_Click();
+    // 出現数: opens the appearance count window over all draws for 01, or closes it.
+    void Command5_Click();
 
     // Building the design.
     void build_design();

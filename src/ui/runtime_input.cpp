@@ -228,6 +228,14 @@ void Runtime::user_scroll(VScrollBar& bar, int value) {
     bar.set_value(value);
 }
 
+void Runtime::user_scroll_arrow(VScrollBar& bar, ScrollArrow arrow) {
+    if (!bar.reachable()) return;
+    EventScope scope(*this);
+    int const towards_max = bar.min() <= bar.max() ? 1 : -1;
+    int const step = arrow == ScrollArrow::Down ? bar.small_change() : -bar.small_change();
+    bar.set_value(bar.value() + towards_max * step);
+}
+
 void Runtime::user_move(Form& form, int top, int left) {
     if (!alive(form)) return;
     EventScope scope(*this);

@@ -30,6 +30,8 @@ enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
 enum class Pointer { Default, ArrowQuestion };
 
+enum class ScrollArrow { Up, Down };
+
 enum class Key { Enter, Tab, Escape, Backspace, Delete, Left, Right, Home, End, Space };
 
 enum class Kind {
