@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "shell/start_window.hpp"
 #include "app/program.hpp"
 #include "bench_drive.hpp"
 #include "qtview/application.hpp"
@@ -21,7 +22,7 @@ void ViewGameSwitch(benchmark::State& st, shell::Game g) {
     qtview::QtView view(p.runtime());
     p.start();
     ui::Runtime& rt = p.runtime();
-    auto& button = rt.form("Form1").control<ui::CommandButton>(game.start_button);
+    auto& button = rt.form("Form1").control<ui::CommandButton>(std::string(shell::StartWindow::game_button(game.game)));
     for (auto _ : st) {
         rt.user_click(button);
         // What the event loop does next belongs to the switch too: the posted layout and
