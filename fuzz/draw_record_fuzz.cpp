@@ -13,11 +13,11 @@
 
 namespace {
 
-// Every live column of draw d is its cell of the committed record ("" for an empty cell).
-bool columns_match_record(shell::DrawHistory const& history, int d) {
-    std::string const text = history.record_text(d);
+// Every live column of draw d is its cell of `text`, the record's digits ("" for an empty
+// cell).
+bool columns_match(shell::DrawHistory const& history, int d, std::string_view text) {
     for (int k = 1; k <= history.fields(); ++k) {
-        std::string_view cell = text.empty() ? std::string_view() : std::string_view(text).substr(2 * (k - 1), 2);
+        std::string_view cell = text.empty() ? std::string_view() : text.substr(2 * (k - 1), 2);
         if (cell == std::string_view("\0\0", 2)) cell = {};
         if (history.column(k, d) != cell) return false;
     }
@@ -59,12 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         fuzz_support::check(line.empty() == digits.empty() &&
                                 (line.empty() || line.size() == static_cast<std::size_t>(3 * game.fields() - 1)),
                             "DrawLine has every field");
-        fuzz_support::check(columns_match_record(history, d), "the columns are the record's cells");
+        fuzz_support::check(columns_match(history, d, digits), "the columns are the record's cells");
     }
     // Live cells written over a few draws, stored or not, go back to what the records hold.
     int const written[] = {0, 1, (count + 1) / 2, count};
     for (int d : written) history.set_column(1 + d % game.fields(), d, "99");
     history.revert_all();
-    for (int d : written) fuzz_support::check(columns_match_record(history, d), "revert restores the committed cells");
+    for (int d : written)
+        fuzz_support::check(columns_match(history, d, history.record_text(d)), "revert restores the committed cells");
     return 0;
 }
