@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "allocation_meter.hpp"
 #include "bench_drive.hpp"
 #include "shell/draw_history.hpp"
 #include "shell/install_folder.hpp"
@@ -54,25 +55,30 @@ BENCHMARK_CAPTURE(RawCells, LOTO6, shell::Game::Loto6)->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(HistoryLoad, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RawCells, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 
-// The memory the current-game history takes at 32,767 LOTO7 draws, against the raw size of
-// the texts it answers for each draw: the columns, DrawLine and DrawRecordText.
+// The heap the current-game history takes at 32,767 LOTO7 draws, against the size of the draw
+// file it is loaded from: the peak while loading (the tables and the read buffer, from a
+// history that held nothing) and what stays once the load is done.
 void HistoryMemory(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("memory");
     shell::ProgramState state;
     state.install_folder = shell::kFolderX86;
+    std::size_t peak = 0, stays = 0;
     for (auto _ : st) {
+        state.history = shell::DrawHistory();
+        std::size_t const before = bench_support::heap_bytes();
+        bench_support::restart_heap_peak();
         state.history.reset(game.fields(), kMaxDraws + 1);
-        shell::history_load(d.t.drive, state, game, kMaxDraws);
+        if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) st.SkipWithError("history_load failed");
+        peak = bench_support::heap_peak() - before;
+        stays = bench_support::heap_bytes() - before;
     }
-    double const fields = game.fields();
-    double const raw_per_draw = 2 * fields + (3 * fields - 1) + 2 * fields;
-    double const bytes = static_cast<double>(state.history.memory_bytes());
-    double const raw = raw_per_draw * kMaxDraws;
-    st.counters["bytes"] = bytes;
-    st.counters["raw_bytes"] = raw;
-    st.counters["bytes_per_draw"] = bytes / kMaxDraws;
-    st.counters["ratio"] = bytes / raw;
+    double const file = static_cast<double>(kMaxDraws) * game.record_length;
+    st.counters["bytes"] = static_cast<double>(stays);
+    st.counters["peak_bytes"] = static_cast<double>(peak);
+    st.counters["file_bytes"] = file;
+    st.counters["ratio"] = static_cast<double>(stays) / file;
+    st.counters["peak_ratio"] = static_cast<double>(peak) / file;
 }
 
 BENCHMARK_CAPTURE(HistoryMemory, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);

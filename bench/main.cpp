@@ -76,6 +76,9 @@ constexpr Pair kPairs[] = {
     {"PoolRun/Mini", "PlainDraws/Mini", 0},
     {"PoolRun/LOTO6", "PlainDraws/LOTO6", 0},
     {"PoolRun/LOTO7", "PlainDraws/LOTO7", 0},
+    {"Cp932Decode", "Cp932DecodePlain", 2.0},
+    {"Cp932DecodeFirstUse", "Cp932DecodePlain", 0},
+    {"Cp932Encode", "Cp932EncodePlain", 0},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.
@@ -106,11 +109,17 @@ void print_table(RecordingReporter const& r) {
                     goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
     }
     if (auto const* m = r.find("HistoryMemory/LOTO7"); m && m->error.empty()) {
-        double const ratio = m->counters.count("ratio") ? m->counters.at("ratio") : 0;
-        std::printf("%-28s %-20s %12.0f %12.0f %7.2fx %6s  %s\n", "HistoryMemory/LOTO7", "raw texts (bytes)",
-                    m->counters.count("bytes") ? m->counters.at("bytes") : 0,
-                    m->counters.count("raw_bytes") ? m->counters.at("raw_bytes") : 0, ratio, "3.0x",
-                    ratio <= 3.0 ? "met" : "MISSED");
+        auto counter = [m](char const* name) { return m->counters.count(name) ? m->counters.at(name) : 0.0; };
+        double const file = counter("file_bytes");
+        struct Line { char const* name; double bytes; double goal; };
+        for (Line const& l : {Line{"HistoryMemory/LOTO7 stays", counter("bytes"), 3.0},
+                              Line{"HistoryMemory/LOTO7 peak", counter("peak_bytes"), 0}}) {
+            double const ratio = file > 0 ? l.bytes / file : 0;
+            char goal[16] = "-";
+            if (l.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", l.goal);
+            std::printf("%-28s %-20s %12.0f %12.0f %7.2fx %6s  %s\n", l.name, "draw file (bytes)", l.bytes, file,
+                        ratio, goal, l.goal == 0 ? "" : ratio <= l.goal ? "met" : "MISSED");
+        }
     }
 }
 

@@ -2,6 +2,10 @@
 // histories the files can hold.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/program.hpp"
 #include "bench_drive.hpp"
@@ -130,20 +134,38 @@ void DrawStore(benchmark::State& st) {
         st.SkipWithError("a draw was not stored");
 }
 
-// The plain baseline: the same record and the same settings bytes written the same way.
+// The plain baseline: the same record and the same settings bytes written with nothing but
+// the system calls, with the syncs the store does: the record in place and synced, then the
+// settings through a synced temporary file, a rename and a sync of the folder.
 void RawDrawStore(benchmark::State& st) {
     shell::GameProfile const& game = shell::profile(shell::Game::Loto6);
     BenchDrive d("store-raw", kStoredBefore);
-    platform::Drive& drive = d.t.drive;
-    std::string const draws = d.path(game.draw_file);
-    std::string const settings = d.path(shell::kSettingsName);
-    std::string const settings_bytes = d.t.read(settings);
+    std::filesystem::path const draws = d.host(game.draw_file);
+    std::filesystem::path const settings = d.host(shell::kSettingsName);
+    std::filesystem::path const temp = settings.parent_path() / "settings.tmp";
+    std::string const settings_bytes = bench_support::read_plain(settings);
     int n = kStoredBefore;
     for (auto _ : st) {
         ++n;
         auto const record = shell::encode_draw_record(game, static_cast<std::int16_t>(n), kStoredDigits);
-        if (!drive.write_record(draws, n, record).ok() || !drive.write_file(settings, settings_bytes).ok())
-            st.SkipWithError("a write failed");
+        bool ok = true;
+        int fd = ::open(draws.c_str(), O_RDWR);
+        ok = fd >= 0 &&
+             ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(n - 1) * game.record_length) ==
+                 static_cast<ssize_t>(record.size()) &&
+             ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ok = ok && fd >= 0 &&
+             ::write(fd, settings_bytes.data(), settings_bytes.size()) ==
+                 static_cast<ssize_t>(settings_bytes.size()) &&
+             ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        ok = ok && ::rename(temp.c_str(), settings.c_str()) == 0;
+        fd = ::open(settings.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        ok = ok && fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) st.SkipWithError("a write failed");
     }
 }
 

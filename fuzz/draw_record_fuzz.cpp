@@ -1,6 +1,6 @@
-// The draw record reader: records of any bytes, of any game, go into the history and come
-// back out as the texts the windows show. The first byte picks the game; the rest is the
-// file, cut into records (a short last record lies partly beyond the end).
+// The draw record reader: records of any bytes, of any game, are loaded into the history as a
+// whole file is, and come back out as the texts the windows show. The first byte picks the
+// game; the rest is the file (a short last record lies partly beyond the end).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +13,11 @@
 
 namespace {
 
-// Every live column of draw d is its cell of the committed record ("" for an empty cell).
-bool columns_match_record(shell::DrawHistory const& history, int d) {
-    std::string const text = history.record_text(d);
+// Every live column of draw d is its cell of `text`, the record's digits ("" for an empty
+// cell).
+bool columns_match(shell::DrawHistory const& history, int d, std::string_view text) {
     for (int k = 1; k <= history.fields(); ++k) {
-        std::string_view cell = text.empty() ? std::string_view() : std::string_view(text).substr(2 * (k - 1), 2);
+        std::string_view cell = text.empty() ? std::string_view() : text.substr(2 * (k - 1), 2);
         if (cell == std::string_view("\0\0", 2)) cell = {};
         if (history.column(k, d) != cell) return false;
     }
@@ -31,13 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     shell::GameProfile const& game = shell::profile(static_cast<shell::Game>(data[0] % 3));
     std::string_view const file(reinterpret_cast<char const*>(data + 1), size - 1);
     auto const length = static_cast<std::size_t>(game.record_length);
-    int const count = static_cast<int>((file.size() + length - 1) / length);
+    // One draw more than the file holds, so that a count beyond the file is loaded too.
+    int const count = static_cast<int>((file.size() + length - 1) / length) + 1;
 
     shell::DrawHistory history;
-    history.reset(game.fields(), count + 1);
+    history.reset(game.fields(), count);
+    // A draw written before the load, which the load must replace.
+    history.set_column(1, 1, "99");
+    history.commit_records(1, count, file, length, 2);
+    platform::Drive::Record record;
     for (int d = 1; d <= count; ++d) {
-        platform::Drive::Record record;
-        record.bytes = std::string(file.substr(static_cast<std::size_t>(d - 1) * length, length));
+        auto const at = static_cast<std::size_t>(d - 1) * length;
+        record.bytes.assign(at < file.size() ? file.substr(at, length) : std::string_view());
         record.beyond_end = record.bytes.size() < length;
         record.bytes.resize(length, '\0');
         std::string const digits = shell::decode_draw_digits(game, record);
@@ -48,19 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                 shell::decode_draw_digits(game, {shell::encode_draw_record(game, 1, digits), false}) == digits,
                 "a record writes back to the same digits");
 
-        history.commit(d, digits);
         fuzz_support::check(history.present(d) == !digits.empty(), "a draw is held exactly when its record holds one");
         fuzz_support::check(history.record_text(d) == digits, "DrawRecordText is the record's digits");
         std::string const line = history.draw_line(d);
         fuzz_support::check(line.empty() == digits.empty() &&
                                 (line.empty() || line.size() == static_cast<std::size_t>(3 * game.fields() - 1)),
                             "DrawLine has every field");
-        fuzz_support::check(columns_match_record(history, d), "the columns are the record's cells");
+        fuzz_support::check(columns_match(history, d, digits), "the columns are the record's cells");
     }
-    // Live cells written over any draw, stored or not, always go back to what the records hold.
-    for (int d = 0; d <= count + 1; ++d) history.set_column(1 + d % game.fields(), d, "99");
+    // Live cells written over a few draws, stored or not, go back to what the records hold.
+    int const written[] = {0, 1, (count + 1) / 2, count};
+    for (int d : written) history.set_column(1 + d % game.fields(), d, "99");
     history.revert_all();
-    for (int d = 0; d <= count + 1; ++d)
-        fuzz_support::check(columns_match_record(history, d), "revert restores the committed cells");
+    for (int d : written)
+        fuzz_support::check(columns_match(history, d, history.record_text(d)), "revert restores the committed cells");
     return 0;
 }

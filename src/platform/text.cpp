@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -68,7 +69,7 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
-// One iconv conversion descriptor, open for the life of one call of the public functions.
+// One iconv conversion descriptor.
 class Iconv {
 public:
     Iconv(char const* to, char const* from) : m_cd(iconv_open(to, from)) {}
@@ -89,7 +90,7 @@ public:
         char* out_ptr = out.data();
         std::size_t out_left = out.size();
         std::size_t const rc = iconv(m_cd, &in_ptr, &in_left, &out_ptr, &out_left);
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        reset();
         if (rc == static_cast<std::size_t>(-1) || in_left != 0)
             return std::nullopt;
         out.resize(out.size() - out_left);
@@ -116,7 +117,7 @@ public:
                 continue;
             }
             // EILSEQ (or anything else): skip one character and mark it.
-            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+            reset();
             std::string_view const rest(in_ptr, in_left);
             std::size_t const skip = std::max<std::size_t>(1, decode_utf8(rest, 0).length);
             in_ptr += std::min(skip, in_left);
@@ -126,50 +127,117 @@ public:
             out[used++] = '?';
             lossy = true;
         }
+        reset();
         out.resize(used);
     }
 
 private:
+    // Back to the initial shift state, so that the next text starts afresh.
+    void reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
+
     iconv_t m_cd;
 };
 
 bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool is_trail_byte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+std::size_t ascii_prefix(std::string_view text) {
+    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(),
+                                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+                                    text.begin());
+}
+
+// The converters of one thread, open for as long as the thread lives, and what the decoder
+// has answered so far for each CP932 code. Opening converters costs far more than converting,
+// and asking them one character at a time (as the round-trip check must) costs more than a
+// table: so each code is asked once and its answer kept.
+class Cp932Codec {
+public:
+    // What a code stands for when it is no character that encodes back to it.
+    static constexpr char32_t kKeepBytes = 0xFFFFFFFF;
+
+    Cp932Codec() : m_known(kSingleCodes + kLeadBytes * kTrailBytes, kUnknown) {}
+
+    Iconv& encoder() { return m_encoder; }
+
+    // The character of a one-byte code (trail 0) or a lead and trail byte, or kKeepBytes.
+    char32_t decode(unsigned char lead, unsigned char trail) {
+        char32_t& known = m_known[index(lead, trail)];
+        if (known == kUnknown)
+            known = ask(lead, trail);
+        return known;
+    }
+
+private:
+    static constexpr char32_t kUnknown = 0;  // no code >= 0x80 decodes to U+0000
+    static constexpr std::size_t kSingleCodes = 0x80;
+    static constexpr std::size_t kLeadBytes = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+    static constexpr std::size_t kTrailBytes = 0xFC - 0x40 + 1;
+
+    static std::size_t index(unsigned char lead, unsigned char trail) {
+        if (trail == 0)
+            return lead - kSingleCodes;
+        std::size_t const row = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1);
+        return kSingleCodes + row * kTrailBytes + (trail - 0x40u);
+    }
+
+    // A code is a character only when it decodes to one that encodes back to the very same
+    // bytes: that is what makes a read-and-write-back byte-identical (CP932's duplicate codes
+    // fail this test).
+    char32_t ask(unsigned char lead, unsigned char trail) {
+        if (!m_decoder.ok() || !m_encoder.ok())
+            return kKeepBytes;
+        char const unit_bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        std::string_view const unit(unit_bytes, trail == 0 ? 1 : 2);
+        std::optional<std::string> const decoded = m_decoder.convert(unit);
+        if (!decoded || decoded->empty())
+            return kKeepBytes;
+        Decoded const d = decode_utf8(*decoded, 0);
+        if (d.length != decoded->size() || d.code_point == kUnknown || m_encoder.convert(*decoded) != unit)
+            return kKeepBytes;
+        return d.code_point;
+    }
+
+    Iconv m_decoder{"UTF-8", "CP932"};
+    Iconv m_encoder{"CP932", "UTF-8"};
+    std::vector<char32_t> m_known;
+};
+
+Cp932Codec& codec() {
+    thread_local Cp932Codec c;
+    return c;
 }
 
 }  // namespace
 
 std::string cp932_to_utf8(std::string_view bytes) {
-    // CP932 and UTF-8 agree on every byte below 0x80, and most texts in our files are only
-    // those: they need no converter, which is costly to open.
-    if (is_ascii(bytes))
+    // CP932 and UTF-8 agree on every byte below 0x80, and most of the text in our files is
+    // only those: such runs are copied as they stand.
+    std::size_t i = ascii_prefix(bytes);
+    if (i == bytes.size())
         return std::string(bytes);
-    Iconv decoder("UTF-8", "CP932");
-    Iconv encoder("CP932", "UTF-8");
-    bool const have_iconv = decoder.ok() && encoder.ok();
+    Cp932Codec& c = codec();
     std::string out;
-    out.reserve(bytes.size() * 2);
-    std::size_t i = 0;
+    out.reserve(bytes.size() + bytes.size() / 2 + 16);
+    out.append(bytes.data(), i);
     while (i < bytes.size()) {
         auto const b = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 1;
-        if (is_lead_byte(b) && i + 1 < bytes.size() &&
-            is_trail_byte(static_cast<unsigned char>(bytes[i + 1])))
-            length = 2;
-        std::string_view const unit = bytes.substr(i, length);
-        // A character is kept only when it encodes back to the very bytes it came from, which
-        // is what makes a read-and-write-back byte-identical (duplicate codes fail this test).
-        std::optional<std::string> decoded;
-        if (have_iconv)
-            decoded = decoder.convert(unit);
-        if (decoded && !decoded->empty() && encoder.convert(*decoded) == std::string(unit)) {
-            out += *decoded;
+        if (b < 0x80) {
+            std::size_t const run = ascii_prefix(bytes.substr(i));
+            out.append(bytes.data() + i, run);
+            i += run;
+            continue;
+        }
+        unsigned char trail = 0;
+        if (is_lead_byte(b) && i + 1 < bytes.size() && is_trail_byte(static_cast<unsigned char>(bytes[i + 1])))
+            trail = static_cast<unsigned char>(bytes[i + 1]);
+        std::size_t const length = trail == 0 ? 1 : 2;
+        char32_t const cp = c.decode(b, trail);
+        if (cp == Cp932Codec::kKeepBytes) {
+            for (std::size_t k = 0; k < length; ++k)
+                append_utf8(out, kByteEscapeBase + static_cast<unsigned char>(bytes[i + k]));
         } else {
-            for (char c : unit)
-                append_utf8(out, kByteEscapeBase + static_cast<unsigned char>(c));
+            append_utf8(out, cp);
         }
         i += length;
     }
@@ -177,9 +245,9 @@ std::string cp932_to_utf8(std::string_view bytes) {
 }
 
 std::string utf8_to_cp932(std::string_view utf8, bool* lossy) {
-    if (is_ascii(utf8))
+    if (ascii_prefix(utf8) == utf8.size())
         return std::string(utf8);
-    Iconv encoder("CP932", "UTF-8");
+    Iconv& encoder = codec().encoder();
     bool any_lossy = false;
     std::string out;
     out.reserve(utf8.size());

@@ -5,6 +5,9 @@
 // back to the same bytes (a damaged file, or one of CP932's duplicate codes) is kept as
 // one private-use character per byte (U+10FF00 + byte), which encoding turns back into
 // that byte. So a text that is only read and written back stays byte-identical.
+//
+// Each thread converts with converters of its own, opened at its first conversion and kept
+// open, so the functions may be called from any thread and cost little per call.
 
 #include <string>
 #include <string_view>

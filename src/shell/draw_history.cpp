@@ -62,19 +62,30 @@ void DrawHistory::clear_draw(int d) {
 void DrawHistory::commit_records(int first, int count, std::string_view records, std::size_t length,
                                  std::size_t offset) {
     std::size_t const w = width();
-    for (int i = 0; i < count; ++i) {
-        int const d = first + i;
-        if (!has_index(d)) continue;
-        std::size_t const at = static_cast<std::size_t>(i) * length;
-        char const* digits =
-            offset + w <= length && at + length <= records.size() ? records.data() + at + offset : nullptr;
+    // Draws outside the tables are skipped, as commit skips them.
+    std::int64_t const begin = std::max<std::int64_t>(first, 0);
+    std::int64_t const end = std::min<std::int64_t>(std::int64_t{first} + std::max(count, 0), max_index() + 1);
+    bool const cells_fit = offset + w <= length;
+    // Whether a draw is held changes rarely from one record to the next, so the flags are set
+    // a run at a time: setting them bit by bit cost as much as the copying.
+    std::int64_t run_start = begin;
+    bool run_holds = false;
+    for (std::int64_t d = begin; d < end; ++d) {
+        auto const at = static_cast<std::size_t>(d - first) * length;
+        char const* digits = cells_fit && at + length <= records.size() ? records.data() + at + offset : nullptr;
         bool const holds_draw = digits && std::any_of(digits, digits + w, [](char c) { return c != '\0'; });
+        char* cells = m_committed.data() + static_cast<std::size_t>(d) * w;
         if (holds_draw)
-            std::memcpy(committed(d), digits, w);
+            std::memcpy(cells, digits, w);
         else
-            std::memset(committed(d), 0, w);
-        m_present[static_cast<std::size_t>(d)] = holds_draw;
+            std::memset(cells, 0, w);
+        if (holds_draw != run_holds) {
+            std::fill(m_present.begin() + run_start, m_present.begin() + d, run_holds);
+            run_start = d;
+            run_holds = holds_draw;
+        }
     }
+    if (begin < end) std::fill(m_present.begin() + run_start, m_present.begin() + end, run_holds);
     if (!m_written.empty())
         m_written.erase(m_written.lower_bound(first), m_written.lower_bound(first + std::max(count, 0)));
 }

@@ -39,9 +39,13 @@ void remember_place(ProgramState& state, int slot, ui::Form const& window) {
 
 std::vector<std::string> read_explanation(platform::Drive& drive, std::string const& folder) {
     auto bytes = drive.read_file(folder + std::string(kExplanationName));
+    if (!bytes.ok()) return {};
+    return explanation_lines(bytes.value);
+}
+
+std::vector<std::string> explanation_lines(std::string_view bytes) {
     std::vector<std::string> lines;
-    if (!bytes.ok()) return lines;
-    for (std::string const& field : read_fields(bytes.value, bytes.value.size() + 1))
+    for (std::string const& field : read_fields(bytes, bytes.size() + 1))
         lines.emplace_back(trim_blanks(platform::cp932_to_utf8(field)));
     return lines;
 }

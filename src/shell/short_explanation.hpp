@@ -20,6 +20,8 @@ inline constexpr std::string_view kExplanationName = "READMLOTO.msg";
 // files are (quoted commas kept), each with its blanks trimmed. A file that cannot be read
 // gives no lines.
 std::vector<std::string> read_explanation(platform::Drive& drive, std::string const& folder);
+// The same lines from the file's bytes.
+std::vector<std::string> explanation_lines(std::string_view bytes);
 
 // HELP on the start window: closes the help and browser windows, then closes the short
 // explanation when it is shown, or shows it (again) at its place with its list read afresh.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/clock.hpp"
 
 namespace {
@@ -48,6 +52,32 @@ TEST(PlatformCp932, AnyBytesSurviveARoundTrip) {
             c = static_cast<char>(random.next() * 256);
         EXPECT_EQ(utf8_to_cp932(cp932_to_utf8(bytes)), bytes);
     }
+}
+
+// Each thread converts with converters of its own, which learn the codes they meet: threads
+// that meet them at once, in other orders, still convert alike and losslessly.
+TEST(PlatformCp932, ThreadsConvertAlike) {
+    std::string text;  // every two-byte sequence whose first byte is a lead byte, then the single bytes
+    for (int lead : {0x81, 0x87, 0x88, 0x96, 0xED, 0xEE, 0xFA, 0xFC})
+        for (int trail = 0; trail < 256; ++trail)
+            text += {static_cast<char>(lead), static_cast<char>(trail)};
+    for (int b = 0x80; b < 256; ++b)
+        text += static_cast<char>(b);
+    std::string const expected = cp932_to_utf8(text);
+    std::vector<std::string> decoded(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < decoded.size(); ++t)
+        threads.emplace_back([&, t] {
+            // Half of the threads meet one half of the codes first, the others the other half.
+            std::string const part = t % 2 ? text.substr(text.size() / 2) : text.substr(0, text.size() / 2);
+            cp932_to_utf8(part);
+            decoded[t] = cp932_to_utf8(text);
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (std::string const& d : decoded)
+        EXPECT_EQ(d, expected);
+    EXPECT_EQ(utf8_to_cp932(expected), text);
 }
 
 TEST(PlatformCp932, PutsAQuestionMarkForWhatItCannotHold) {
