@@ -6,6 +6,8 @@
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
+#include "stats/statistics_list_window.hpp"
+#include "stats/statistics_window.hpp"
 #include "wincheck/check_window.hpp"
 
 namespace app {
@@ -42,6 +44,8 @@ constexpr RoleWindow kRoleWindows[] = {
     {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
     {.role = shell::Role::HistoryList, .make = &make_game_window<history::HistoryListWindow>},
     {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
+    {.role = shell::Role::Statistics, .make = &make_game_window<stats::StatisticsWindow>},
+    {.role = shell::Role::StatisticsList, .make = &make_game_window<stats::StatisticsListWindow>},
 };
 
 }  // namespace

@@ -49,6 +49,7 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
     // The tool buttons are wired as their windows come; each places its window by tool_place.
     m_tools[2]->on_click = [this] { Command3_Click(); };
+    m_tools[3]->on_click = [this] { Command4_Click(); };
 }
 
 int GameMenuWindow::field_left(int field) const {
@@ -359,6 +360,30 @@ void GameMenuWindow::Command3_Click() {
                                                                                    : shell::format_4(n));
     list.show();
     list.control<ui::Timer>("Timer1").set_enabled_timer(true);
+}
+
+void GameMenuWindow::Command4_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    if (m_state.menu_mode != shell::kMenuModeStatistics) {
+        m_state.menu_mode = shell::kMenuModeStatistics;
+        rt.close(m_game.check_form);
+        // The first reference creates a window that is not open; its load step computes the
+        // table of the stored span.
+        ui::Form& statistics = rt.form(m_game.statistics_form);
+        Place const place = tool_place(rt, m_state, m_game, shell::Role::Statistics);
+        statistics.set_top(place.top);
+        statistics.set_left(place.left);
+        if (m_layout.statistics_frame_left != 0)
+            statistics.control<ui::Frame>("Frame1").set_left(m_layout.statistics_frame_left);
+        statistics.show();
+        if (m_layout.statistics_timer) statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+        return;
+    }
+    ui::Form& statistics = rt.form(m_game.statistics_form);
+    statistics.control<ui::Timer>("Timer1").set_enabled_timer(false);
+    statistics.hide();
+    m_state.menu_mode = shell::kMenuModeNone;
 }
 
 }  // namespace history

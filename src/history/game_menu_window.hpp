@@ -63,6 +63,8 @@ private:
 
     // 当番号: opens the history list filled with every stored draw, or closes it.
     void Command3_Click();
+    // 統計: shows or hides the statistics window by MenuMode, not by whether it is shown.
+    void Command4_Click();
 
     // Building the design.
     void build_design();
