@@ -69,6 +69,7 @@ constexpr Pair kPairs[] = {
     {"ProgramStart", "RawConfigFiles", 0},
     {"DrawStore/iterations:500", "RawDrawStore/iterations:500", 0},
     {"HistoryListOpen/LOTO7", "PlainListLines/LOTO7", 2.0},
+    {"PositionCount/LOTO7", "OracleLoop/LOTO7", 1.5},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.

@@ -11,6 +11,10 @@
 
 namespace stats {
 
+class PositionCountTable;
+PositionCountTable count_positions(shell::DrawHistory const& history, int first, int last, int highest,
+                                   int columns);
+
 // PositionCountTable: 16-bit counts, the first index the number 0..highest, the second the
 // column 0..columns. Row 0 and column 0 hold no count and stay 0.
 class PositionCountTable {
@@ -27,6 +31,7 @@ public:
     bool operator==(PositionCountTable const&) const = default;
 
 private:
+    friend PositionCountTable count_positions(shell::DrawHistory const&, int, int, int, int);
     std::size_t index(int n, int k) const {
         return static_cast<std::size_t>(n) * static_cast<std::size_t>(m_columns + 1) + static_cast<std::size_t>(k);
     }
