@@ -69,6 +69,13 @@ constexpr Pair kPairs[] = {
     {"ProgramStart", "RawConfigFiles", 0},
     {"DrawStore/iterations:500", "RawDrawStore/iterations:500", 0},
     {"HistoryListOpen/LOTO7", "PlainListLines/LOTO7", 2.0},
+    {"PositionSearch", "OracleSearch", 1.5},
+    {"PairCount", "OraclePairCount", 1.5},
+    {"ProcessStartNumyoso/iterations:10", "ProcessStartBareQt/iterations:10", 1.5},
+    {"ViewGameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
+    {"PoolRun/Mini", "PlainDraws/Mini", 0},
+    {"PoolRun/LOTO6", "PlainDraws/LOTO6", 0},
+    {"PoolRun/LOTO7", "PlainDraws/LOTO7", 0},
     {"PositionCount/LOTO7", "OracleLoop/LOTO7", 1.5},
 };
 

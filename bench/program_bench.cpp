@@ -163,7 +163,7 @@ void HistoryListOpen(benchmark::State& st, shell::Game g) {
     app::Program p(d.t.options());
     p.start();
     ui::Runtime& rt = p.runtime();
-    rt.user_click(rt.form("Form1").control<ui::CommandButton>(shell::StartWindow::game_button(game.game)));
+    rt.user_click(rt.form("Form1").control<ui::CommandButton>(std::string(shell::StartWindow::game_button(game.game))));
     auto& button = rt.form(game.menu_form).control<ui::CommandButton>("Command3");
     for (auto _ : st) {
         st.PauseTiming();

@@ -1,63 +1,80 @@
-// The statistics window's count over the largest history, against the plain loop the tests
-// take as their oracle.
+// One position search with two slots and one pair count over 32,767 draws, each against a
+// plain nested loop over the same tables.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <vector>
+#include <random>
 
-#include "bench_drive.hpp"
-#include "shell/draw_file.hpp"
-#include "shell/program_state.hpp"
-#include "stats/position_count.hpp"
+#include "shell/draw_history.hpp"
+#include "shell/game_profile.hpp"
+#include "shell/text_format.hpp"
+#include "stats/appearance_count.hpp"
+#include "stats/search_rule.hpp"
 
 namespace {
 
-using bench_support::BenchDrive;
-using bench_support::kMaxDraws;
+constexpr int kDraws = 32767;
 
-shell::ProgramState loaded_state(BenchDrive& d, shell::GameProfile const& game) {
-    shell::ProgramState state;
-    state.install_folder = testing_support::kInstall;
-    state.history.reset(game.fields(), kMaxDraws + 1);
-    if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) state.history.reset(game.fields(), 1);
-    return state;
+// LOTO6 draws of real shape: six ascending numbers of 1..43 and a bonus.
+shell::DrawHistory const& largest_history() {
+    static shell::DrawHistory const history = [] {
+        shell::DrawHistory h;
+        h.reset(7, kDraws + 1);
+        std::mt19937 random(5);
+        for (int d = 1; d <= kDraws; ++d) {
+            std::vector<int> pool(43);
+            for (int i = 0; i < 43; ++i) pool[static_cast<std::size_t>(i)] = i + 1;
+            std::shuffle(pool.begin(), pool.end(), random);
+            std::sort(pool.begin(), pool.begin() + 6);
+            std::string digits;
+            for (int i = 0; i < 7; ++i) digits += shell::format_2(pool[static_cast<std::size_t>(i)]);
+            h.commit(d, digits);
+        }
+        return h;
+    }();
+    return history;
 }
 
-// The table over all draws, as the statistics window computes it.
-void PositionCount(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("count");
-    shell::ProgramState const state = loaded_state(d, game);
-    for (auto _ : st) {
-        auto table = stats::count_positions(state.history, 1, kMaxDraws, game.highest, game.fields());
-        benchmark::DoNotOptimize(table);
-    }
-    if (stats::count_positions(state.history, 1, kMaxDraws, game.highest, game.fields()).cell(1, 1) == 0)
-        st.SkipWithError("the history did not load");
+std::vector<std::string> const kSlots{"03", "", "15", "", "", ""};
+
+void PositionSearch(benchmark::State& st) {
+    auto const& h = largest_history();
+    for (auto _ : st) benchmark::DoNotOptimize(stats::search_positions(h, kSlots, 1, kDraws));
 }
 
-// The plain baseline: the record texts in a vector, each field's two digits adding one to a
-// plain array of counts.
-void OracleLoop(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("count-oracle");
-    shell::ProgramState const state = loaded_state(d, game);
-    std::vector<std::string> texts;
-    for (int n = 1; n <= kMaxDraws; ++n) texts.push_back(state.history.record_text(n));
-    auto const fields = static_cast<std::size_t>(game.fields());
+void OracleSearch(benchmark::State& st) {
+    auto const& h = largest_history();
     for (auto _ : st) {
-        std::vector<std::int16_t> cells((static_cast<std::size_t>(game.highest) + 1) * (fields + 1), 0);
-        for (std::string const& t : texts)
-            for (std::size_t k = 0; k < fields; ++k) {
-                int const n = (t[2 * k] - '0') * 10 + (t[2 * k + 1] - '0');
-                ++cells[static_cast<std::size_t>(n) * (fields + 1) + k + 1];
-            }
-        benchmark::DoNotOptimize(cells.data());
+        std::vector<int> hits;
+        for (int d = 1; d <= kDraws; ++d)
+            if (h.column(1, d) == kSlots[0] && h.column(3, d) == kSlots[2]) hits.push_back(d);
+        benchmark::DoNotOptimize(hits);
     }
 }
 
-BENCHMARK_CAPTURE(PositionCount, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OracleLoop, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
+void PairCount(benchmark::State& st) {
+    auto const& h = largest_history();
+    for (auto _ : st) benchmark::DoNotOptimize(stats::count_pairs(h, 1, 1, kDraws, 43));
+}
+
+// The plain loop: one pass over the span, the cells read as numbers.
+void OraclePairCount(benchmark::State& st) {
+    auto const& h = largest_history();
+    for (auto _ : st) {
+        std::vector<int> counts(43, 0);
+        for (int d = 1; d <= kDraws; ++d) {
+            std::string_view const a = h.column(1, d), b = h.column(2, d);
+            if ((a[0] - '0') * 10 + (a[1] - '0') != 1) continue;
+            int const m = (b[0] - '0') * 10 + (b[1] - '0');
+            if (m > 1) ++counts[static_cast<std::size_t>(m - 1)];
+        }
+        benchmark::DoNotOptimize(counts);
+    }
+}
 
 }  // namespace
+
+BENCHMARK(PositionSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OracleSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PairCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OraclePairCount)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "app/program.hpp"
+#include "app/window_pictures.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
 
@@ -56,6 +58,14 @@ void show_refusal(int argc, char** argv, std::string const& message) {
     application.exec();
 }
 
+// The windows are gone by now; what could not be written is said here, and the program does not
+// end as a success.
+int report_failures(app::Program const& program, int status) {
+    auto const failures = program.failures();
+    for (std::string const& failure : failures) std::cerr << "numyoso: not written: " << failure << '\n';
+    return failures.empty() ? status : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,10 +82,14 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own arguments out of argv by now.
     app::Options options;
+    // For timing the start only: the program ends as soon as its first window is shown.
+    bool exit_when_shown = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view const arg = argv[i];
         if (arg == "--drive-c" && i + 1 < argc) {
             options.drive_c = argv[++i];
+        } else if (arg == "--exit-when-shown") {
+            exit_when_shown = true;
         } else {
             std::cerr << "numyoso: unexpected argument " << arg << "\nusage: numyoso [--drive-c DIR]\n";
             return 2;
@@ -83,14 +97,12 @@ int main(int argc, char** argv) {
     }
 
     app::Program program(options);
+    app::register_window_pictures();
     qtview::QtView view(program.runtime());
     view.start_clock();
     program.start();
     // Start-up may already have ended the program (END) or closed every window.
-    int const status = program.runtime().ended() || program.runtime().forms().empty() ? 0 : application.exec();
-    // The windows are gone by now; what could not be written is said here, and the program
-    // does not end as a success.
-    auto const failures = program.failures();
-    for (std::string const& failure : failures) std::cerr << "numyoso: not written: " << failure << '\n';
-    return failures.empty() ? status : 1;
+    if (program.runtime().ended() || program.runtime().forms().empty()) return report_failures(program, 0);
+    if (exit_when_shown) QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
+    return report_failures(program, application.exec());
 }

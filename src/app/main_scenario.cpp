@@ -9,6 +9,7 @@
 
 #include "app/program.hpp"
 #include "app/scenario.hpp"
+#include "app/window_pictures.hpp"
 #include "shell/program_state.hpp"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     }
 
     app::Program program(options);
+    app::register_window_pictures();
     app::Scenario scenario(program.runtime(),
                            {[&program] { program.start(); },
                             [&program](std::string_view name) { return shell::query_state(program.state(), name); }},

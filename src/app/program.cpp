@@ -3,9 +3,13 @@
 #include "app/install_data.hpp"
 #include "history/game_menu_window.hpp"
 #include "history/list_window.hpp"
+#include "prediction/history_window.hpp"
+#include "prediction/prediction_window.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
+#include "stats/appearance_window.hpp"
+#include "stats/search_window.hpp"
 #include "stats/statistics_list_window.hpp"
 #include "stats/statistics_window.hpp"
 #include "wincheck/check_window.hpp"
@@ -43,6 +47,9 @@ struct RoleWindow {
 constexpr RoleWindow kRoleWindows[] = {
     {.role = shell::Role::Menu, .make = &make_game_window<history::GameMenuWindow>},
     {.role = shell::Role::HistoryList, .make = &make_game_window<history::HistoryListWindow>},
+    {.role = shell::Role::Prediction, .make = &make_game_window<prediction::PredictionWindow>},
+    {.role = shell::Role::Search, .make = &make_game_window<stats::SearchWindow>},
+    {.role = shell::Role::Appearance, .make = &make_game_window<stats::AppearanceWindow>},
     {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
     {.role = shell::Role::Statistics, .make = &make_game_window<stats::StatisticsWindow>},
     {.role = shell::Role::StatisticsList, .make = &make_game_window<stats::StatisticsListWindow>},
@@ -59,6 +66,9 @@ void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
                                       [&state, &game = shell::profile(window.game), make = row.make](ui::Runtime& rt) {
                                           return make(rt, state, game);
                                       });
+    runtime.register_form(std::string(prediction::kHistoryForm), [&state](ui::Runtime& rt) {
+        return std::make_unique<prediction::PredictionHistoryWindow>(rt, state);
+    });
     shell::register_help_windows(runtime, state);
 }
 

@@ -40,6 +40,7 @@ std::optional<ui::Key> key_named(std::string_view name) {
         Named{"Enter", ui::Key::Enter},   Named{"Tab", ui::Key::Tab},     Named{"Escape", ui::Key::Escape},
         Named{"Backspace", ui::Key::Backspace}, Named{"Delete", ui::Key::Delete}, Named{"Left", ui::Key::Left},
         Named{"Right", ui::Key::Right},   Named{"Home", ui::Key::Home},   Named{"End", ui::Key::End},
+        Named{"Space", ui::Key::Space},
     };
     for (auto const& k : kKeys)
         if (k.name == name) return k.key;
@@ -195,10 +196,13 @@ void Scenario::execute(Tokens const& tokens) {
         expect_count(tokens, 1, 1, "focus F.C");
         m_runtime.user_focus(control_at(tokens[1]));
     } else if (command == "scroll") {
-        expect_count(tokens, 2, 2, "scroll F.C VALUE");
+        expect_count(tokens, 2, 2, "scroll F.C VALUE|up|down");
         auto* bar = dynamic_cast<ui::VScrollBar*>(&control_at(tokens[1]));
         if (!bar) fail(tokens[1] + " is not a scroll bar");
-        m_runtime.user_scroll(*bar, number<int>(tokens[2]));
+        if (tokens[2] == "up" || tokens[2] == "down")
+            m_runtime.user_scroll_arrow(*bar, tokens[2] == "up" ? ui::ScrollArrow::Up : ui::ScrollArrow::Down);
+        else
+            m_runtime.user_scroll(*bar, number<int>(tokens[2]));
     } else if (command == "wait") {
         expect_count(tokens, 1, 1, "wait MS");
         auto const ms = number<std::int64_t>(tokens[1]);

@@ -28,6 +28,16 @@ constexpr int kBottomTop = 2160;
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
+// The help lines 検索 adds under an empty search list: lines 2 and 4 differ by game.
+struct SearchHelp {
+    std::string_view rule, example;
+};
+constexpr std::array<SearchHelp, 3> kSearchHelp{{
+    {.rule = " 検索１枠-２枠叉は1枠-5枠まで", .example = " 2_5 / 2_7_31"},
+    {.rule = " 検索１枠-２枠叉は1枠-6枠まで", .example = " 2_6 / 2_7_36"},
+    {.rule = " 検索番号１枠-２枠叉は1枠-6枠まで", .example = " 2_6 / 2_7_36"},
+}};
+
 }  // namespace
 
 GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
@@ -48,8 +58,11 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
     // The tool buttons are wired as their windows come; each places its window by tool_place.
+    m_tools[0]->on_click = [this] { Command1_Click(); };
+    m_tools[1]->on_click = [this] { Command2_Click(); };
     m_tools[2]->on_click = [this] { Command3_Click(); };
     m_tools[3]->on_click = [this] { Command4_Click(); };
+    m_tools[4]->on_click = [this] { Command5_Click(); };
 }
 
 int GameMenuWindow::field_left(int field) const {
@@ -123,6 +136,7 @@ void GameMenuWindow::build_design() {
     for (int field = 0; field <= last_field(); ++field) {
         box(field).set_fore_color(0x00000000);
         box(field).set_font(kNumberFont.font());
+        box(field).set_input_method_off(layout.boxes_input_method_off);
     }
     box(last_field()).set_tooltip("CRで登録");
     new_entry_look();
@@ -341,6 +355,52 @@ void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
 
 // ---- The tool buttons ----
 
+namespace {
+
+// The controls of a prediction window that its menu's 予想 button writes.
+struct PredictionControls {
+    std::string_view count_label;
+    std::array<std::string_view, 4> pair_boxes;  // mode B first, second, mode C first, second
+};
+constexpr std::array<PredictionControls, 3> kPredictionControls{{
+    {.count_label = "Label37", .pair_boxes = {"Text26", "Text27", "Text28", "Text29"}},
+    {.count_label = "Label38", .pair_boxes = {"Text1", "Text2", "Text3", "Text4"}},
+    {.count_label = "Label43", .pair_boxes = {"Text1", "Text2", "Text3", "Text4"}},
+}};
+
+}  // namespace
+
+void GameMenuWindow::Command2_Click() {
+    ui::Runtime& rt = runtime();
+    if (rt.is_shown(m_game.prediction_form)) {
+        rt.close(m_game.prediction_form);
+        return;
+    }
+    // LOTO7 leaves the prediction history open beside the prediction window.
+    if (m_game.game != shell::Game::Loto7) rt.close("Form26");
+    rt.close(m_game.check_form);
+    rt.beep();
+    auto const cells = static_cast<std::size_t>(5 * m_game.main_count + 1);
+    for (auto& grid : m_state.saved_predictions[static_cast<std::size_t>(m_game.index())])
+        grid.assign(cells, std::string());
+
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::Prediction);
+    ui::Form& window = rt.form(m_game.prediction_form);
+    window.set_top(place.top);
+    window.set_left(place.left);
+    window.show();
+    PredictionControls const& controls = kPredictionControls[static_cast<std::size_t>(m_game.index())];
+    // A count that is negative or no number shows as 0.
+    std::int64_t const records = shell::text_value(m_state.setting(m_game.settings_prediction_count));
+    window.control<ui::Label>(controls.count_label).set_caption(shell::format_2(std::max<std::int64_t>(records, 0)));
+    window.control<ui::OptionButton>("Option1").set_value(true);
+    for (std::string_view box : controls.pair_boxes) window.control<ui::TextBox>(box).set_text("");
+    m_state.pair_first = 0;
+    m_state.pair_second = 0;
+    if (m_game.game != shell::Game::Mini) window.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    window.control<ui::CommandButton>("Command1").set_focus();
+}
+
 void GameMenuWindow::Command3_Click() {
     ui::Runtime& rt = runtime();
     if (rt.is_shown(m_game.history_form)) {
@@ -384,6 +444,57 @@ void GameMenuWindow::Command4_Click() {
     statistics.control<ui::Timer>("Timer1").set_enabled_timer(false);
     statistics.hide();
     m_state.menu_mode = shell::kMenuModeNone;
+}
+
+void GameMenuWindow::Command1_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    if (tool_shown(rt, m_game.statistics_list_form)) rt.close(m_game.statistics_list_form);
+    if (rt.is_shown(m_game.search_form)) {
+        // The Mini window is only hidden and keeps its slots, options and list.
+        if (m_game.game == shell::Game::Mini)
+            rt.form(m_game.search_form).hide();
+        else
+            rt.close(m_game.search_form);
+        return;
+    }
+    rt.close(m_game.check_form);
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::Search);
+    ui::Form& search = rt.form(m_game.search_form);
+    search.set_top(place.top);
+    search.set_left(place.left);
+    auto& list1 = search.control<ui::ListBox>("List1");
+    list1.clear();
+    search.control<ui::OptionButton>("Option6").set_value(true);
+    SearchHelp const& help = kSearchHelp[static_cast<std::size_t>(m_game.index())];
+    for (std::string_view line : {std::string_view(), help.rule, std::string_view(" 入力出来ます飛び越し入力OK"), help.example,
+                                  std::string_view(), std::string_view(" (_)下線記号は飛越です"), std::string_view(" "),
+                                  std::string_view(" 飛越はTab & マウスで")})
+        list1.add_item(std::string(line));
+    list1.add_item(" 1 - " + std::to_string(count()) + " 検索範囲");
+    search.show();
+    if (m_game.game != shell::Game::Mini) search.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    search.control<ui::CommandButton>("Command1").set_focus();
+}
+
+void GameMenuWindow::Command5_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    if (rt.is_shown(m_game.appearance_form)) {
+        rt.close(m_game.appearance_form);
+        return;
+    }
+    rt.close(m_game.history_form);
+    rt.close(m_game.prediction_form);
+    rt.close(m_game.check_form);
+    Place const place = tool_place(rt, m_state, m_game, shell::Role::Appearance);
+    ui::Form& appearance = rt.form(m_game.appearance_form);
+    appearance.set_top(place.top);
+    appearance.set_left(place.left);
+    appearance.control<ui::OptionButton>("Option5").set_value(true);
+    appearance.control<ui::TextBox>("Text1").set_text("01");
+    appearance.show();
+    appearance.control<ui::Timer>("Timer1").set_enabled_timer(true);
 }
 
 }  // namespace history

@@ -61,8 +61,15 @@ private:
     void fail_store(int n, StoreFailure failure);    // the numbers are right, the files refused them
     void list_refill();
 
+    // 予想: opens the prediction window in mode A, placed and with the record count, or
+    // closes it.
+    void Command2_Click();
     // 当番号: opens the history list filled with every stored draw, or closes it.
     void Command3_Click();
+    // 検索: opens the search window with its help lines, or closes it (Mini: only hides it).
+    void Command1_Click();
+    // 出現数: opens the appearance count window over all draws for 01, or closes it.
+    void Command5_Click();
     // 統計: shows or hides the statistics window by MenuMode, not by whether it is shown.
     void Command4_Click();
 

@@ -99,6 +99,7 @@ struct MenuLayout {
 
     // The entry boxes.
     std::array<BoxMessages, 9> messages;  // by field, 1 to K + B at index 0 to K + B - 1
+    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
     bool trims_first_box;      // the first box's two-digit check trims blanks first
     bool enter_needs_previous; // Enter in box k >= 2 refuses while box k - 1 is empty
     bool bonus_press_keeps;    // a press on the bonus box only focuses it

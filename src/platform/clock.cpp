@@ -72,6 +72,17 @@ DateTime DateTime::from_seconds_since_epoch(std::int64_t s) {
             static_cast<int>(time.seconds().count())};
 }
 
+void Random::reseed() {
+    std::uint64_t time_ms = 0;
+    if (m_clock) time_ms = static_cast<std::uint64_t>(m_clock->now().seconds_since_epoch() % 86400) * 1000 +
+                           static_cast<std::uint64_t>(m_clock->elapsed_ms() % 1000);
+    // One mix of the seed and the time picks the start; each reseed then steps it by an odd
+    // number, so successive starts differ until 2^24 reseeds have passed.
+    std::uint64_t base = (time_ms ^ (static_cast<std::uint64_t>(m_seed) << 27)) * 0x9E3779B97F4A7C15ull;
+    base ^= base >> 29;
+    m_state = static_cast<std::uint32_t>(base + 0x6A3F25ull * m_reseeds++) & 0xFFFFFFu;
+}
+
 // A 24-bit linear congruential generator: the same seed gives the same sequence.
 double Random::next() {
     m_state = (m_state * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;

@@ -36,12 +36,21 @@ private:
 // A small linear congruential generator: repeatable for a given seed.
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 1) : m_state(seed) {}
+    // With a clock, reseed() starts from the clock's time of day.
+    explicit Random(std::uint32_t seed = 1, Clock const* clock = nullptr)
+        : m_seed(seed), m_state(seed), m_clock(clock) {}
     void reseed(std::uint32_t seed) { m_state = seed; }
+    // A new start from the time of day, the seed and the count of reseeds so far. Reseeds at
+    // one instant (many within one handler, where the clock stands still) still start
+    // 2^24 different sequences in a row, so no reseed repeats the sequence of the one before.
+    void reseed();
     double next();  // in [0, 1)
 
 private:
+    std::uint32_t m_seed;
     std::uint32_t m_state;
+    Clock const* m_clock;
+    std::uint32_t m_reseeds = 0;
 };
 
 }  // namespace platform

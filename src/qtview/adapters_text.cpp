@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -56,6 +58,15 @@ void sync_edit(QLineEdit& w, ui::EditableText const& c, Changed what) {
     w.setCursorPosition(utf16_index(text, c.sel_start()));
 }
 
+// A box that takes numbers keeps the input method off: typed digits arrive as they are, not
+// as full-width characters to be converted.
+void sync_input_method(QLineEdit& w, bool off) {
+    if (w.testAttribute(Qt::WA_InputMethodEnabled) == !off) return;
+    w.setAttribute(Qt::WA_InputMethodEnabled, !off);
+    w.setInputMethodHints(off ? Qt::ImhDigitsOnly | Qt::ImhLatinOnly : Qt::ImhNone);
+    if (w.hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
 class TextBoxAdapter final : public ControlAdapter {
 public:
     QWidget* create(QWidget* parent) const override {
@@ -69,6 +80,7 @@ protected:
         auto& w = static_cast<QLineEdit&>(widget);
         auto const& c = static_cast<ui::TextBox const&>(control);
         if (what.any({Prop::Alignment})) w.setAlignment(to_alignment(c.alignment()) | Qt::AlignVCenter);
+        if (what.any({Prop::IMEMode})) sync_input_method(w, c.input_method_off());
         sync_edit(w, c, what);
         sync_colors(w, c, what, QPalette::Base, QPalette::Text);
     }

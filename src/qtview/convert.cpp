@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace qtview {
 
@@ -36,9 +38,7 @@ constexpr std::array kFontStandIns = {
 
 bool installed(QString const& family) { return QFontDatabase::families().contains(family); }
 
-}  // namespace
-
-QString font_family(std::string_view name) {
+QString find_family(std::string_view name) {
     for (auto const& entry : kFontStandIns) {
         if (entry.name != name) continue;
         QString family = qstr(entry.family);
@@ -48,6 +48,17 @@ QString font_family(std::string_view name) {
     // gothic keeps Japanese text readable.
     QString family = qstr(name);
     return installed(family) ? family : QStringLiteral("IPAPGothic");
+}
+
+}  // namespace
+
+QString font_family(std::string_view name) {
+    // Every widget asks; the list of installed families is long and built afresh on each
+    // look-up, and a window holds only a few font names.
+    static std::map<std::string, QString, std::less<>> found;
+    auto it = found.find(name);
+    if (it == found.end()) it = found.emplace(std::string(name), find_family(name)).first;
+    return it->second;
 }
 
 QFont to_qfont(ui::Font const& font) {

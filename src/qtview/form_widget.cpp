@@ -6,12 +6,30 @@ namespace qtview {
 
 using ui::Prop;
 
-FormWidget::FormWidget(ui::Form const& form, ViewLink* view) : QWidget(nullptr, Qt::Window), m_view(view) {
+namespace {
+
+// The frame the desktop draws for a window of each border style. A window of fixed size
+// offers no maximize: its layout holds at its size only.
+Qt::WindowFlags window_flags(ui::FormBorder style) {
+    switch (style) {
+        case ui::FormBorder::Sizable: return Qt::Window;
+        case ui::FormBorder::FixedToolWindow:
+            return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        case ui::FormBorder::FixedNoTitle: return Qt::Window | Qt::CustomizeWindowHint;
+        case ui::FormBorder::FixedSingle: break;
+    }
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(ui::Form const& form, ViewLink* view)
+    : QWidget(nullptr, window_flags(form.border_style())), m_view(view), m_sizable(form.border_style() == ui::FormBorder::Sizable) {
     setObjectName(qstr(form.name()));
+    // The desktop knows each window by its name, as its role.
+    setWindowRole(qstr(form.name()));
     setAutoFillBackground(true);
-    // A window designed without caption and control box keeps its border but has no title
-    // bar; the design fixes this before the window is first shown.
-    if (!form.title_bar()) setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
 }
 
 void FormWidget::sync(ui::Form const& form, Changed what) {
@@ -26,6 +44,8 @@ void FormWidget::sync(ui::Form const& form, Changed what) {
     }
     if (what.any({Prop::Width, Prop::Height})) {
         QSize const size(px(form.client_width()), px(form.client_height()));
+        // A window of fixed size tells the desktop so; then it cannot be resized or maximized.
+        if (!m_sizable && (minimumSize() != size || maximumSize() != size)) setFixedSize(size);
         if (this->size() != size) resize(size);
     }
     if (!what.everything()) return;

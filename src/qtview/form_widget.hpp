@@ -44,6 +44,7 @@ private:
     bool place(QWidget& widget, ui::Control const& control);
 
     ViewLink* m_view;
+    bool m_sizable;
     std::map<std::string, Built, std::less<>> m_widgets;  // children of this widget
 };
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "qtview/convert.hpp"
 
@@ -22,8 +24,6 @@ enum class Shape {
     Box,     // a flat box with a thin border and its text centred (labels, entry boxes)
     Button,  // a raised button with its word
     List,    // a sunken white list; lines separated by '|'
-    Ball,    // the program's ball
-    Rule,    // a vertical line of the fore colour
 };
 
 struct Element {
@@ -47,50 +47,10 @@ constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kYellowBox = 0x00C0FFFF;
 constexpr ui::Color kCyanBox = 0x00FFFFC0;
 constexpr ui::Color kGreenButton = 0x0080FF80;
-constexpr ui::Color kGrey = 0x00C0C0C0;
 
 using S = Shape;
 
-// The start window, after its own layout.
-constexpr Element kStart[] = {
-    {S::Box, {360, 120, 4200, 975}, 0x00E8FDFF, 0, ""},
-    {S::Text, {360, 120, 2760, 975}, 0, 0x002060E0, "MinLOTO LOTO6/7"},
-    {S::Ball, {3220, 120, 750, 750}, 0, 0, ""},
-    {S::Box, {2160, 255, 855, 180}, 0x00FFFFC0, kBlue, "Ver3.70"},
-    {S::Text, {480, 1320, 975, 255}, 0, kWhite, "登録者名"},
-    {S::Text, {2040, 1320, 975, 255}, 0, kWhite, "登 録 日"},
-    {S::Box, {360, 1560, 1185, 255}, 0x00C0FFC0, kBlue, "Name"},
-    {S::Box, {1920, 1560, 1215, 255}, 0x00C0FFC0, kBlue, ""},
-    {S::Button, {3360, 1200, 1215, 375}, 0x00FFFF80, 0x00800000, "LOTO-M"},
-    {S::Button, {3360, 1680, 1215, 375}, 0x0080FF80, 0x00800000, "LOTO-6"},
-    {S::Button, {3360, 2160, 1215, 375}, 0x00FFC0C0, 0x00800000, "LOTO-7"},
-    {S::Button, {360, 2160, 1215, 375}, 0x00C0FFFF, 0x00800000, "END"},
-    {S::Button, {1920, 2160, 1215, 375}, 0x00C0FFFF, 0x00800000, "HELP"},
-};
-
-// The LOTO6 game menu: tool buttons on the left, the latest draw and the entry boxes.
-constexpr Element kMenu[] = {
-    {S::Button, {120, 135, 930, 375}, kGreenButton, kBlack, "統計"},
-    {S::Button, {120, 675, 930, 375}, kGreenButton, kBlack, "出現数"},
-    {S::Button, {120, 1230, 930, 375}, kGreenButton, kBlack, "当番号"},
-    {S::Button, {120, 1770, 930, 375}, kGreenButton, kBlack, "予想"},
-    {S::Button, {120, 2310, 930, 375}, kGreenButton, kBlack, "検索"},
-    {S::Rule, {1200, 60, 15, 2625}, 0, 0x00800000, ""},
-    {S::Text, {2025, 60, 1845, 300}, 0, kRed, "LOTO6メニュー"},
-    {S::Text, {1320, 480, 630, 255}, 0, kRed, "回 数"},
-    {S::Text, {1980, 480, 3465, 255}, 0, kBlue, "1   2   3   4   5   6   Bn"},
-    {S::Box, {1320, 780, 630, 375}, 0x00FFC0FF, kBlack, "0012"},
-    {S::Box, {1980, 780, 3465, 375}, kCyanBox, kBlack, "03  11  17  25  30  41  08"},
-    {S::Text, {1320, 1260, 4095, 255}, 0, kRed, "抽選=月/木曜  最終入="},
-    {S::Box, {1320, 1620, 630, 375}, kWhite, kBlack, "0013"},
-    {S::Box, {1980, 1620, 3465, 375}, kYellowBox, kBlack, ""},
-    {S::Button, {1320, 2190, 750, 375}, kGreenButton, kBlack, "入力"},
-    {S::Button, {2370, 2190, 750, 375}, kGreenButton, kBlack, "入終"},
-    {S::Button, {3480, 2190, 750, 375}, kGreenButton, kBlack, "取消"},
-    {S::Button, {4500, 2190, 750, 375}, kGreenButton, kGrey, "登録"},
-};
-
-// The windows below are drawn at the size of their picture (15 twips to a pixel).
+// Each window is drawn at the size of its picture (15 twips to a pixel).
 constexpr Element kSearch[] = {
     {S::Text, {60, 60, 2580, 300}, 0, kRed, "LOTO6 検索"},
     {S::Text, {120, 420, 2460, 240}, 0, kBlue, "1枠  2枠  3枠  4枠  5枠  6枠"},
@@ -102,30 +62,6 @@ constexpr Element kSearch[] = {
     {S::Button, {2100, 1140, 480, 330}, kGreenButton, kBlack, "全"},
     {S::List, {120, 1620, 2460, 1560}, kWhite, kBlack,
      "0012) 02 11 17 25 30 41|0027) 02 11 14 22 35 40|0058) 02 11 19 28 33 42|0103) 02 11 20 24 31 38"},
-};
-
-constexpr Element kPrediction[] = {
-    {S::Text, {60, 60, 2895, 300}, 0, kRed, "LOTO6 番号予想"},
-    {S::Text, {120, 450, 2775, 255}, 0, kBlue, "--> A    --< B    --- C"},
-    {S::Box, {120, 840, 2775, 375}, kYellowBox, kBlack, "03  09  17  22  31  40"},
-    {S::Box, {120, 1290, 2775, 375}, kYellowBox, kBlack, "05  12  18  26  33  41"},
-    {S::Box, {120, 1740, 2775, 375}, kYellowBox, kBlack, "01  08  15  24  36  43"},
-    {S::Box, {120, 2190, 2775, 375}, kYellowBox, kBlack, "07  11  20  29  34  39"},
-    {S::Box, {120, 2640, 2775, 375}, kYellowBox, kBlack, "02  14  19  27  32  42"},
-    {S::Button, {120, 3270, 900, 420}, kGreenButton, kBlack, "予想"},
-    {S::Button, {1080, 3270, 900, 420}, kGreenButton, kBlack, "登録"},
-    {S::Box, {2100, 3330, 795, 300}, kCyanBox, kBlue, "03"},
-};
-
-constexpr Element kDrawList[] = {
-    {S::Text, {60, 60, 2850, 300}, 0, kRed, "LOTO6 当選番号"},
-    {S::List, {120, 450, 2460, 2940}, kWhite, kBlack,
-     "0001) 02 08 10 13 27 30 39|0002) 01 09 16 20 21 43 05|0003) 01 05 15 31 36 38 13|"
-     "0004) 16 18 26 38 39 42 11|0005) 03 07 20 27 34 39 01|0006) 05 08 18 24 31 33 25|"
-     "0007) 01 12 21 25 36 40 14|0008) 04 11 19 28 35 42 09|0009) 06 10 17 22 29 41 33|"
-     "0010) 02 13 23 30 37 43 18|0011) 07 14 20 26 32 38 03|0012) 03 11 17 25 30 41 08"},
-    {S::Box, {2610, 450, 240, 2940}, kGrey, kBlack, ""},
-    {S::Button, {120, 3480, 1200, 375}, kGreenButton, kBlack, "照合"},
 };
 
 constexpr Element kStatistics[] = {
@@ -149,7 +85,6 @@ constexpr Element kAppearance[] = {
     {S::Button, {120, 3480, 1200, 375}, kGreenButton, kBlack, "出現数"},
 };
 
-constexpr ui::Color kStartGreen = 0x0000C000;
 constexpr ui::Color kMenuGround = 0x00FFF8F0;
 constexpr ui::Color kPageGround = 0x00F0F0F0;
 
@@ -210,9 +145,20 @@ void draw_element(QPainter& p, Element const& e, double scale) {
         }
         break;
     }
-    case Shape::Ball: draw_ball(p, r); break;
-    case Shape::Rule: p.fillRect(r, to_qcolor(e.fore)); break;
     }
+}
+
+// The part of a picture of `size` that a window of `window_size` fills, scaled down whole:
+// from the top-left corner, the rest of the picture is the page's ground.
+QRectF window_place(QSize size, QSizeF window_size) {
+    double const scale = std::min(size.width() / window_size.width(), size.height() / window_size.height());
+    return {0, 0, window_size.width() * scale, window_size.height() * scale};
+}
+
+void draw_outline(QPainter& p, QRectF const& window) {
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(window.adjusted(0, 0, -1, -1));
 }
 
 // Draws the window scaled to fit `size`, its outline included.
@@ -220,15 +166,46 @@ void draw_window(QPainter& p, QSize size, Drawing const& d) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    double const scale = std::min(static_cast<double>(size.width()) / d.width, static_cast<double>(size.height()) / d.height);
-    QRectF const window(0, 0, d.width * scale, d.height * scale);
+    QRectF const window = window_place(size, QSizeF(d.width, d.height));
+    double const scale = window.width() / d.width;
     p.fillRect(QRectF(0, 0, size.width(), size.height()), to_qcolor(kPageGround));
     p.fillRect(window, to_qcolor(d.ground));
     for (Element const& e : d.elements) draw_element(p, e, scale);
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(window.adjusted(0, 0, -1, -1));
+    draw_outline(p, window);
     p.restore();
+}
+
+// The windows rendered for pictures, by window name and the clicks that opened it, and the
+// pictures made of them, by picture name; a window that could not be rendered is kept as a null image, so it is tried once.
+struct WindowPictures {
+    WindowRenderer renderer;
+    std::map<std::string, QImage, std::less<>> windows;
+    std::map<std::string, QImage, std::less<>> pictures;
+};
+
+WindowPictures& window_pictures() {
+    static WindowPictures cache;
+    return cache;
+}
+
+QImage const& rendered_window(NamedPicture const& picture) {
+    WindowPictures& cache = window_pictures();
+    std::string const key = std::string(picture.window) + " " + std::string(picture.opened_by);
+    auto at = cache.windows.find(key);
+    if (at == cache.windows.end()) at = cache.windows.emplace(key, cache.renderer(picture.window, picture.opened_by)).first;
+    return at->second;
+}
+
+// The picture of a window at `size`: the window scaled down smoothly as a whole, on the page's
+// ground and with an outline, as the drawings are.
+QImage window_picture(QSize size, QImage const& window) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(to_qcolor(kPageGround));
+    QPainter p(&picture);
+    QRectF const place = window_place(size, window.size());
+    p.drawImage(place.topLeft(), window.scaled(place.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    draw_outline(p, place);
+    return picture;
 }
 
 // The picture sizes are the inner areas of the picture boxes that show them.
@@ -246,14 +223,7 @@ constexpr Drawing at_size(QSize size, ui::Color ground, std::span<Element const>
     return {size.width() * ui::kTwipsPerPixel, size.height() * ui::kTwipsPerPixel, ground, elements};
 }
 
-void draw_start_small(QPainter& p) { draw_window(p, kStartSmall, {4930, 2745, kStartGreen, kStart}); }
-void draw_help_start(QPainter& p) { draw_window(p, kStartSize, {4930, 2745, kStartGreen, kStart}); }
-void draw_help_menu(QPainter& p) { draw_window(p, kMenuSize, {5565, 2745, kMenuGround, kMenu}); }
 void draw_help_search(QPainter& p) { draw_window(p, kSearchSize, at_size(kSearchSize, kMenuGround, kSearch)); }
-void draw_help_prediction(QPainter& p) {
-    draw_window(p, kPredictionSize, at_size(kPredictionSize, kMenuGround, kPrediction));
-}
-void draw_help_draw_list(QPainter& p) { draw_window(p, kDrawListSize, at_size(kDrawListSize, kMenuGround, kDrawList)); }
 void draw_help_statistics(QPainter& p) {
     draw_window(p, kStatisticsSize, at_size(kStatisticsSize, kMenuGround, kStatistics));
 }
@@ -261,13 +231,16 @@ void draw_help_appearance(QPainter& p) {
     draw_window(p, kAppearanceSize, at_size(kAppearanceSize, kMenuGround, kAppearance));
 }
 
+// Every picture of a window: the window that stands for it with the clicks that bring it up,
+// or its drawing while that window is not built. The change that adds a window turns its row
+// over to it and drops the drawing.
 constexpr std::array kNamedPictures = {
-    NamedPicture{"start_window_small", kStartSmall, draw_start_small},
-    NamedPicture{"help_start", kStartSize, draw_help_start},
-    NamedPicture{"help_menu", kMenuSize, draw_help_menu},
+    NamedPicture{"start_window_small", kStartSmall, nullptr, "Form1"},
+    NamedPicture{"help_start", kStartSize, nullptr, "Form1"},
+    NamedPicture{"help_menu", kMenuSize, nullptr, "Form9", "Form1.Command2"},
     NamedPicture{"help_search", kSearchSize, draw_help_search},
-    NamedPicture{"help_prediction", kPredictionSize, draw_help_prediction},
-    NamedPicture{"help_draw_list", kDrawListSize, draw_help_draw_list},
+    NamedPicture{"help_prediction", kPredictionSize, nullptr, "Form12", "Form1.Command2 Form9.Command2"},
+    NamedPicture{"help_draw_list", kDrawListSize, nullptr, "Form10", "Form1.Command2 Form9.Command3"},
     NamedPicture{"help_statistics", kStatisticsSize, draw_help_statistics},
     NamedPicture{"help_appearance", kAppearanceSize, draw_help_appearance},
 };
@@ -275,5 +248,27 @@ constexpr std::array kNamedPictures = {
 }  // namespace
 
 std::span<NamedPicture const> help_pictures() { return kNamedPictures; }
+
+void set_window_renderer(WindowRenderer renderer) {
+    WindowPictures& cache = window_pictures();
+    cache.renderer = std::move(renderer);
+    cache.windows.clear();
+    cache.pictures.clear();
+}
+
+void paint_named_picture(NamedPicture const& picture, QPainter& painter) {
+    if (picture.draw) {
+        picture.draw(painter);
+        return;
+    }
+    WindowPictures& cache = window_pictures();
+    if (!cache.renderer) return;
+    auto at = cache.pictures.find(picture.name);
+    if (at == cache.pictures.end()) {
+        QImage const& window = rendered_window(picture);
+        at = cache.pictures.emplace(std::string(picture.name), window.isNull() ? QImage() : window_picture(picture.size, window)).first;
+    }
+    if (!at->second.isNull()) painter.drawImage(QPoint(0, 0), at->second);
+}
 
 }  // namespace qtview

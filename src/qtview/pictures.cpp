@@ -12,7 +12,8 @@ namespace qtview {
 
 namespace {
 
-// A name, a natural size and a function that paints into (0, 0, size).
+// A name, a natural size and a function that paints into (0, 0, size), or the window that
+// stands for the picture.
 using Picture = NamedPicture;
 
 // Colourful lettering: each letter in its own colour, with a darker outline and a soft shadow.
@@ -94,7 +95,7 @@ bool draw_picture(std::string_view name, QPainter& painter, QRect const& rect) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.translate(rect.topLeft());
-    picture->draw(painter);
+    paint_named_picture(*picture, painter);
     painter.restore();
     return true;
 }
@@ -105,7 +106,7 @@ QPixmap picture_pixmap(std::string_view name) {
     QPixmap pixmap(picture->size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    picture->draw(painter);
+    paint_named_picture(*picture, painter);
     return pixmap;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The pictures the windows name (a picture box's Picture, the window icon). Each is our own
-// drawing, painted at its natural size; adding one is one drawing function and one table row
-// in pictures.cpp.
+// The pictures the windows name (a picture box's Picture, the window icon), each painted at
+// its natural size: our own drawings (adding one is one drawing function and one table row in
+// pictures.cpp) and the pictures of our windows (help_pictures.hpp).
 
 #include <QPainter>
 #include <QPixmap>
@@ -19,8 +19,8 @@ QSize picture_size(std::string_view name);
 // `rect`, as a picture box shows a picture. Answers false (and draws nothing) for an unknown name.
 bool draw_picture(std::string_view name, QPainter& painter, QRect const& rect);
 
-// The program's lottery ball with its number, filling the largest circle in `rect`; the logo,
-// the icon and the small pictures of our windows all draw it.
+// The program's lottery ball with its number, filling the largest circle in `rect`; the logo
+// and the icon draw it.
 void draw_ball(QPainter& painter, QRectF const& rect);
 
 // The named picture on a transparent pixmap of its natural size (a null pixmap when unknown).

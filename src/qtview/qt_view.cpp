@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <optional>
 
 #include "qtview/convert.hpp"
@@ -41,9 +42,20 @@ std::optional<ui::Key> to_key(int key) {
         case Qt::Key_Right: return ui::Key::Right;
         case Qt::Key_Home: return ui::Key::Home;
         case Qt::Key_End: return ui::Key::End;
+        case Qt::Key_Space: return ui::Key::Space;
         default: return std::nullopt;
     }
 }
+
+// Top and Left count from the top-left of the screen's work area, the desktop's panels
+// left out.
+QPoint work_area_origin() {
+    QScreen const* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().topLeft() : QPoint();
+}
+
+// Where the window's frame goes on the screen.
+QPoint screen_place(ui::Form const& form) { return work_area_origin() + QPoint(px(form.left()), px(form.top())); }
 
 bool printable(QString const& text) {
     if (text.isEmpty()) return false;
@@ -156,8 +168,10 @@ void QtView::sync_form(ui::Form& form, Changed what) {
     }
     window->sync(form, what);
     if (what.any({ui::Prop::Top, ui::Prop::Left})) {
-        QPoint const place(px(form.left()), px(form.top()));
-        if (window->pos() != place) window->move(place);
+        QPoint const place = screen_place(form);
+        // A window not yet shown reports 0,0 as its place: it is moved all the same, or the
+        // desktop would choose the place of a window that belongs at the top-left.
+        if (appearing || window->pos() != place) window->move(place);
     }
     if (!appearing) return;
     window->show();
@@ -349,9 +363,9 @@ void QtView::window_moved(FormWidget& window) {
     Target const target = target_of(&window);
     if (!target.form || !window.isVisible()) return;
     // The view's own moves land where the model says; any other place is the user's doing.
-    QPoint const place = window.pos();
-    if (place.x() != px(target.form->left()) || place.y() != px(target.form->top()))
-        m_runtime.user_move(*target.form, place.y() * ui::kTwipsPerPixel, place.x() * ui::kTwipsPerPixel);
+    if (window.pos() == screen_place(*target.form)) return;
+    QPoint const place = window.pos() - work_area_origin();
+    m_runtime.user_move(*target.form, place.y() * ui::kTwipsPerPixel, place.x() * ui::kTwipsPerPixel);
 }
 
 void QtView::window_resized(FormWidget& window) {

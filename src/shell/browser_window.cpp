@@ -24,6 +24,8 @@ BrowserWindow::BrowserWindow(ui::Runtime& runtime, ui::BrowserEngineFactory cons
       brwWebBrowser(add<ui::Browser>("brwWebBrowser", kBrowserPlace, engines ? engines() : nullptr)) {
     set_back_color(kSystemWindow);
     set_client_size(6615, 4815);
+    // The one window the user may resize; Form_Resize lays it out again.
+    set_border_style(ui::FormBorder::Sizable);
 
     picAddress.set_border(false);
     // The address bar holds the label and the address box.

@@ -60,7 +60,12 @@ struct ProgramState {
     // Values that the prediction windows fill; sized by start-up and the game buttons.
     std::vector<std::string> prediction_record_list;  // 0..100
     std::vector<std::string> record_rows;             // 0..5
-    std::vector<std::string> saved_predictions_a, saved_predictions_b, saved_predictions_c;
+    // SavedPredictionsA, B, C of each game: elements 0..5M, element M (r - 1) + c for cell
+    // (r, c); renewed by the menu's 予想 button. Each game keeps its own, so that no index of
+    // one game's grid reaches another's.
+    std::array<std::array<std::vector<std::string>, 3>, 3> saved_predictions;
+    // The record text of the last registration that was written; never the pair's text.
+    std::string last_registered_text;
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
 

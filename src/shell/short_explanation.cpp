@@ -62,11 +62,10 @@ void help_toggle(ui::Runtime& runtime, ProgramState& state) {
 ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramState& state)
     : ui::Form(runtime, "Form17"), m_state(state) {
     set_back_color(kWindowCyan);
-    // Without caption and control box the window has no title bar; its height leaves just
-    // room for the bottom row of buttons.
-    set_title_bar(false);
-    set_client_size(kPlace.width - ui::FrameMetrics::kExtraWidth,
-                    kPlace.height - ui::FrameMetrics::kExtraHeightWithoutTitle);
+    // A thin tool-window frame: the user can move and close the window, and its client area
+    // still holds the bottom row of buttons within the window's Height.
+    set_border_style(ui::FormBorder::FixedToolWindow);
+    set_client_size(kPlace.width - frame().extra_width(), kPlace.height - frame().extra_height());
 
     Picture8.set_picture("icon");
     Picture8.set_border(false);

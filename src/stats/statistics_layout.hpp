@@ -22,7 +22,7 @@ inline constexpr FontStyle kTableFont{"ＭＳ 明朝", 9.75, true};
 inline constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
 inline constexpr FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
 inline constexpr int kTitleTop = 120, kHeadingTop = 600, kTableLeft = 150;
-inline constexpr int kButtonWidth = 735, kButtonHeight = 375;
+inline constexpr int kTableButtonWidth = 735, kTableButtonHeight = 375;
 
 // What a computation (or the list button) sets for one layout. Width is the outer width.
 struct TableGeometry {

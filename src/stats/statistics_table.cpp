@@ -37,7 +37,7 @@ StatisticsTableForm::StatisticsTableForm(ui::Runtime& runtime, shell::GameProfil
     m_list->set_fore_color(kTableText);
     m_list->set_font(kTableFont.font());
 
-    m_close = &add<ui::CommandButton>(std::string(design.close_button), {g.close_left, design.close_top, kButtonWidth, kButtonHeight});
+    m_close = &add<ui::CommandButton>(std::string(design.close_button), {g.close_left, design.close_top, kTableButtonWidth, kTableButtonHeight});
     set_face(*m_close, "CLS", design.back);
 }
 

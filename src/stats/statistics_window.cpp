@@ -65,8 +65,8 @@ StatisticsWindow::StatisticsWindow(ui::Runtime& runtime, shell::ProgramState& st
     m_span->set_transparent(true);
     m_span->set_font(kSmallFont.font());
 
-    m_list_button = &add<ui::CommandButton>("Command3", {layout.compact.list_button_left, kTitleTop, kButtonWidth,
-                                                         kButtonHeight});
+    m_list_button = &add<ui::CommandButton>("Command3", {layout.compact.list_button_left, kTitleTop, kTableButtonWidth,
+                                                         kTableButtonHeight});
     set_face(*m_list_button, layout.list_face, layout.frame_back);
     m_timer = &add<ui::Timer>("Timer1", kTimerInterval, false);
 

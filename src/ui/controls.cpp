@@ -139,8 +139,21 @@ constexpr PropertyRow<Control> kEditableTextRows[] = {
     property<Count, &EditableText::max_length, &EditableText::set_max_length>(Prop::MaxLength),
 };
 
+// IMEMode as a flag that is on at 3 (off); 0 is the only other mode a box takes.
+struct InputMethodMode {
+    using type = bool;
+    static std::string show(bool off) { return off ? "3" : "0"; }
+    static bool parse(std::string_view text, type& off) {
+        int n = 0;
+        if (!detail::parse_int(text, n) || (n != 0 && n != 3)) return false;
+        off = n == 3;
+        return true;
+    }
+};
+
 constexpr PropertyRow<Control> kTextBoxRows[] = {
     property<Alignment, &TextBox::alignment, &TextBox::set_alignment>(Prop::Alignment),
+    property<InputMethodMode, &TextBox::input_method_off, &TextBox::set_input_method_off>(Prop::IMEMode),
 };
 
 constexpr PropertyRow<Control> kCommandButtonRows[] = {
@@ -211,6 +224,7 @@ PropertyTable<Control> const& EditableText::properties() const { return detail::
 // ---- TextBox ----
 
 void TextBox::set_alignment(Align a) { assign(m_align, a, Prop::Alignment); }
+void TextBox::set_input_method_off(bool off) { assign(m_input_method_off, off, Prop::IMEMode); }
 
 PropertyTable<Control> const& TextBox::properties() const {
     static constexpr PropertyTable<Control> kTable{kTextBoxRows, &detail::kEditableTextProperties};

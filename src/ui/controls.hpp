@@ -181,11 +181,16 @@ public:
 
     Align alignment() const { return m_align; }
     void set_alignment(Align a);
+    // IMEMode 3 (off): a box that takes numbers switches the input method off while it has
+    // the focus, so that typed digits arrive as they are; 0 leaves it as the user has it.
+    bool input_method_off() const { return m_input_method_off; }
+    void set_input_method_off(bool off);
 
     PropertyTable<Control> const& properties() const override;
 
 private:
     Align m_align = Align::Left;
+    bool m_input_method_off = false;
 };
 
 // A command button. Most of the system's buttons show a picture of their word instead of a

@@ -13,6 +13,12 @@ namespace {
 
 using namespace rows;
 
+// BorderStyle: 1 fixed, 2 sizable, 4 fixed tool window; read only.
+struct Border {
+    using type = FormBorder;
+    static std::string show(FormBorder b) { return std::to_string(static_cast<int>(b)); }
+};
+
 constexpr PropertyRow<Form> kFormRows[] = {
     property<Text, &Form::caption, &Form::set_caption>(Prop::Caption),
     property<Colour, &Form::back_color, &Form::set_back_color>(Prop::BackColor),
@@ -30,6 +36,7 @@ constexpr PropertyRow<Form> kFormRows[] = {
     property<Integer, &Form::client_width>(Prop::ScaleWidth),
     property<Integer, &Form::client_height>(Prop::ScaleHeight),
     property<Text, &Form::tag, &Form::set_tag>(Prop::Tag),
+    property<Border, &Form::border_style>(Prop::BorderStyle),
 };
 
 }  // namespace
@@ -45,7 +52,7 @@ void Form::set_top(int v) { assign(m_top, v, Prop::Top); }
 void Form::set_left(int v) { assign(m_left, v, Prop::Left); }
 
 void Form::set_width(int v) {
-    int client = std::max(0, v - FrameMetrics::kExtraWidth);
+    int client = std::max(0, v - frame().extra_width());
     if (client == m_client_width) return;
     m_client_width = client;
     changed(Prop::Width);
@@ -53,7 +60,7 @@ void Form::set_width(int v) {
 }
 
 void Form::set_height(int v) {
-    int client = std::max(0, v - extra_height());
+    int client = std::max(0, v - frame().extra_height());
     if (client == m_client_height) return;
     m_client_height = client;
     changed(Prop::Height);
@@ -79,6 +86,9 @@ void Form::show() {
     if (m_visible) return;
     m_visible = true;
     changed(Prop::Visible);
+    if (m_runtime.focused()) return;
+    for (Control* c : tab_order())
+        if (c->focusable_now()) return m_runtime.set_focus(*c);
 }
 
 void Form::hide() {
@@ -99,6 +109,12 @@ std::vector<Control*> Form::controls() const {
     out.reserve(m_controls.size());
     for (auto const& c : m_controls) out.push_back(c.get());
     return out;
+}
+
+std::vector<Control*> Form::tab_order() const {
+    std::vector<Control*> order = controls();
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tab_index() < b->tab_index(); });
+    return order;
 }
 
 void Form::throw_no_control(std::string_view name) const {

@@ -37,8 +37,8 @@ public:
     // Outer geometry in twips (the frame included, FrameMetrics).
     int top() const { return m_top; }
     int left() const { return m_left; }
-    int width() const { return m_client_width + FrameMetrics::kExtraWidth; }
-    int height() const { return m_client_height + extra_height(); }
+    int width() const { return m_client_width + frame().extra_width(); }
+    int height() const { return m_client_height + frame().extra_height(); }
     void set_top(int v);
     void set_left(int v);
     void set_width(int v);   // outer width
@@ -48,11 +48,11 @@ public:
     // Sets the client size as the window's design does; Form_Resize does not run.
     void set_client_size(int width, int height);
 
-    // A window whose design has neither caption nor control box has no title bar: its outer
-    // height is its client height plus the borders only. Set by the design; the client size
-    // stays as it is.
-    bool title_bar() const { return m_title_bar; }
-    void set_title_bar(bool on) { m_title_bar = on; }
+    // The frame: fixed unless the design says otherwise. Only a sizable window takes a resize
+    // by the user. Set by the design; the client size stays as it is.
+    FormBorder border_style() const { return m_border; }
+    void set_border_style(FormBorder style) { m_border = style; }
+    FrameMetrics frame() const { return FrameMetrics::of(m_border); }
 
     std::string const& caption() const { return m_caption; }
     void set_caption(std::string text);
@@ -62,7 +62,9 @@ public:
     void set_tag(std::string t) { m_tag = std::move(t); }
 
     bool visible() const { return m_visible; }
-    void show();  // modeless
+    // Modeless. When nothing in the program has the focus, the first control of the tab
+    // order that can take it gets it, so that the keyboard reaches the window at once.
+    void show();
     void hide();
 
     // The button that Esc presses (the cancel button) and the one Enter presses (the default
@@ -79,6 +81,7 @@ public:
         throw_no_control(name);
     }
     std::vector<Control*> controls() const;  // in creation order
+    std::vector<Control*> tab_order() const;  // by TabIndex, creation order among equals
 
     // The window's properties by property name, and access by name for the scenario runner
     // (as for controls).
@@ -109,7 +112,6 @@ private:
     void assign(T& field, U&& value, Prop property) {
         if (store(field, std::forward<U>(value))) changed(property);
     }
-    int extra_height() const { return m_title_bar ? FrameMetrics::kExtraHeight : FrameMetrics::kExtraHeightWithoutTitle; }
     template <class C, class... Args>
     C& add_owned(std::string name, Args&&... args) {
         auto owned = std::make_unique<C>(*this, std::move(name), std::forward<Args>(args)...);
@@ -129,7 +131,7 @@ private:
     Color m_back = 0x00C0C0C0;
     std::string m_tag;
     bool m_visible = false;
-    bool m_title_bar = true;
+    FormBorder m_border = FormBorder::FixedSingle;
     std::vector<std::unique_ptr<Control>> m_controls;
 };
 

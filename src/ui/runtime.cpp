@@ -46,7 +46,7 @@ bool window_order(std::string_view a, std::string_view b) {
 }  // namespace
 
 Runtime::Runtime(platform::Drive& drive, platform::DateTime start, std::uint32_t seed)
-    : m_drive(drive), m_clock(start), m_random(seed) {}
+    : m_drive(drive), m_clock(start), m_random(seed, &m_clock) {}
 
 Runtime::~Runtime() {
     // The windows go first, while everything their destructors might reach is still whole.

@@ -104,8 +104,11 @@ public:
     void user_key(Key key, Form* active = nullptr);
     void user_focus(Control& control);      // keyboard navigation: no mouse events
     void user_scroll(VScrollBar& bar, int value);
+    // A press on one of the bar's arrows: the value moves by SmallChange towards the end of
+    // that arrow, Min at the top and Max at the bottom, whichever of the two is larger.
+    void user_scroll_arrow(VScrollBar& bar, ScrollArrow arrow);
     void user_move(Form& form, int top, int left);
-    void user_resize(Form& form, int client_width, int client_height);
+    void user_resize(Form& form, int client_width, int client_height);  // a sizable window only
     void user_close(Form& form);            // the title-bar close
 
     void set_observer(Observer* observer) { m_observer = observer; }

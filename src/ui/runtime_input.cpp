@@ -193,11 +193,17 @@ void Runtime::user_key(Key key, Form* active) {
     case Key::End:
         if (editor) editor->set_caret(editor->length());
         return;
+    case Key::Space:
+        // A focused button is pressed by Space as by Enter; a text box takes the blank.
+        if (editor) {
+            editor->press(' ');
+        } else if (target && target->kind() == Kind::CommandButton) {
+            keyboard_click(target);
+        }
+        return;
     case Key::Tab: {
         if (!target) return;
-        std::vector<Control*> order = target->form().controls();
-        std::stable_sort(order.begin(), order.end(),
-                         [](Control* a, Control* b) { return a->tab_index() < b->tab_index(); });
+        std::vector<Control*> const order = target->form().tab_order();
         auto here = std::find(order.begin(), order.end(), target) - order.begin();
         for (std::size_t step = 1; step < order.size(); ++step) {
             Control* next = order[(static_cast<std::size_t>(here) + step) % order.size()];
@@ -222,6 +228,14 @@ void Runtime::user_scroll(VScrollBar& bar, int value) {
     bar.set_value(value);
 }
 
+void Runtime::user_scroll_arrow(VScrollBar& bar, ScrollArrow arrow) {
+    if (!bar.reachable()) return;
+    EventScope scope(*this);
+    int const towards_max = bar.min() <= bar.max() ? 1 : -1;
+    int const step = arrow == ScrollArrow::Down ? bar.small_change() : -bar.small_change();
+    bar.set_value(bar.value() + towards_max * step);
+}
+
 void Runtime::user_move(Form& form, int top, int left) {
     if (!alive(form)) return;
     EventScope scope(*this);
@@ -230,7 +244,7 @@ void Runtime::user_move(Form& form, int top, int left) {
 }
 
 void Runtime::user_resize(Form& form, int client_width, int client_height) {
-    if (!alive(form)) return;
+    if (!alive(form) || form.border_style() != FormBorder::Sizable) return;
     EventScope scope(*this);
     int old_width = form.client_width(), old_height = form.client_height();
     form.set_client_size(client_width, client_height);

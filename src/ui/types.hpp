@@ -30,7 +30,9 @@ enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
 enum class Pointer { Default, ArrowQuestion };
 
-enum class Key { Enter, Tab, Escape, Backspace, Delete, Left, Right, Home, End };
+enum class ScrollArrow { Up, Down };
+
+enum class Key { Enter, Tab, Escape, Backspace, Delete, Left, Right, Home, End, Space };
 
 enum class Kind {
     Label,
@@ -47,13 +49,29 @@ enum class Kind {
     Browser,
 };
 
-// Every window has the same frame: its outer Width and Height are its client area plus these.
+// A window's frame (BorderStyle): a fixed frame with a title bar, a fixed frame with no title
+// bar (no caption and no close box: the window closes by its own buttons), one the user can
+// resize, or a thin tool-window frame whose small title bar still lets the user move and close it.
+enum class FormBorder { FixedSingle = 1, Sizable = 2, FixedNoTitle = 3, FixedToolWindow = 4 };
+
+// The frame metrics: a window's outer Width and Height are its client area plus these.
 struct FrameMetrics {
     static constexpr int kBorder = 60;         // each side, 4 pixels
     static constexpr int kCaption = 330;       // the title bar, 22 pixels
     static constexpr int kExtraWidth = 2 * kBorder;
     static constexpr int kExtraHeight = kCaption + 2 * kBorder;
-    static constexpr int kExtraHeightWithoutTitle = 2 * kBorder;  // a window without a title bar
+    static constexpr int kToolBorder = 15;     // each side, 1 pixel
+    static constexpr int kToolCaption = 120;   // the tool window's title bar, 8 pixels
+
+    int border = kBorder;
+    int caption = kCaption;
+    constexpr int extra_width() const { return 2 * border; }
+    constexpr int extra_height() const { return caption + 2 * border; }
+    static constexpr FrameMetrics of(FormBorder style) {
+        if (style == FormBorder::FixedToolWindow) return {kToolBorder, kToolCaption};
+        if (style == FormBorder::FixedNoTitle) return {kBorder, 0};
+        return {};
+    }
 };
 
 // The text forms of values, as the scenario runner prints them.

@@ -39,7 +39,7 @@ TicketCheckWindow::TicketCheckWindow(ui::Runtime& runtime, shell::ProgramState& 
 
 void TicketCheckWindow::build_design() {
     CheckLayout const& layout = m_layout;
-    set_title_bar(false);
+    set_border_style(ui::FormBorder::FixedNoTitle);
     set_client_size(layout.client_width, kClientHeight);
     set_back_color(layout.back);
 

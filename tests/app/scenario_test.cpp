@@ -139,7 +139,7 @@ TEST_F(ScenarioTest, ErrorsNameWhatIsWrong) {
              Case{"start\nprint Form1.Label1.Colour\n", "Form1.Label1.Colour"},
              Case{"start\nset Form1.Label1.Colour 1\n", "Form1.Label1.Colour"},
              Case{"start\nprint state Nothing(1)\n", "Nothing(1)"},
-             Case{"start\nkey Space\n", "Space"},
+             Case{"start\nkey Insert\n", "Insert"},
              Case{"start\nfrobnicate Form1\n", "frobnicate"},
              Case{"start\nwait soon\n", "soon"},
              Case{"start\ntype \"never closed\n", "quote"},

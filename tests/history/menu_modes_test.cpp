@@ -122,7 +122,8 @@ TEST_F(MenuModes, FinishReadsTheDrawFileUnlessNothingCanHaveChanged) {
     EXPECT_EQ(caption("Form9", "Label2"), "01");
     EXPECT_EQ(status(Game::Loto6), "抽選=月/木曜  最終入=06-13-2024 20:00:00");
     EXPECT_TRUE(form("Form9").find_control("Command1")->visible());
-    EXPECT_EQ(focus(), "");
+    // The menu is made anew; with nothing focused, its first box takes the focus.
+    EXPECT_EQ(focus(), "Form9.Text1");
 }
 
 // Stands in for a game's history list window where none is registered yet: the store and

@@ -202,6 +202,27 @@ TEST_F(QtViewTest, KeysAndCommittedInputAreTypedThroughTheModel) {
     EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
+TEST_F(QtViewTest, SpaceOnAFocusedButtonPressesIt) {
+    runtime.user_focus(window().Command1);
+    send_key(widget("Command1"), Qt::Key_Space, " ");
+    EXPECT_EQ(log, (Log{"Command1.Click"}));
+}
+
+TEST_F(QtViewTest, AFixedWindowKeepsItsSizeAndANumberBoxItsInputMethodOff) {
+    QWidget* top = view.window_widget("Form1");
+    EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(top->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(top->maximumSize(), QSize(300, 200));
+
+    auto* edit = static_cast<QLineEdit*>(widget("Text1"));
+    EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    window().Text1.set_input_method_off(true);
+    EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhDigitsOnly);
+    window().Text1.set_input_method_off(false);
+    EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
 TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
     auto* list = static_cast<QListWidget*>(widget("List1"));
     QWidget* lines = list->viewport();

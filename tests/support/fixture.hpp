@@ -35,8 +35,9 @@ inline std::string settings_bytes(std::vector<std::string> const& entries) {
 
 // The settings a fresh install would hold, with the given draw counts.
 inline std::vector<std::string> default_settings(int mini = 0, int loto6 = 0, int loto7 = 0) {
-    return {"", "Name", "2024/01/02", "Ver3.70", " " + std::to_string(mini), " " + std::to_string(loto6),
-            " " + std::to_string(loto7), "", " 1", "50000", "50000", "50000", "", "", " 0", " 0", " 0",
+    // Appended rather than concatenated: the optimiser's overlap check misreads " " + text.
+    auto const count = [](int n) { return std::string(" ").append(std::to_string(n)); };
+    return {"", "Name", "2024/01/02", "Ver3.70", count(mini), count(loto6), count(loto7), "", " 1", "50000", "50000", "50000", "", "", " 0", " 0", " 0",
             "01-01-2024 10:00:00", "01-02-2024 11:00:00", "01-03-2024 12:00:00"};
 }
 

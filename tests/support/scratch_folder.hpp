@@ -15,8 +15,8 @@ namespace testing_support {
 inline std::filesystem::path fresh_folder(std::string const& what) {
     std::string name = "numyoso-" + what;
     if (auto const* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        name += std::string("-") + test->test_suite_name() + "." + test->name();
-    name += "-" + std::to_string(::getpid());
+        name.append("-").append(test->test_suite_name()).append(".").append(test->name());
+    name.append("-").append(std::to_string(::getpid()));
     for (char& c : name)
         if (c == '/') c = '_';
     auto const dir = std::filesystem::temp_directory_path() / name;

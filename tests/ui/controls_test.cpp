@@ -32,6 +32,28 @@ TEST_F(UiTest, OptionsFormOneGroupPerContainerAndClickOnlyWhenTurnedOn) {
     EXPECT_EQ(take_log(), "Form9.Option4.MouseDown value=True");
 }
 
+// A press handler that turns its own option on (from code) runs Click once; the click's completion
+// then finds the option on and runs nothing more, and so does every later click on it. An option
+// in a frame and one on the window beside it stay two groups.
+TEST_F(UiTest, PressThatTurnsItsOptionOnRunsClickOnceAndGroupsStaySeparate) {
+    TestWindow& w = shown("Form9");
+    w.Option1.set_value_silently(true);  // the window's group
+    w.Option3.on_mouse_down = [&](ui::MouseButton, int, int, int) {
+        w.note("Option3.MouseDown");
+        w.Option3.set_value(true);
+    };
+    take_log();
+    runtime.user_click(w.Option3);
+    EXPECT_EQ(take_log(), "Form9.Option3.MouseDown Form9.Option3.Click");
+    runtime.user_click(w.Option3);
+    EXPECT_EQ(take_log(), "Form9.Option3.MouseDown");
+    EXPECT_TRUE(w.Option1.value());
+    w.Option3.set_value(false);
+    w.Option1.set_value(false);
+    EXPECT_EQ(take_log(), "");
+    EXPECT_FALSE(w.Option1.value() || w.Option3.value());
+}
+
 TEST_F(UiTest, ListPressSelectsOnlyWithTheLeftButtonOnALine) {
     struct Case {
         int line;
@@ -76,6 +98,30 @@ TEST_F(UiTest, ListIndexFromCodeSelectsAndScrollsIntoView) {
     EXPECT_EQ(take_log(), "");  // no event runs
     EXPECT_EQ(w.List1.property("List(12)"), "line 12");
     EXPECT_EQ(w.List1.property("List(20)"), "");
+}
+
+// The up arrow moves towards Min, the top end, whichever way round the bar counts.
+TEST_F(UiTest, ScrollArrowsStepTowardsTheirEnd) {
+    struct Case {
+        int min, max, start;
+        ui::ScrollArrow arrow;
+        int value;
+    };
+    Case const cases[] = {
+        {27, 1, 5, ui::ScrollArrow::Up, 6},    {27, 1, 5, ui::ScrollArrow::Down, 4},
+        {27, 1, 27, ui::ScrollArrow::Up, 27},  {27, 1, 1, ui::ScrollArrow::Down, 1},
+        {0, 10, 5, ui::ScrollArrow::Up, 4},    {0, 10, 5, ui::ScrollArrow::Down, 6},
+    };
+    TestWindow& w = shown("Form9");
+    for (Case const& c : cases) {
+        w.VScroll1.set_min(c.min);
+        w.VScroll1.set_max(c.max);
+        w.VScroll1.set_value(c.start);
+        take_log();
+        runtime.user_scroll_arrow(w.VScroll1, c.arrow);
+        EXPECT_EQ(w.VScroll1.value(), c.value) << c.min << ".." << c.max << " from " << c.start;
+        EXPECT_EQ(take_log(), c.value == c.start ? "" : "Form9.VScroll1.Change(" + std::to_string(c.value) + ")");
+    }
 }
 
 TEST_F(UiTest, ScrollBarKeepsItsValueBetweenMinAndMaxEitherWayRound) {

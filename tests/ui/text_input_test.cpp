@@ -187,6 +187,47 @@ TEST_F(UiTest, EscapeAndEnterPressTheWindowsButtonsWithClickOnly) {
     EXPECT_EQ(take_log(), "Form9.Command1.Click");
 }
 
+TEST_F(UiTest, ShowingAWindowGivesTheFirstFocus_OnlyWhenNothingHasIt) {
+    TestWindow& w = window("Form9");
+    for (ui::Control* c : w.controls()) c->set_tab_index(c->tab_index() + 100);
+    w.Label1.set_tab_index(0);   // cannot take the focus
+    w.Text1.set_tab_index(1);    // hidden
+    w.Text1.set_visible(false);
+    w.Command2.set_tab_index(2);
+    w.show();
+    EXPECT_EQ(focus_name(), "Form9.Command2");
+
+    // Another window shown later leaves the focus where it is.
+    shown("Form1");
+    EXPECT_EQ(focus_name(), "Form9.Command2");
+
+    // Once nothing has it again, the next window shown takes it.
+    runtime.close("Form9");
+    runtime.close("Form1");
+    EXPECT_EQ(focus_name(), "");
+    shown("Form1");
+    EXPECT_EQ(focus_name(), "Form1.Text1");
+}
+
+TEST_F(UiTest, SpacePressesAFocusedButtonAsEnterDoesAndIsABlankInABox) {
+    TestWindow& w = shown("Form9");
+    w.default_button = "Command1";
+    w.Command2.set_focus();
+    take_log();
+    runtime.user_key(ui::Key::Space);
+    EXPECT_EQ(take_log(), "Form9.Command2.Click");
+
+    w.Text1.set_focus();
+    runtime.user_key(ui::Key::Space);
+    EXPECT_EQ(take_log(), "Form9.Text1.KeyPress(32) Form9.Text1.Change");
+    EXPECT_EQ(w.Text1.text(), " ");
+
+    // Elsewhere Space presses nothing, not even the default button.
+    w.List1.set_focus();
+    runtime.user_key(ui::Key::Space);
+    EXPECT_EQ(take_log(), "");
+}
+
 TEST_F(UiTest, ClickFocusesThenMouseDownThenClickAndUnreachableButtonsGetNothing) {
     TestWindow& w = shown("Form9");
     w.Command1.on_mouse_down = [&](ui::MouseButton, int, int, int) {

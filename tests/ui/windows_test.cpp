@@ -70,7 +70,7 @@ TEST_F(UiTest, HandlerMayCloseItsOwnWindowAndOpenItAgain) {
     EXPECT_EQ(take_log(),
               "focus Form9.Command1.MouseDown(1,0,0) focus destroyed Form9 "
               "created Form9 Form9.Load changed Form9.Text1.Text Form9.Text1.Change changed Form9.Visible "
-              "Form9.done");
+              "focus Form9.done");
 }
 
 TEST_F(UiTest, WindowsListInWindowNumberOrder) {
@@ -94,10 +94,25 @@ TEST_F(UiTest, WindowSizeIsOuterAndResizeFollowsTheClientSize) {
     w.set_width(5120);
     EXPECT_EQ(take_log(), "");
 
+    // A window of fixed size takes no resize by the user; a sizable one does.
+    runtime.user_resize(w, 5000, 2000);
+    EXPECT_EQ(w.client_height(), 3000);
+    EXPECT_EQ(take_log(), "");
+    w.set_border_style(ui::FormBorder::Sizable);
     runtime.user_resize(w, 5000, 2000);
     EXPECT_EQ(w.property("Height"), std::to_string(2000 + 450));
     EXPECT_EQ(w.property("ScaleHeight"), "2000");
     EXPECT_EQ(take_log(), "Form9.Resize");
+
+    // The tool-window frame is thin: one pixel each side and a small title bar.
+    w.set_border_style(ui::FormBorder::FixedToolWindow);
+    EXPECT_EQ(w.width(), 5000 + 2 * 15);
+    EXPECT_EQ(w.height(), 2000 + 120 + 2 * 15);
+    EXPECT_EQ(w.property("BorderStyle"), "4");
+    // A window without a title bar keeps the fixed border on every side.
+    w.set_border_style(ui::FormBorder::FixedNoTitle);
+    EXPECT_EQ(w.width(), 5000 + 2 * 60);
+    EXPECT_EQ(w.height(), 2000 + 2 * 60);
 
     runtime.user_move(w, 600, 900);
     EXPECT_EQ(w.top(), 600);

@@ -1,0 +1,111 @@
+#pragma once
+// The prediction windows (Form2, Form12, Form21) as data: geometry, colours, fonts, names
+// and the few behaviours in which the three games differ. The window class reads everything
+// that differs between the games from here.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "prediction/candidate_pool.hpp"
+#include "shell/game_profile.hpp"
+#include "ui/types.hpp"
+
+namespace prediction {
+
+struct TextStyle {
+    std::string_view font;
+    double size;
+    bool bold;
+    ui::Font to_font() const { return {std::string(font), size, bold}; }
+};
+
+struct NamedLabel {
+    std::string_view name;
+    std::string_view caption;
+    ui::Rect rect;
+    ui::Align align = ui::Align::Left;
+};
+
+// The two boxes of a mode's pair.
+struct PairBoxes {
+    std::string_view first, second;
+};
+
+// What a behaviour does in each mode: index 0 A, 1 B, 2 C.
+using ByMode = std::array<bool, 3>;
+
+struct PredictionLayout {
+    shell::Game game;
+    int client_width, client_height;
+    ui::Color back;
+    NamedLabel title, header;
+
+    // Grid cell (r, c) is label number cell_base + M (r - 1) + c; row r's caption is label
+    // number caption_base + r - 1.
+    int cell_base;
+    int cell_left;  // cell 1; each further cell 480 to the right
+    int caption_base;
+
+    NamedLabel message;
+    TextStyle message_font;
+    NamedLabel count;
+    ui::Color frame_back;
+    std::string_view cp_label;
+    PairBoxes mode_b, mode_c;
+    ui::Color mode_c_color;   // the C marking's pair cells and the mode-C boxes
+    ui::Color box_fore;
+    int box_max_length;       // 0: no limit
+    int mode_c_box_height, mode_c_first_width;
+
+    int button_left, register_left;
+    bool timer1_in_design;
+    int timer3_interval;
+
+    // The banner of the run: five cells of row 3 from banner_first, and one more cell that
+    // only turns red (0: none).
+    int banner_first;
+    int banner_red_extra;
+
+    // Pair entry.
+    int mode_b_first_limit, mode_c_first_limit;
+    ByMode first_enter_clears_message;  // by the mode of the box
+    ByMode second_enter_marks;
+    bool mode_b_first_press_beeps;
+
+    // Grid recall by the options' mouse press.
+    ByMode recall_beeps;
+    bool recall_switches_mode;  // else the click's completion switches it, after the recall
+    ByMode recall_focuses_run;
+};
+
+PredictionLayout const& prediction_layout(shell::Game game);
+
+inline constexpr int kRows = 5;
+inline constexpr int kCellWidth = 495;
+inline constexpr int kCellHeight = 375;
+inline constexpr int kCellStep = 480;
+inline constexpr int kRowStep = 360;
+inline constexpr int kFirstRowTop = 840;
+
+inline constexpr ui::Color kGridBack = 0x00C0FFFF;   // every cell at design, the A marking
+inline constexpr ui::Color kModeBColor = 0x00C0E0FF;
+inline constexpr ui::Color kBlinkBack = 0x00FFC0FF;  // rows 2 and 4 during the animation
+inline constexpr ui::Color kRed = 0x000000FF;
+inline constexpr ui::Color kBlack = 0x00000000;
+
+inline constexpr std::string_view kBannerTexts[] = {"？", "解", "折", "中", "？"};
+inline constexpr std::string_view kInputError = "入力エラー";
+inline constexpr std::string_view kLimitMessage = "規定量200です転送";
+// When the record file or the settings file refuse the registration.
+inline constexpr std::string_view kNotSaved = "保存できません";
+inline constexpr std::string_view kNotRead = "記録を読めません";
+
+inline constexpr int kRecordLimit = 200;
+
+// The row captions of a marking, rows 1..5.
+std::array<std::string_view, kRows> const& marking_captions(Mode mode);
+// The pair cells' back colour of a marking in a game.
+ui::Color marking_color(PredictionLayout const& layout, Mode mode);
+
+}  // namespace prediction

@@ -1,0 +1,350 @@
+#include "prediction/prediction_window.hpp"
+
+#include <algorithm>
+
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace prediction {
+namespace {
+
+constexpr TextStyle kCellFont{"ＭＳ 明朝", 15.75, true};
+constexpr TextStyle kCaptionFont{"ＭＳ ゴシック", 8.25, true};
+constexpr TextStyle kTitleFont{"ＭＳ 明朝", 9.75, true};
+constexpr TextStyle kBoxFont{"ＭＳ ゴシック", 11.25, true};
+constexpr TextStyle kBoldFont{"ＭＳ Ｐゴシック", 9, true};
+constexpr ui::Color kDarkBlue = 0x00C00000;
+constexpr ui::Color kBlue = 0x00FF0000;
+constexpr int kBlinks = 20;
+
+std::string numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+}  // namespace
+
+PredictionWindow::PredictionWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+    : ui::Form(runtime, std::string(game.prediction_form)),
+      m_state(state),
+      m_game(game),
+      m_layout(prediction_layout(game.game)),
+      m_pool(game.game) {
+    build_design();
+    m_run->on_click = [this] { Command1_Click(); };
+    control<ui::CommandButton>("Command2").on_click = [this] { Command2_Click(); };
+    control<ui::CommandButton>("Command3").on_click = [this] { Command3_Click(); };
+    m_timer1->on_timer = [this] { Timer1_Timer(); };
+    m_timer3->on_timer = [this] { Timer3_Timer(); };
+    for (Mode mode : {Mode::A, Mode::B, Mode::C}) {
+        option(mode).on_click = [this, mode] { mode_switch(mode); };
+        option(mode).on_mouse_down = [this, mode](ui::MouseButton, int, int, int) { grid_recall(mode); };
+    }
+    for (Mode mode : {Mode::B, Mode::C})
+        for (bool first : {true, false}) {
+            pair_box(mode, first).on_key_press = [this, mode, first](int& key) { pair_key_press(mode, first, key); };
+            pair_box(mode, first).on_mouse_down = [this, mode, first](ui::MouseButton, int, int, int) {
+                pair_mouse_down(mode, first);
+            };
+        }
+}
+
+void PredictionWindow::build_design() {
+    PredictionLayout const& l = m_layout;
+    set_client_size(l.client_width, l.client_height);
+    set_back_color(l.back);
+
+    auto& picture = add<ui::PictureBox>("Picture1", ui::Rect{120, 120, 390, 390});
+    picture.set_picture("icon");
+    picture.set_border(false);
+    for (auto const* item : {&l.title, &l.header}) {
+        auto& label = add<ui::Label>(std::string(item->name), item->rect);
+        label.set_caption(std::string(item->caption));
+        label.set_alignment(item->align);
+        label.set_transparent(true);
+        label.set_font(kTitleFont.to_font());
+        label.set_fore_color(item == &l.title ? kDarkBlue : kBlue);
+    }
+
+    int const m = m_game.main_count;
+    for (int r = 1; r <= kRows; ++r) {
+        auto& caption = add<ui::Label>(numbered("Label", l.caption_base + r - 1),
+                                       ui::Rect{120, 960 + kRowStep * (r - 1), 615, r == 1 ? 135 : 255});
+        caption.set_caption(std::string(marking_captions(Mode::A)[static_cast<std::size_t>(r - 1)]));
+        caption.set_font(kCaptionFont.to_font());
+        caption.set_fore_color(kDarkBlue);
+        caption.set_transparent(true);
+        m_row_captions[static_cast<std::size_t>(r - 1)] = &caption;
+        for (int c = 1; c <= m; ++c) {
+            auto& label = add<ui::Label>(numbered("Label", l.cell_base + m * (r - 1) + c),
+                                         ui::Rect{l.cell_left + kCellStep * (c - 1), kFirstRowTop + kRowStep * (r - 1),
+                                                  kCellWidth, kCellHeight});
+            label.set_border(true);
+            label.set_alignment(ui::Align::Center);
+            label.set_font(kCellFont.to_font());
+            label.set_back_color(kGridBack);
+            label.set_fore_color(kBlack);
+            m_cells[static_cast<std::size_t>(m * (r - 1) + c - 1)] = &label;
+        }
+    }
+
+    m_message = &add<ui::Label>(std::string(l.message.name), l.message.rect);
+    m_message->set_transparent(true);
+    m_message->set_font(l.message_font.to_font());
+    m_message->set_fore_color(kRed);
+
+    m_count = &add<ui::Label>(std::string(l.count.name), l.count.rect);
+    m_count->set_caption(std::string(l.count.caption));
+    m_count->set_border(true);
+    m_count->set_alignment(ui::Align::Center);
+    m_count->set_fore_color(kRed);
+    m_count->set_font(kBoldFont.to_font());
+
+    auto& frame = add<ui::Frame>("Frame1", ui::Rect{120, 2880, 2175, 1455});
+    frame.set_caption("選択番号");
+    frame.set_back_color(l.frame_back);
+    static constexpr std::string_view kOptionCaptions[] = {"--> A", "--< B", "--- C"};
+    for (int k = 0; k < 3; ++k) {
+        auto& opt = add<ui::OptionButton>(numbered("Option", k + 1), ui::Rect{960, 270 + 360 * k, 975, 255});
+        opt.set_container("Frame1");
+        opt.set_caption(std::string(kOptionCaptions[k]));
+        opt.set_font(kTitleFont.to_font());
+        opt.set_back_color(l.frame_back);
+        opt.set_value_silently(k == 0);
+        m_options[static_cast<std::size_t>(k)] = &opt;
+    }
+    auto& cp = add<ui::Label>(std::string(l.cp_label), ui::Rect{120, 240, 735, 255});
+    cp.set_container("Frame1");
+    cp.set_caption("CP?");
+    cp.set_border(true);
+    cp.set_fore_color(kBlue);
+    cp.set_font(kBoldFont.to_font());
+    for (Mode mode : {Mode::B, Mode::C}) {
+        bool const c_row = mode == Mode::C;
+        PairBoxes const& names = c_row ? l.mode_c : l.mode_b;
+        int const top = c_row ? 960 : 600;
+        int const height = c_row ? l.mode_c_box_height : 315;
+        for (bool first : {true, false}) {
+            int const width = first && c_row ? l.mode_c_first_width : 375;
+            auto& box = add<ui::TextBox>(std::string(first ? names.first : names.second),
+                                         ui::Rect{first ? 120 : 480, top, width, height});
+            box.set_container("Frame1");
+            box.set_alignment(ui::Align::Center);
+            box.set_font(kBoxFont.to_font());
+            box.set_back_color(marking_color(l, mode));
+            box.set_fore_color(l.box_fore);
+            box.set_max_length(l.box_max_length);
+        }
+    }
+
+    auto button = [this](std::string name, ui::Rect rect, std::string word) -> ui::CommandButton& {
+        auto& b = add<ui::CommandButton>(std::move(name), rect);
+        b.set_face({std::move(word), kDarkBlue, m_layout.back});
+        return b;
+    };
+    m_run = &button("Command1", {l.button_left, 2880, 975, 375}, "予 想");
+    button("Command2", {l.button_left, 3360, 975, 375}, "CLS");
+    button("Command3", {l.register_left, 3960, 735, 375}, "登録");
+
+    m_timer1 = &add<ui::Timer>("Timer1", 500, l.timer1_in_design);
+    m_timer3 = &add<ui::Timer>("Timer3", l.timer3_interval, false);
+}
+
+ui::Label& PredictionWindow::cell(int r, int c) const {
+    return *m_cells[static_cast<std::size_t>(m_game.main_count * (r - 1) + c - 1)];
+}
+
+ui::OptionButton& PredictionWindow::option(Mode mode) const { return *m_options[static_cast<std::size_t>(mode)]; }
+
+ui::TextBox& PredictionWindow::pair_box(Mode mode, bool first) const {
+    PairBoxes const& names = mode == Mode::C ? m_layout.mode_c : m_layout.mode_b;
+    return control<ui::TextBox>(first ? names.first : names.second);
+}
+
+Mode PredictionWindow::mode() const {
+    if (option(Mode::B).value()) return Mode::B;
+    if (option(Mode::C).value()) return Mode::C;
+    return Mode::A;
+}
+
+std::int64_t PredictionWindow::pair_value(Mode mode, bool first) const {
+    std::string text = pair_box(mode, first).text();
+    std::erase(text, ' ');
+    return shell::text_value(text);
+}
+
+bool PredictionWindow::holds_pair(Mode mode) const {
+    for (bool first : {true, false}) {
+        std::string const& text = pair_box(mode, first).text();
+        if (text.empty() || text == "0") return false;
+    }
+    return true;
+}
+
+void PredictionWindow::show_message(std::string_view text) { m_message->set_caption(std::string(text)); }
+
+void PredictionWindow::show_marking(Mode mode) {
+    auto const& captions = marking_captions(mode);
+    for (std::size_t r = 0; r < kRows; ++r) m_row_captions[r]->set_caption(std::string(captions[r]));
+    for (int c = 1; c <= 2; ++c) cell(1, c).set_back_color(marking_color(m_layout, mode));
+}
+
+// ---- The window's own handlers ----
+
+void PredictionWindow::Form_Load() {
+    m_timer1->set_enabled_timer(true);
+    m_state.game_marker = static_cast<std::int16_t>(m_game.game_marker);
+}
+
+void PredictionWindow::Form_MouseMove(ui::MouseButton, int, int, int) { show_message(""); }
+
+void PredictionWindow::Command2_Click() {
+    if (m_game.game == shell::Game::Loto7 && runtime().is_registered(m_game.search_form))
+        runtime().form(m_game.search_form).hide();
+    runtime().close(name());
+}
+
+void PredictionWindow::Timer1_Timer() {
+    auto const slot = static_cast<std::size_t>(m_game.slots.prediction);
+    m_state.slot_top[slot] = shell::clamp16(top());
+    m_state.slot_left[slot] = shell::clamp16(left());
+}
+
+std::vector<std::string>& PredictionWindow::saved_grid(Mode mode) const {
+    return m_state.saved_predictions[static_cast<std::size_t>(m_game.index())][static_cast<std::size_t>(mode)];
+}
+
+// ---- Modes and saved grids ----
+
+void PredictionWindow::mode_switch(Mode mode) {
+    if (mode == Mode::A) {
+        show_marking(Mode::A);
+        m_state.pair_first = 0;
+        m_state.pair_second = 0;
+    } else {
+        runtime().beep();
+        show_marking(holds_pair(mode) ? mode : Mode::A);
+    }
+    m_run->set_focus();
+}
+
+void PredictionWindow::grid_recall(Mode mode) {
+    auto const k = static_cast<std::size_t>(mode);
+    if (m_layout.recall_beeps[k]) runtime().beep();
+    if (m_layout.recall_switches_mode) option(mode).set_value(true);
+    std::vector<std::string> const& saved = saved_grid(mode);
+    int const m = m_game.main_count;
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= m; ++c) {
+            auto const element = static_cast<std::size_t>(m * (r - 1) + c);
+            cell(r, c).set_caption(element < saved.size() ? saved[element] : std::string());
+        }
+    if (m_layout.recall_focuses_run[k]) m_run->set_focus();
+}
+
+// ---- The run ----
+
+void PredictionWindow::Command1_Click() {
+    CandidatePool& pool = m_pool;
+    runtime().beep();
+
+    Mode mode = this->mode();
+    std::int64_t a = 0, b = 0;
+    if (mode != Mode::A && !holds_pair(mode)) {
+        option(Mode::A).set_value(true);
+        mode = Mode::A;
+    }
+    if (mode != Mode::A) {
+        a = pair_value(mode, true);
+        b = pair_value(mode, false);
+        if (a == shell::clamp16(a) && b == shell::clamp16(b)) {
+            pair_box(mode, true).set_text(shell::format_2(a));
+            pair_box(mode, false).set_text(shell::format_2(b));
+        }
+        show_marking(mode);
+    } else {
+        show_marking(Mode::A);
+    }
+
+    PoolRun const run = build_pool(pool, runtime().random(), mode, a, b);
+    if (mode != Mode::A) {
+        m_state.pair_first = shell::clamp16(a);
+        m_state.pair_second = shell::clamp16(b);
+    }
+    if (!run.started) {
+        pair_box(mode, true).set_text("");
+        pair_box(mode, false).set_text("");
+        runtime().beep();
+        return;
+    }
+    if (!run.searched) m_row_captions[0]->set_caption(std::string(marking_captions(Mode::A)[0]));
+
+    m_timer3->set_enabled_timer(true);
+    int const m = m_game.main_count;
+    for (int c = 1; c <= m; ++c) cell(1, c).set_caption("");
+    if (m_state.pair_first != 0) {
+        cell(1, 1).set_caption(shell::format_2(m_state.pair_first));
+        cell(1, 2).set_caption(shell::format_2(m_state.pair_second));
+    }
+    for (int r = 2; r <= kRows; ++r)
+        for (int c = 1; c <= m; ++c) {
+            cell(r, c).set_caption("");
+            if (r == 2 || r == 4) cell(r, c).set_back_color(kBlinkBack);
+        }
+    for (int k = 0; k < 5; ++k) {
+        ui::Label& banner = cell(3, m_layout.banner_first + k);
+        banner.set_fore_color(kRed);
+        banner.set_caption(std::string(kBannerTexts[k]));
+    }
+    if (m_layout.banner_red_extra > 0) cell(3, m_layout.banner_red_extra).set_fore_color(kRed);
+}
+
+// ---- The animation and the selection ----
+
+void PredictionWindow::Timer3_Timer() {
+    int const m = m_game.main_count;
+    auto set_blinking_rows = [&](bool shown) {
+        for (int r : {2, 4})
+            for (int c = 1; c <= m; ++c) cell(r, c).set_visible(shown);
+    };
+    if (cell(2, 1).visible()) {
+        set_blinking_rows(false);
+        return;
+    }
+    set_blinking_rows(true);
+    if (m_blink_count < kBlinks) {
+        ++m_blink_count;
+        return;
+    }
+    m_timer3->set_enabled_timer(false);
+    m_blink_count = 0;
+    select_predictions();
+}
+
+void PredictionWindow::select_predictions() {
+    Mode const mode = this->mode();
+    std::int64_t a = 0, b = 0;
+    if (mode != Mode::A) {
+        a = pair_value(mode, true);
+        b = pair_value(mode, false);
+        // A number beyond 16 bits is no pair: row 1 is then candidate 1, as with none.
+        if (a != shell::clamp16(a) || b != shell::clamp16(b)) a = b = 0;
+        m_state.pair_first = static_cast<std::int16_t>(a);
+        m_state.pair_second = static_cast<std::int16_t>(b);
+    }
+    CandidatePool const& pool = m_pool;
+    std::array<int, 5> const rows = select_rows(pool, mode, a, b);
+
+    int const m = m_game.main_count;
+    for (int r = 1; r <= kRows; ++r) {
+        auto const numbers = pool.candidate(rows[static_cast<std::size_t>(r - 1)]);
+        for (int c = 1; c <= m; ++c) {
+            if (r == 2 || r == 4) cell(r, c).set_back_color(kGridBack);
+            if (r == 3) cell(r, c).set_fore_color(kBlack);
+            cell(r, c).set_caption(shell::format_2(numbers[static_cast<std::size_t>(c - 1)]));
+        }
+    }
+    std::vector<std::string>& saved = saved_grid(mode);
+    saved.assign(static_cast<std::size_t>(kRows * m + 1), std::string());
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= m; ++c) saved[static_cast<std::size_t>(m * (r - 1) + c)] = cell(r, c).caption();
+}
+
+}  // namespace prediction

@@ -1,0 +1,202 @@
+#include "stats/appearance_window.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "shell/text_format.hpp"
+#include "stats/appearance_count.hpp"
+#include "ui/runtime.hpp"
+
+namespace stats {
+namespace {
+
+constexpr int kTimerInterval = 500;
+constexpr ui::Color kBlue = 0x00FF0000;
+constexpr ui::Color kRed = 0x000000FF;
+constexpr ui::Color kDarkBlue = 0x00C00000;
+constexpr ui::Color kListBack = 0x00C0FFFF;
+constexpr history::FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr history::FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+constexpr history::FontStyle kGothic{"ＭＳ ゴシック", 9.75, true};
+constexpr std::string_view kCaptions[] = {"100", "300", "500", "1000", "全検"};
+
+// The labels every game's window shows alike; Label3's caption comes from the game's row.
+constexpr history::CaptionLabel kLabels[] = {
+    {"Label1", "出現数", {1020, 120, 1095, 255}, kDarkBlue, ui::Align::Center, kTitleFont},
+    {"Label2", "回数", {120, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
+    {"Label5", "番号", {720, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
+    {"Label6", "計", {1380, 600, 375, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
+    {"Label4", "", {1800, 600, 1215, 240}, kRed, ui::Align::Left, kSmallFont},
+};
+
+std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+}  // namespace
+
+AppearanceWindow::AppearanceWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+    : ui::Form(runtime, std::string(game.appearance_form)),
+      m_state(state),
+      m_game(game),
+      m_layout(appearance_layout(game.game)) {
+    build_design();
+    for (int i = 1; i <= 5; ++i) {
+        ui::OptionButton& option = *m_options[static_cast<std::size_t>(i)];
+        option.on_click = [this, i] { option_click(i); };
+        if (m_layout.option_press) option.on_mouse_down = [this, i](ui::MouseButton, int, int, int) { option_mouse_down(i); };
+    }
+    m_bar->on_change = [this] { VScroll2_Change(); };
+    m_text->on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
+    control<ui::CommandButton>(m_layout.close_button).on_click = [this] { close_click(); };
+    m_timer->on_timer = [this] { Timer1_Timer(); };
+}
+
+void AppearanceWindow::build_design() {
+    AppearanceLayout const& layout = m_layout;
+    set_caption("");
+    set_client_size(layout.client_width, kAppearanceClientHeight);
+    set_back_color(layout.back);
+
+    auto& logo = add<ui::PictureBox>("Picture2", {120, 120, 390, 390});
+    logo.set_picture("icon");
+    logo.set_back_color(layout.back);
+    logo.set_border(false);
+    for (history::CaptionLabel const& item : kLabels) {
+        auto& label = add<ui::Label>(std::string(item.name), item.rect);
+        label.set_caption(std::string(item.caption));
+        label.set_fore_color(item.fore);
+        label.set_alignment(item.align);
+        label.set_transparent(true);
+        label.set_font(item.font.font());
+    }
+    m_range = &control<ui::Label>("Label4");
+
+    m_list = &add<ui::ListBox>("List1", {120, 840, 1815, 2610});
+    m_list->set_back_color(kListBack);
+    m_list->set_fore_color(kBlue);
+    m_list->set_font(kGothic.font());
+
+    auto& frame = add<ui::Frame>("Frame1", {2040, 840, 975, 2100});
+    frame.set_caption(" 検数");
+    frame.set_back_color(layout.frame_back);
+    for (int i = 1; i <= 5; ++i) {
+        auto& option = add<ui::OptionButton>(name_of("Option", i), {120, 240 + 360 * (i - 1), 780, 255});
+        option.set_container("Frame1");
+        option.set_caption(std::string(kCaptions[i - 1]));
+        option.set_back_color(layout.frame_back);
+        m_options[static_cast<std::size_t>(i)] = &option;
+    }
+
+    m_total_label = &add<ui::Label>("Label7", {120, 3510, 855, 255});
+    m_total_label->set_back_color(kListBack);
+    m_total_label->set_fore_color(kBlue);
+
+    m_text = &add<ui::TextBox>("Text1", {120, 3960, 495, 300});
+    m_text->set_text("01");
+    m_text->set_tooltip("変更/01");
+    m_text->set_back_color(layout.back);
+    m_text->set_max_length(layout.text1_max_length);
+    m_bar = &add<ui::VScrollBar>("VScroll2", {660, 3930, 255, 360});
+    auto& range = add<ui::Label>("Label3", {960, 4020, 1215, 240});
+    range.set_caption(std::string(layout.range_caption));
+    range.set_transparent(true);
+    range.set_fore_color(kDarkBlue);
+    range.set_font(kSmallFont.font());
+
+    auto& close = add<ui::CommandButton>(std::string(layout.close_button), {2280, 3960, 735, 375});
+    close.set_back_color(layout.back);
+    close.set_face({"CLS", kDarkBlue, layout.back});
+    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, layout.timer_from_creation);
+}
+
+// ---- The count ----
+
+void AppearanceWindow::count_pairs_into_list(int first_number, int start) {
+    runtime().beep();
+    // A span never starts before the first draw.
+    start = std::max(start, 1);
+    m_range->set_caption(" " + std::to_string(start) + "-" + std::to_string(count()));
+    m_total = 0;
+    int const last = m_state.current_game == m_game.game ? count() : 0;
+    PairCounts const pairs = count_pairs(m_state.history, first_number, start, last, m_game.highest);
+    m_list->clear();
+    // A first number outside 0..the game's largest number counts nothing and lists nothing.
+    if (!pairs.counts.empty()) {
+        for (int k = 1; k <= m_layout.last_second - first_number; ++k) {
+            int const n = pairs.counts[static_cast<std::size_t>(k)];
+            m_list->add_item(pair_line(k, first_number, n));
+            m_total += n;
+        }
+    }
+    m_total_label->set_caption(std::to_string(m_total));
+}
+
+void AppearanceWindow::Form_Load() {
+    m_first_number = 1;
+    m_start_draw = 1;
+    count_pairs_into_list(m_first_number, m_start_draw);
+    reset_scroll_bar();
+}
+
+void AppearanceWindow::reset_scroll_bar() {
+    m_bar->set_max(1);
+    m_bar->set_min(m_layout.highest_first);
+    m_bar->set_value(1);
+}
+
+// ---- The span options ----
+
+void AppearanceWindow::option_click(int option) {
+    if (!(option == 2 && m_layout.option2_silent)) runtime().beep();
+    int const n = count();
+    if (option == 5) {
+        m_start_draw = 1;
+    } else if (option == 1) {
+        m_start_draw = n - 99;
+    } else {
+        SpanStep const steps[] = {m_layout.span_1000[0], {3, 500}, {2, 300}, {1, 100}};
+        // Option k tries its own span first, then each shorter one.
+        for (SpanStep const& step : std::span(steps).subspan(static_cast<std::size_t>(4 - option))) {
+            if (!(step.at_least ? n >= step.span : n > step.span)) continue;
+            m_start_draw = n - (step.span - 1);
+            m_options[static_cast<std::size_t>(step.option)]->set_value(true);
+            break;
+        }
+    }
+    m_start_draw = std::max(m_start_draw, 1);
+    m_first_number = first_number_of(m_text->text());
+    count_pairs_into_list(m_first_number, m_start_draw);
+    show();
+    m_bar->set_focus();
+}
+
+void AppearanceWindow::option_mouse_down(int option) {
+    runtime().beep();
+    m_options[static_cast<std::size_t>(option)]->set_value(true);
+}
+
+void AppearanceWindow::VScroll2_Change() {
+    runtime().beep();
+    m_text->set_text(shell::format_2(m_bar->value()));
+    for (int i = 1; i <= 5; ++i) m_options[static_cast<std::size_t>(i)]->set_value(false);
+    m_list->clear();
+    m_total_label->set_caption("");
+}
+
+void AppearanceWindow::Text1_MouseDown() {
+    reset_scroll_bar();
+    m_options[5]->set_value(true);
+    m_first_number = 1;
+    m_start_draw = 1;
+    count_pairs_into_list(m_first_number, m_start_draw);
+    m_bar->set_focus();
+}
+
+void AppearanceWindow::close_click() { hide(); }
+
+void AppearanceWindow::Timer1_Timer() {
+    auto const slot = static_cast<std::size_t>(m_game.slots.appearance);
+    m_state.slot_top[slot] = shell::clamp16(top());
+    m_state.slot_left[slot] = shell::clamp16(left());
+}
+
+}  // namespace stats

@@ -1,0 +1,167 @@
+#include "stats/search_layout.hpp"
+
+namespace stats {
+namespace {
+
+using history::CaptionLabel;
+using history::FontStyle;
+
+constexpr ui::Color kDarkBlue = 0x00C00000;
+constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+constexpr FontStyle kMincho{"ＭＳ 明朝", 9.75, true};
+
+constexpr CaptionLabel title(std::string_view name, int left) {
+    return {name, "検 索", {left, 120, 975, 255}, kDarkBlue, ui::Align::Center, kTitleFont};
+}
+constexpr CaptionLabel span_label(std::string_view name, std::string_view text, int left, int width) {
+    return {name, text, {left, 360, width, 255}, kDarkBlue, ui::Align::Center, kSmallFont};
+}
+constexpr CaptionLabel heading(std::string_view name, std::string_view caption, ui::Rect rect, ui::Color fore) {
+    return {name, caption, rect, fore, ui::Align::Left, kMincho};
+}
+constexpr CaptionLabel hit_label(std::string_view name, int left) {
+    return {name, "00", {left, 2880, 390, 220}, kSearchBlue, ui::Align::Left, kSmallFont};
+}
+constexpr CaptionLabel slot_caption(std::string_view name) {
+    return {name, "検索番号", {480, 3300, 855, 210}, kDarkBlue, ui::Align::Right, kSmallFont};
+}
+
+constexpr CaptionLabel kMiniHeadings[] = {
+    heading("Label2", "回数", {180, 600, 495, 255}, kSearchRed),
+    heading("Label3", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
+    heading("Label4", "1  2  3  4  5", {1440, 600, 1695, 255}, kDarkBlue),
+    heading("Label13", "Bn", {3190, 600, 330, 255}, kSearchBlue),
+};
+constexpr CaptionLabel kLoto6Headings[] = {
+    heading("Label1", "回数", {180, 600, 495, 255}, kSearchRed),
+    heading("Label2", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
+    heading("Label3", "1  2  3  4  5  6", {1440, 600, 2055, 255}, kDarkBlue),
+    heading("Label14", "Bn", {3540, 600, 330, 255}, kSearchBlue),
+};
+constexpr CaptionLabel kLoto7Headings[] = {
+    heading("Label1", "回数", {120, 600, 495, 255}, kSearchRed),
+    heading("Label2", "抽選番号", {750, 480, 375, 375}, kDarkBlue),
+    heading("Label3", "1  2  3  4  5  6  7", {1480, 600, 2415, 255}, kDarkBlue),
+    heading("Label15", "B1", {3930, 600, 330, 255}, kSearchBlue),
+    heading("Label16", "B2", {4310, 600, 330, 255}, kSearchBlue),
+};
+
+constexpr int kMiniSlotLefts[] = {1380, 1720, 2100, 2460, 2820};
+constexpr int kLoto6SlotLefts[] = {1380, 1740, 2100, 2460, 2820, 3180};
+constexpr int kLoto7SlotLefts[] = {1410, 1770, 2130, 2490, 2850, 3210, 3570};
+constexpr int kMiniSlotMaximum[] = {28, 29, 30, 31, 31};
+// Every LOTO6 slot takes up to the game's own entry limit of its position, so that draws
+// whose later numbers are 40 to 43 can be searched.
+constexpr int kLoto6SlotMaximum[] = {38, 39, 40, 41, 42, 43};
+constexpr int kLoto7SlotMaximum[] = {31, 32, 33, 34, 35, 36, 37};
+
+constexpr SpanStep kFall300[] = {{2, 300}, {1, 100}};
+constexpr SpanStep kFall500[] = {{3, 500}, {2, 300}, {1, 100}};
+constexpr SpanStep kFall1000[] = {{4, 1000}, {3, 500}, {2, 300}, {1, 100}};
+constexpr SpanStep kFall3000[] = {{5, 3000}, {4, 1000}, {3, 500}, {2, 300}, {1, 100}};
+// LOTO7 takes "500" with exactly 500 draws, except from "3000".
+constexpr SpanStep kFall500AtLeast[] = {{3, 500, true}, {2, 300}, {1, 100}};
+constexpr SpanStep kFall1000AtLeast[] = {{4, 1000}, {3, 500, true}, {2, 300}, {1, 100}};
+
+constexpr std::array<SearchLayout, 3> kLayouts{{
+    {
+        .client_width = 3660,
+        .back = 0x00FFFFC0,
+        .title = title("Label1", 1440),
+        .span_label = span_label("Label11", "100-200", 2640, 975),
+        .headings = kMiniHeadings,
+        .list = {120, 840, 3375, 2010},
+        .hit_label = hit_label("Label12", 175),
+        .slot_caption = slot_caption("Label5"),
+        .first_echo_label = 6,
+        .slot_lefts = kMiniSlotLefts,
+        .slot_maximum = kMiniSlotMaximum,
+        .frame = {120, 3560, 2460, 940},
+        .frame_back = 0x00C0FFC0,
+        .frame_options = {{{120, 240}, {120, 600}, {840, 240}, {840, 600}, {1680, 600}}},
+        .option_3000 = {1800, 3780},
+        .button_left = 2760,
+        .button_width = 735,
+        .narrow_width = 3770,
+        .narrow_list_width = 3380,
+        .wide_width = 3970,
+        .wide_list_width = 3610,
+        .no_input_last = "          入力無し",
+        .fallbacks = {kFall300, kFall500, kFall1000, kFall3000},
+        .option1_clears_3000 = false,
+        .option5_always_off = false,
+        .slot1_blanks_hit_label = true,
+        .silent_enter_slot = 0,
+        .timer_from_creation = false,
+        .help_variant = {" 検索１枠-２枠叉は1枠-5枠まで", " 2_5 / 2_7_31"},
+    },
+    {
+        .client_width = 4035,
+        .back = 0x00C0FFC0,
+        .title = title("Label4", 1560),
+        .span_label = span_label("Label5", "100-300", 3000, 975),
+        .headings = kLoto6Headings,
+        .list = {120, 840, 3735, 2010},
+        .hit_label = hit_label("Label13", 175),
+        .slot_caption = slot_caption("Label12"),
+        .first_echo_label = 6,
+        .slot_lefts = kLoto6SlotLefts,
+        .slot_maximum = kLoto6SlotMaximum,
+        .frame = {240, 3480, 2535, 975},
+        .frame_back = 0x00FFFFC0,
+        .frame_options = {{{120, 240}, {120, 600}, {960, 240}, {960, 600}, {1680, 600}}},
+        .option_3000 = {1920, 3740},
+        .button_left = 3000,
+        .button_width = 855,
+        .narrow_width = 4100,
+        .narrow_list_width = 3750,
+        .wide_width = 4340,
+        .wide_list_width = 3990,
+        .no_input_last = "          入力無し",
+        .fallbacks = {kFall300, kFall500, kFall1000, kFall3000},
+        .option1_clears_3000 = false,
+        .option5_always_off = false,
+        .slot1_blanks_hit_label = true,
+        .silent_enter_slot = 0,
+        .timer_from_creation = true,
+        .help_variant = {" 検索１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
+    },
+    {
+        .client_width = 5040,
+        .back = 0x00FFC0C0,
+        .title = title("Label4", 2100),
+        .span_label = span_label("Label5", "100-500", 3720, 1095),
+        .headings = kLoto7Headings,
+        .list = {150, 840, 4695, 2010},
+        .hit_label = hit_label("Label14", 210),
+        .slot_caption = slot_caption("Label13"),
+        .first_echo_label = 6,
+        .slot_lefts = kLoto7SlotLefts,
+        .slot_maximum = kLoto7SlotMaximum,
+        .frame = {360, 3560, 2775, 940},
+        .frame_back = 0x00FFC0FF,
+        .frame_options = {{{120, 240}, {120, 600}, {960, 240}, {960, 600}, {1800, 600}}},
+        .option_3000 = {2160, 3800},
+        .button_left = 3720,
+        .button_width = 975,
+        .narrow_width = 4850,
+        .narrow_list_width = 4430,
+        .wide_width = 5120,
+        .wide_list_width = 4700,
+        .no_input_last = "         入力無し",
+        .fallbacks = {kFall300, kFall500AtLeast, kFall1000AtLeast, kFall3000},
+        .option1_clears_3000 = true,
+        .option5_always_off = true,
+        .slot1_blanks_hit_label = false,
+        .silent_enter_slot = 3,
+        .timer_from_creation = true,
+        .help_variant = {" 検索番号１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
+    },
+}};
+
+}  // namespace
+
+SearchLayout const& search_layout(shell::Game game) { return kLayouts[static_cast<std::size_t>(game)]; }
+
+}  // namespace stats

@@ -1,0 +1,71 @@
+#pragma once
+// The search windows (Form3, Form11, Form19) as data: geometry, colours, texts and the few
+// behaviours in which the three games differ.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "history/menu_layout.hpp"
+#include "shell/game_profile.hpp"
+#include "ui/types.hpp"
+
+namespace stats {
+
+struct Position {
+    int left, top;
+};
+
+// A span the option handlers try, and the history it needs: more than `span` draws, or at
+// least `span` when `at_least`.
+struct SpanStep {
+    int option;  // 1..5
+    int span;
+    bool at_least = false;
+};
+
+struct SearchLayout {
+    int client_width;
+    ui::Color back;
+    history::CaptionLabel title;                 // "検 索"
+    history::CaptionLabel span_label;            // its design text
+    std::span<history::CaptionLabel const> headings;
+    ui::Rect list;
+    history::CaptionLabel hit_label;             // design text "00"
+    history::CaptionLabel slot_caption;          // "検索番号"
+    int first_echo_label;                        // Label6: echo label of slot 1
+    std::span<int const> slot_lefts;             // of the echo labels and the slots
+    std::span<int const> slot_maximum;           // the largest number each slot accepts
+    ui::Rect frame;
+    ui::Color frame_back;
+    std::array<Position, 5> frame_options;       // "100", "300", "500", "1000", "全剣" in the frame
+    Position option_3000;                        // "3000" on the window, over the frame
+    int button_left, button_width;
+
+    // Widths after a search with 1 to 10 hits, and with more.
+    int narrow_width, narrow_list_width, wide_width, wide_list_width;
+    std::string_view no_input_last;               // the last of the six no-input lines
+
+    // The fallbacks of Option2 .. Option5 ("300" .. "3000"), tried in order.
+    std::array<std::span<SpanStep const>, 4> fallbacks;
+    bool option1_clears_3000;                    // "100" first switches "3000" off
+    bool option5_always_off;                     // "3000" switches itself off also at its own span
+    bool slot1_blanks_hit_label;                 // a press in slot 1 writes " " into the hit count label
+    int silent_enter_slot;                       // the slot whose Enter sounds no beep (0: none)
+    bool timer_from_creation;                    // else the window's position is never kept
+    std::array<std::string_view, 2> help_variant; // help lines 2 and 4
+};
+
+inline constexpr int kSearchClientHeight = 4575;
+inline constexpr ui::Color kSearchListBack = 0x00C0FFFF;
+inline constexpr ui::Color kSearchBlue = 0x00FF0000;
+inline constexpr ui::Color kSearchRed = 0x000000FF;
+inline constexpr ui::Color kEchoBack = 0x00C0E0FF;
+inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255;
+inline constexpr int kSearchButtonTop = 3600, kCloseButtonTop = 4080, kButtonHeight = 375;
+inline constexpr std::string_view kOptionCaptions[6] = {"100", "300", "500", "1000", "3000", "全剣"};
+inline constexpr int kOptionSpans[5] = {100, 300, 500, 1000, 3000};
+
+SearchLayout const& search_layout(shell::Game game);
+
+}  // namespace stats

@@ -1,0 +1,270 @@
+#include "stats/search_window.hpp"
+
+#include <algorithm>
+
+#include "shell/text_format.hpp"
+#include "stats/search_rule.hpp"
+#include "ui/runtime.hpp"
+
+namespace stats {
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kTimerInterval = 500;
+constexpr int kOptionWidth = 720, kOptionHeight = 255;
+
+std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+}  // namespace
+
+SearchWindow::SearchWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+    : ui::Form(runtime, std::string(game.search_form)), m_state(state), m_game(game), m_layout(search_layout(game.game)) {
+    build_design();
+    control<ui::CommandButton>("Command1").on_click = [this] { Command1_Click(); };
+    control<ui::CommandButton>("Command2").on_click = [this] { Command2_Click(); };
+    for (int i = 1; i <= 6; ++i) m_options[static_cast<std::size_t>(i)]->on_click = [this, i] { option_click(i); };
+    m_list->on_mouse_move = [this](ui::MouseButton, int, int, int) { List1_MouseMove(); };
+    for (int k = 1; k <= slots(); ++k) {
+        ui::TextBox& slot = *m_slots[static_cast<std::size_t>(k)];
+        slot.on_key_press = [this, k](int& key) { slot_key_press(k, key); };
+        slot.on_mouse_down = [this, k](ui::MouseButton, int, int, int) { slot_mouse_down(k); };
+        slot.on_mouse_move = [this, k](ui::MouseButton, int, int, int) { slot_mouse_move(k); };
+    }
+    m_timer->on_timer = [this] { Timer1_Timer(); };
+}
+
+void SearchWindow::build_design() {
+    SearchLayout const& layout = m_layout;
+    set_caption("");
+    set_client_size(layout.client_width, kSearchClientHeight);
+    set_back_color(layout.back);
+
+    auto& logo = add<ui::PictureBox>("Picture4", {120, 120, 390, 390});
+    logo.set_picture("icon");
+    logo.set_back_color(layout.back);
+    logo.set_border(false);
+
+    auto caption_label = [this](history::CaptionLabel const& item) -> ui::Label& {
+        auto& label = add<ui::Label>(std::string(item.name), item.rect);
+        label.set_caption(std::string(item.caption));
+        label.set_fore_color(item.fore);
+        label.set_alignment(item.align);
+        label.set_transparent(true);
+        label.set_font(item.font.font());
+        return label;
+    };
+    caption_label(layout.title);
+    m_span_label = &caption_label(layout.span_label);
+    for (history::CaptionLabel const& item : layout.headings) caption_label(item);
+
+    m_list = &add<ui::ListBox>("List1", layout.list);
+    m_list->set_back_color(kSearchListBack);
+    m_list->set_fore_color(kSearchBlue);
+    m_list->set_font({"ＭＳ 明朝", 9.75, true});
+
+    m_hit_label = &caption_label(layout.hit_label);
+    m_hit_label->set_transparent(false);
+    m_hit_label->set_back_color(kEchoBack);
+    for (int k = 1; k <= slots(); ++k) {
+        int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
+        auto& echo = add<ui::Label>(name_of("Label", layout.first_echo_label + k - 1), {left, kEchoTop, kSlotSize, kSlotSize});
+        echo.set_back_color(kEchoBack);
+        echo.set_fore_color(kSearchRed);
+        echo.set_alignment(ui::Align::Center);
+        m_echo[static_cast<std::size_t>(k)] = &echo;
+    }
+    caption_label(layout.slot_caption);
+    for (int k = 1; k <= slots(); ++k) {
+        int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
+        auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});
+        slot.set_max_length(2);
+        slot.set_back_color(kSearchListBack);
+        if (k <= 2) slot.set_tooltip("サーチ番号");
+        m_slots[static_cast<std::size_t>(k)] = &slot;
+    }
+
+    auto& frame = add<ui::Frame>("Frame1", layout.frame);
+    frame.set_caption("検索数");
+    frame.set_back_color(layout.frame_back);
+    constexpr int kFrameOption[] = {1, 2, 3, 4, 6};
+    for (std::size_t i = 0; i < 5; ++i) {
+        int const n = kFrameOption[i];
+        Position const at = layout.frame_options[i];
+        auto& option = add<ui::OptionButton>(name_of("Option", n), {at.left, at.top, kOptionWidth, kOptionHeight});
+        option.set_container("Frame1");
+        option.set_caption(std::string(kOptionCaptions[n - 1]));
+        option.set_back_color(layout.frame_back);
+        m_options[static_cast<std::size_t>(n)] = &option;
+    }
+    // "3000" is a group of its own on the window, drawn over the frame (so created after it).
+    auto& option5 = add<ui::OptionButton>(
+        "Option5", {layout.option_3000.left, layout.option_3000.top, kOptionWidth, kOptionHeight});
+    option5.set_caption(std::string(kOptionCaptions[4]));
+    option5.set_back_color(layout.frame_back);
+    m_options[5] = &option5;
+
+    struct Button {
+        std::string_view name, word;
+        int top;
+    };
+    for (Button const& b : {Button{"Command1", "検 索", kSearchButtonTop}, Button{"Command2", "CLS", kCloseButtonTop}}) {
+        auto& button = add<ui::CommandButton>(std::string(b.name), {layout.button_left, b.top, layout.button_width, kButtonHeight});
+        button.set_back_color(layout.back);
+        button.set_face({std::string(b.word), 0x00C00000, layout.back});
+    }
+    // The slots come first in the tab order, slot 1 to slot K.
+    int order = 0;
+    for (int k = 1; k <= slots(); ++k) m_slots[static_cast<std::size_t>(k)]->set_tab_index(order++);
+    for (ui::Control* c : controls())
+        if (c->kind() != ui::Kind::TextBox) c->set_tab_index(order++);
+
+    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, layout.timer_from_creation);
+}
+
+// ---- The search ----
+
+std::vector<std::string> SearchWindow::slot_texts() const {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= slots(); ++k) texts.push_back(m_slots[static_cast<std::size_t>(k)]->text());
+    return texts;
+}
+
+void SearchWindow::show_lines(std::initializer_list<std::string_view> lines) {
+    m_list->clear();
+    for (std::string_view line : lines) m_list->add_item(std::string(line));
+}
+
+void SearchWindow::search(int first) {
+    runtime().beep();
+    std::vector<std::string> texts = slot_texts();
+    if (std::all_of(texts.begin(), texts.end(), [](std::string const& t) { return t.empty(); })) return;
+    for (int k = 1; k <= slots(); ++k) {
+        std::string& text = texts[static_cast<std::size_t>(k - 1)];
+        text = slot_form(text);
+        m_slots[static_cast<std::size_t>(k)]->set_text(text);
+        m_echo[static_cast<std::size_t>(k)]->set_caption(text);
+    }
+    // The history in memory belongs to the game chosen last; another game's window finds nothing in it.
+    int const last = m_state.current_game == m_game.game ? count() : 0;
+    std::vector<int> const hits = search_positions(m_state.history, texts, first, last);
+    if (hits.empty()) {
+        show_lines({"", "", "", "  該当なし", "", "           該当なし"});
+        return;
+    }
+    int const n = static_cast<int>(hits.size());
+    bool const wide = n > 10;
+    set_width(wide ? m_layout.wide_width : m_layout.narrow_width);
+    m_list->set_width(wide ? m_layout.wide_list_width : m_layout.narrow_list_width);
+    std::string count_text = std::to_string(n);
+    if (count_text.size() < 3) count_text.insert(0, 3 - count_text.size(), '0');
+    m_hit_label->set_caption(count_text);
+    m_list->clear();
+    for (int j = 1; j <= n; ++j) {
+        int const d = hits[static_cast<std::size_t>(j - 1)];
+        m_list->add_item(hit_line(j, d, m_state.history.draw_line(d)));
+    }
+}
+
+void SearchWindow::write_span_label() {
+    m_span_label->set_caption(std::to_string(m_start_draw) + "-" + std::to_string(count()));
+}
+
+void SearchWindow::Command1_Click() {
+    runtime().beep();
+    std::vector<std::string> const texts = slot_texts();
+    if (std::all_of(texts.begin(), texts.end(), [](std::string const& t) { return t.empty(); })) {
+        show_lines({"", "", "", "  入力無し", "", m_layout.no_input_last});
+        for (int k = 1; k <= slots(); ++k) m_echo[static_cast<std::size_t>(k)]->set_caption("");
+    } else {
+        for (int i = 1; i <= 6; ++i)
+            if (m_options[static_cast<std::size_t>(i)]->value())
+                m_start_draw = i == 6 ? 1 : count() - (kOptionSpans[i - 1] - 1);
+        // A short history never has the search read before its first draw.
+        m_start_draw = std::max(m_start_draw, 1);
+        write_span_label();
+        m_hit_label->set_caption("");
+        search(m_start_draw);
+    }
+    control<ui::CommandButton>("Command1").set_focus();
+}
+
+// ---- The span options ----
+
+bool SearchWindow::fits(SpanStep const& step, int n) const { return step.at_least ? n >= step.span : n > step.span; }
+
+void SearchWindow::option_click(int option) {
+    runtime().beep();
+    int const n = count();
+    ui::OptionButton& option5 = *m_options[5];
+    if (option == 6) {
+        m_start_draw = 1;
+    } else if (option == 1) {
+        if (m_layout.option1_clears_3000) option5.set_value(false);
+        m_start_draw = n - 99;
+    } else {
+        for (SpanStep const& step : m_layout.fallbacks[static_cast<std::size_t>(option - 2)]) {
+            if (!fits(step, n)) continue;
+            m_start_draw = n - (step.span - 1);
+            if (option == 5 && step.option != 5) option5.set_value(false);
+            m_options[static_cast<std::size_t>(step.option)]->set_value(true);
+            if (option == 5 && step.option == 5 && m_layout.option5_always_off) option5.set_value(false);
+            break;
+        }
+    }
+    m_start_draw = std::max(m_start_draw, 1);
+    write_span_label();
+    m_hit_label->set_caption("");
+    search(m_start_draw);
+}
+
+void SearchWindow::Command2_Click() { runtime().close(name()); }
+
+void SearchWindow::List1_MouseMove() {
+    if (m_slots[1]->text().empty()) m_slots[1]->set_focus();
+}
+
+void SearchWindow::Timer1_Timer() {
+    auto const slot = static_cast<std::size_t>(m_game.slots.search);
+    m_state.slot_top[slot] = shell::clamp16(top());
+    m_state.slot_left[slot] = shell::clamp16(left());
+}
+
+// ---- The slots ----
+
+void SearchWindow::slot_key_press(int k, int& key_ascii) {
+    if (key_ascii != kKeyEnter) return;
+    if (k != m_layout.silent_enter_slot) runtime().beep();
+    ui::TextBox& slot = *m_slots[static_cast<std::size_t>(k)];
+    std::string const text = slot.text();
+    int const value = shell::clamp16(shell::text_value(text));
+    bool accepted = !text.empty() && text.front() >= '0' && text.front() <= '9' && value >= 1 &&
+                    value <= m_layout.slot_maximum[static_cast<std::size_t>(k - 1)];
+    for (int earlier = 1; accepted && earlier < k; ++earlier)
+        accepted = value > shell::text_value(m_slots[static_cast<std::size_t>(earlier)]->text());
+    if (!accepted) {
+        slot.set_text("");
+        slot.set_focus();
+        return;
+    }
+    slot.set_text(shell::format_2(value));
+    if (k < slots())
+        m_slots[static_cast<std::size_t>(k + 1)]->set_focus();
+    else
+        control<ui::CommandButton>("Command1").set_focus();
+}
+
+void SearchWindow::slot_mouse_down(int k) {
+    if (k == 1) {
+        for (int s = 1; s <= slots(); ++s) m_slots[static_cast<std::size_t>(s)]->set_text("");
+        if (m_layout.slot1_blanks_hit_label) m_hit_label->set_caption(" ");
+    } else {
+        m_slots[static_cast<std::size_t>(k)]->set_text("");
+    }
+    m_slots[static_cast<std::size_t>(k)]->set_focus();
+}
+
+void SearchWindow::slot_mouse_move(int k) {
+    if (k <= 3 && m_slots[static_cast<std::size_t>(k)]->text().empty()) m_slots[static_cast<std::size_t>(k)]->set_focus();
+}
+
+}  // namespace stats

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The real program on a virtual X server under a window manager. Reads through the X server
+# where the frames of its windows land and checks them against the places the program gives
+# them: the start window at the top-left of the work area, a game menu beside it, the menu
+# moved below it by 入力 and back beside it by 入終. Windows of fixed size offer no maximize;
+# the short explanation has a frame the user can move and close it by.
+#
+# Usage: desktop_test.sh NUMYOSO
+# With NUMYOSO_DESKTOP_SHOT=FILE.png set, the screen after LOTO-6 and 入力 is saved there.
+set -euo pipefail
+
+program=$1
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [[ -s $work/program.log ]] && { echo "program output:"; cat "$work/program.log"; }
+    exit 1
+}
+
+# Runs a check every tenth of a second until it holds, for at most `tenths` tries.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The X server chooses a free display number itself and writes it out.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 100 test -s "$work/display" || fail "the X server did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# A window manager with its stock settings, none of the user's.
+XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 100 wm_running || fail "the window manager did not start: $(cat "$work/openbox.log")"
+
+mkdir -m 700 "$work/run"
+QT_QPA_PLATFORM=xcb QT_IM_MODULE= XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" \
+    "$program" --drive-c "$work/drive_c" >"$work/program.log" 2>&1 &
+pids+=($!)
+
+# The X window of a shown window of the program, found by its name (its role).
+window_of() {
+    local id
+    for id in $(xdotool search --onlyvisible --class numyoso 2>/dev/null); do
+        if [[ $(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null) == *"\"$1\""* ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Where the frame of a window lies on the screen: its client's place less the frame's left
+# and top edges.
+frame_place() {
+    local info extents x y left top
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ $extents == *=* ]] || return 1
+    IFS=', ' read -r left _ top _ <<<"${extents#*= }"
+    echo "$((x - left)) $((y - top))"
+}
+
+# Pixels of a place in twips, rounded as the view rounds them.
+px() { echo $(( ($1 >= 0 ? $1 + 7 : $1 - 7) / 15 )); }
+
+# Waits until the window is shown with its frame at (left, top) in twips.
+expect_place() {
+    local form=$1 left=$2 top=$3 want id=""
+    want="$(px "$left") $(px "$top")"
+    placed() { id=$(window_of "$form") && [[ $(frame_place "$id") == "$want" ]]; }
+    wait_for 100 placed || fail "$form: frame at $( [[ -n $id ]] && frame_place "$id" || echo "nowhere"), expected $want"
+    echo "ok: $form frame at $want"
+}
+
+# A left click in the middle of a control, given by its rectangle in twips.
+click() {
+    local id
+    id=$(window_of "$1") || fail "$1 is not shown"
+    xdotool mousemove --window "$id" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
+}
+
+expect_place Form1 0 0
+actions=$(xprop -id "$(window_of Form1)" _NET_WM_ALLOWED_ACTIONS)
+[[ $actions == *_NET_WM_ACTION_MOVE* ]] || fail "Form1 cannot be moved: $actions"
+[[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] || fail "Form1 offers maximize or resize: $actions"
+echo "ok: Form1 offers neither maximize nor resize"
+
+click Form1 3360 1680 1215 375                  # LOTO-6
+expect_place Form9 5350 0                       # the LOTO6 menu's own place
+click Form9 1320 2160 735 375                   # 入力
+expect_place Form9 -550 3195                    # below it: its Height 2745 + 450, 550 to its left
+if [[ -n ${NUMYOSO_DESKTOP_SHOT:-} ]]; then
+    if command -v import >/dev/null; then import -window root "$NUMYOSO_DESKTOP_SHOT"; fi
+fi
+click Form9 2400 2160 735 375                   # 入終
+expect_place Form9 5410 0                       # beside the start window: its Width 5050 + 360
+expect_place Form1 0 0
+
+click Form1 1920 2160 1215 375                  # HELP: the short explanation
+expect_place Form17 5340 0
+actions=$(xprop -id "$(window_of Form17)" _NET_WM_ALLOWED_ACTIONS)
+[[ $actions == *_NET_WM_ACTION_MOVE* && $actions == *_NET_WM_ACTION_CLOSE* ]] ||
+    fail "Form17 cannot be moved and closed from its frame: $actions"
+echo "ok: Form17 has a frame to move and close it by"
