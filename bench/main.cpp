@@ -79,6 +79,7 @@ constexpr Pair kPairs[] = {
     {"Cp932Decode", "Cp932DecodePlain", 2.0},
     {"Cp932DecodeFirstUse", "Cp932DecodePlain", 0},
     {"Cp932Encode", "Cp932EncodePlain", 0},
+    {"PositionCount/LOTO7", "OracleLoop/LOTO7", 1.5},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.

@@ -10,6 +10,8 @@
 #include "shell/start_window.hpp"
 #include "stats/appearance_window.hpp"
 #include "stats/search_window.hpp"
+#include "stats/statistics_list_window.hpp"
+#include "stats/statistics_window.hpp"
 #include "wincheck/check_window.hpp"
 
 namespace app {
@@ -49,6 +51,8 @@ constexpr RoleWindow kRoleWindows[] = {
     {.role = shell::Role::Search, .make = &make_game_window<stats::SearchWindow>},
     {.role = shell::Role::Appearance, .make = &make_game_window<stats::AppearanceWindow>},
     {.role = shell::Role::TicketCheck, .make = &make_game_window<wincheck::TicketCheckWindow>},
+    {.role = shell::Role::Statistics, .make = &make_game_window<stats::StatisticsWindow>},
+    {.role = shell::Role::StatisticsList, .make = &make_game_window<stats::StatisticsListWindow>},
 };
 
 }  // namespace

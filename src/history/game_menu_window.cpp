@@ -61,6 +61,7 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     m_tools[0]->on_click = [this] { Command1_Click(); };
     m_tools[1]->on_click = [this] { Command2_Click(); };
     m_tools[2]->on_click = [this] { Command3_Click(); };
+    m_tools[3]->on_click = [this] { Command4_Click(); };
     m_tools[4]->on_click = [this] { Command5_Click(); };
 }
 
@@ -419,6 +420,30 @@ void GameMenuWindow::Command3_Click() {
                                                                                    : shell::format_4(n));
     list.show();
     list.control<ui::Timer>("Timer1").set_enabled_timer(true);
+}
+
+void GameMenuWindow::Command4_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    if (m_state.menu_mode != shell::kMenuModeStatistics) {
+        m_state.menu_mode = shell::kMenuModeStatistics;
+        rt.close(m_game.check_form);
+        // The first reference creates a window that is not open; its load step computes the
+        // table of the stored span.
+        ui::Form& statistics = rt.form(m_game.statistics_form);
+        Place const place = tool_place(rt, m_state, m_game, shell::Role::Statistics);
+        statistics.set_top(place.top);
+        statistics.set_left(place.left);
+        if (m_layout.statistics_frame_left != 0)
+            statistics.control<ui::Frame>("Frame1").set_left(m_layout.statistics_frame_left);
+        statistics.show();
+        if (m_layout.statistics_timer) statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+        return;
+    }
+    ui::Form& statistics = rt.form(m_game.statistics_form);
+    statistics.control<ui::Timer>("Timer1").set_enabled_timer(false);
+    statistics.hide();
+    m_state.menu_mode = shell::kMenuModeNone;
 }
 
 void GameMenuWindow::Command1_Click() {

@@ -70,6 +70,8 @@ private:
     void Command1_Click();
     // 出現数: opens the appearance count window over all draws for 01, or closes it.
     void Command5_Click();
+    // 統計: shows or hides the statistics window by MenuMode, not by whether it is shown.
+    void Command4_Click();
 
     // Building the design.
     void build_design();

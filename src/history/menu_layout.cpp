@@ -135,6 +135,8 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {5, "入力エラーです？"},
         .corrects_latest = true,
         .stored_beyond = {.slot = 18, .top = true},
+        .statistics_frame_left = 300,
+        .statistics_timer = true,
     },
     {  // LOTO6, Form9
         .client_width = 5565,
@@ -184,6 +186,8 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {36, "入力エラーです？"},
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
+        .statistics_frame_left = 0,
+        .statistics_timer = false,
     },
     {  // LOTO7, Form24
         .client_width = 6435,
@@ -233,6 +237,8 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {10, "入力エラーです？"},
         .corrects_latest = true,
         .stored_beyond = {.slot = 19, .top = true},
+        .statistics_frame_left = 0,
+        .statistics_timer = true,
     },
 }};
 

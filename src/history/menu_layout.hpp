@@ -109,6 +109,10 @@ struct MenuLayout {
     Message rejection;
     bool corrects_latest;      // under kMenuModeCorrecting, n = DrawCount takes the correction path
     SlotValue stored_beyond;
+
+    // 統計, when it shows the statistics window.
+    int statistics_frame_left;  // moves the window's Frame1 there; 0 leaves the frame
+    bool statistics_timer;      // starts the window's PositionTimer
 };
 
 inline constexpr int kEntryTop = 1560;

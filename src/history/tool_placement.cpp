@@ -9,7 +9,7 @@ namespace {
 using shell::Role;
 
 // The start window stands beside the tool roles in the rules.
-enum class Win { Start, Search, Prediction, HistoryList, Statistics, Appearance };
+enum class Win { Start, Menu, Search, Prediction, HistoryList, Statistics, Appearance, StatisticsList };
 enum class Measure { None, AnchorTop, AnchorLeft, SlotTop, SlotLeft, Top, Left, Width, Height };
 
 struct Term {
@@ -28,6 +28,7 @@ struct Rule {
     Win window;
     unsigned games;
     std::optional<Win> when_shown = std::nullopt;  // the rule holds while that window is shown; none: always
+    Opener by = Opener::Menu;
     Coordinate top{}, left{};
 };
 
@@ -69,6 +70,19 @@ constexpr Rule kRules[] = {
     {.window = Win::Statistics, .games = kMini, .top = {0}, .left = {10810}},
     {.window = Win::Statistics, .games = kLoto6, .top = {0}, .left = {11260}},
     {.window = Win::Statistics, .games = kLoto7, .top = {0}, .left = {12500}},
+    // The statistics list window's CLS puts the statistics window back.
+    {.window = Win::Statistics, .games = kMini, .when_shown = Win::Start, .by = Opener::ListClose,
+     .top = {0, {top_of(Win::Start)}}, .left = {660, {width_of(Win::Start), width_of(Win::Menu)}}},
+    {.window = Win::Statistics, .games = kMini, .by = Opener::ListClose,
+     .top = {0, {slot_top(Win::Statistics)}}, .left = {0, {slot_left(Win::Statistics)}}},
+    {.window = Win::Statistics, .games = kLoto6, .by = Opener::ListClose, .top = {0}, .left = {11260}},
+    {.window = Win::Statistics, .games = kLoto7, .by = Opener::ListClose, .top = {0}, .left = {12500}},
+    // The statistics window's list button opens the list window where the statistics window
+    // stood (Mini: its Left only).
+    {.window = Win::StatisticsList, .games = kMini, .top = {0}, .left = {0, {slot_left(Win::Statistics)}}},
+    {.window = Win::StatisticsList, .games = kLoto6,
+     .top = {0, {slot_top(Win::Statistics)}}, .left = {0, {slot_left(Win::Statistics)}}},
+    {.window = Win::StatisticsList, .games = kLoto7, .top = {0}, .left = {12500}},
 
     {.window = Win::Appearance, .games = kAll,
      .top = {150, {anchor_top, height_of(Win::Start)}}, .left = {0, {anchor_left}}},
@@ -95,6 +109,7 @@ Win win_of(Role role) {
     case Role::HistoryList: return Win::HistoryList;
     case Role::Statistics: return Win::Statistics;
     case Role::Appearance: return Win::Appearance;
+    case Role::StatisticsList: return Win::StatisticsList;
     default: throw std::invalid_argument("no tool window has that role");
     }
 }
@@ -102,6 +117,8 @@ Win win_of(Role role) {
 std::string_view form_of(shell::GameProfile const& game, Win w) {
     switch (w) {
     case Win::Start: return "Form1";
+    case Win::Menu: return game.menu_form;
+    case Win::StatisticsList: return game.statistics_list_form;
     case Win::Search: return game.search_form;
     case Win::Prediction: return game.prediction_form;
     case Win::HistoryList: return game.history_form;
@@ -119,7 +136,9 @@ int slot_of(shell::GameProfile const& game, Win w) {
     case Win::HistoryList: return s.history_list;
     case Win::Statistics: return s.statistics;
     case Win::Appearance: return s.appearance;
-    case Win::Start: break;
+    case Win::Start:
+    case Win::Menu:
+    case Win::StatisticsList: break;
     }
     return 0;
 }
@@ -178,12 +197,13 @@ bool tool_shown(ui::Runtime& runtime, std::string_view form) {
     return runtime.is_registered(form) && runtime.is_shown(form);
 }
 
-Place tool_place(ui::Runtime& runtime, shell::ProgramState const& state, shell::GameProfile const& game, Role role) {
+Place tool_place(ui::Runtime& runtime, shell::ProgramState const& state, shell::GameProfile const& game, Role role,
+                 Opener by) {
     Win const window = win_of(role);
     unsigned const bit = 1u << game.index();
     Evaluator const at(runtime, state, game);
     for (Rule const& rule : kRules) {
-        if (rule.window != window || (rule.games & bit) == 0) continue;
+        if (rule.window != window || rule.by != by || (rule.games & bit) == 0) continue;
         if (rule.when_shown && !tool_shown(runtime, form_of(game, *rule.when_shown))) continue;
         return {at(rule.top), at(rule.left)};
     }

@@ -17,10 +17,15 @@ struct Place {
     bool operator==(Place const&) const = default;
 };
 
-// The place of tool window `role` (Search, Prediction, HistoryList, Statistics, Appearance)
-// of the game. Testing whether a window is shown creates it hidden, as every opener's test does.
+// Who places the window: the game menu's tool button, or (for the statistics window) the
+// statistics list window's CLS, which puts it back.
+enum class Opener { Menu, ListClose };
+
+// The place of tool window `role` (Search, Prediction, HistoryList, Statistics, Appearance,
+// StatisticsList, which the statistics window's list button opens) of the game. Testing
+// whether a window is shown creates it hidden, as every opener's test does.
 Place tool_place(ui::Runtime& runtime, shell::ProgramState const& state, shell::GameProfile const& game,
-                 shell::Role role);
+                 shell::Role role, Opener by = Opener::Menu);
 
 // Whether the window is shown; a window the program does not have yet is not.
 bool tool_shown(ui::Runtime& runtime, std::string_view form);

@@ -109,6 +109,11 @@ std::string DrawHistory::draw_line(int d) const {
     return line;
 }
 
+std::string_view DrawHistory::live_row(int d) const {
+    if (!has_index(d)) return {};
+    return {live(d), width()};
+}
+
 std::string_view DrawHistory::column(int k, int d) const {
     char const* p = nullptr;
     if (k >= 1 && k <= m_fields && has_index(d)) {

@@ -55,6 +55,9 @@ public:
     // PositionColumn[k](d), k from 1: a two-character text, or "" for an empty cell. A column
     // above the game's fields answers what an earlier game left in it.
     std::string_view column(int k, int d) const;
+    // The live cells of draw d side by side, two characters a field (NULs in an empty cell);
+    // an empty view outside the tables. For readers that go through every field of many draws.
+    std::string_view live_row(int d) const;
     // Writes a live cell (two characters, or "" to empty it). Outside the tables: nothing.
     void set_column(int k, int d, std::string_view cell);
     // Puts the live columns of draw d back to its committed digits.

@@ -1,0 +1,58 @@
+#include "stats/statistics_list_window.hpp"
+
+#include "history/tool_placement.hpp"
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace stats {
+
+StatisticsListWindow::StatisticsListWindow(ui::Runtime& runtime, shell::ProgramState& state,
+                                           shell::GameProfile const& game)
+    : StatisticsTableForm(runtime, game, std::string(game.statistics_list_form),
+                          {.client_width = statistics_list_layout(game.game).compact.width - ui::FrameMetrics::kExtraWidth,
+                           .client_height = statistics_list_layout(game.game).client_height,
+                           .back = statistics_list_layout(game.game).back,
+                           .headings = statistics_list_layout(game.game).headings,
+                           .list_top = statistics_list_layout(game.game).list_top,
+                           .list_height = statistics_list_layout(game.game).list_height,
+                           .geometry = statistics_list_layout(game.game).compact,
+                           .bonus_label = "Label4",
+                           .close_button = "Command1",
+                           .close_top = kTitleTop}),
+      m_state(state),
+      m_layout(statistics_list_layout(game.game)) {
+    set_caption("");
+    auto& picture = add<ui::PictureBox>("Picture3", {60, 60, 390, 390});
+    picture.set_picture("icon");
+    picture.set_back_color(m_layout.back);
+    picture.set_border(false);
+    m_close->on_click = [this] { Command1_Click(); };
+}
+
+void StatisticsListWindow::show_table(PositionCountTable const& table, bool wide) {
+    m_list->clear();
+    apply_layout(wide ? m_layout.wide : m_layout.compact);
+    fill(table, wide);
+}
+
+void StatisticsListWindow::Command1_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    hide();
+    rt.close(m_game.check_form);
+    ui::Form& start = rt.form("Form1");
+    m_state.anchor_top = shell::clamp16(start.top());
+    m_state.anchor_left = shell::clamp16(start.left());
+
+    // Referring to a statistics window that is not open creates it; its load step runs first.
+    ui::Form& statistics = rt.form(m_game.statistics_form);
+    history::Place const place =
+        history::tool_place(rt, m_state, m_game, shell::Role::Statistics, history::Opener::ListClose);
+    statistics.set_top(place.top);
+    statistics.set_left(place.left);
+    statistics.show();
+    statistics.control<ui::ListBox>("List1").set_visible(true);
+    statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+}
+
+}  // namespace stats

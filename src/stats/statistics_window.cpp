@@ -1,0 +1,187 @@
+#include "stats/statistics_window.hpp"
+
+#include "history/tool_placement.hpp"
+#include "shell/text_format.hpp"
+#include "stats/statistics_list_window.hpp"
+#include "stats/statistics_span.hpp"
+#include "ui/runtime.hpp"
+
+namespace stats {
+namespace {
+
+constexpr int kFrameTop = 3000, kFrameHeight = 975;
+constexpr int kCloseTop = 4080;
+constexpr int kTimerInterval = 500;
+constexpr int kTableLineOf10 = 9;
+
+// The options in the frame: "100" and "500" on the upper row, "300", "1000" and "全検" below;
+// the span label stands right of "500".
+struct OptionPlace {
+    int left, top;
+};
+constexpr std::array<OptionPlace, 5> kOptionPlaces{{{100, 240}, {100, 600}, {820, 240}, {820, 600}, {1540, 600}}};
+constexpr int kOptionWidth = 700, kOptionHeight = 255;
+constexpr int kSpanLeft = 1540;
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
+    : StatisticsTableForm(runtime, game, std::string(game.statistics_form),
+                          {.client_width = statistics_layout(game.game).client_width,
+                           .client_height = statistics_layout(game.game).client_height,
+                           .back = statistics_layout(game.game).back,
+                           .headings = statistics_layout(game.game).headings,
+                           .list_top = statistics_layout(game.game).list_top,
+                           .list_height = statistics_layout(game.game).list_height,
+                           .geometry = statistics_layout(game.game).compact,
+                           .bonus_label = "Label5",
+                           .close_button = "Command2",
+                           .close_top = kCloseTop}),
+      m_state(state),
+      m_layout(statistics_layout(game.game)),
+      m_table(game.highest, game.fields()) {
+    StatisticsLayout const& layout = m_layout;
+    set_caption("");
+
+    m_frame = &add<ui::Frame>(std::string(layout.frame),
+                              {layout.compact.frame_left, kFrameTop, layout.frame_width, kFrameHeight});
+    m_frame->set_caption(std::string(layout.frame_caption));
+    m_frame->set_back_color(layout.frame_back);
+    m_frame->set_font(kSmallFont.font());
+    for (SpanOption const& span : kSpanOptions) {
+        OptionPlace const at = kOptionPlaces[static_cast<std::size_t>(span.option - 1)];
+        auto& option = add<ui::OptionButton>("Option" + std::to_string(span.option),
+                                             {at.left, at.top, kOptionWidth, kOptionHeight});
+        option.set_container(std::string(layout.frame));
+        option.set_caption(std::string(span.caption));
+        option.set_back_color(layout.frame_back);
+        option.set_font(kSmallFont.font());
+        option.on_click = [this, n = span.option] { option_click(n); };
+        m_options[static_cast<std::size_t>(span.option - 1)] = &option;
+    }
+    m_span = &add<ui::Label>("Label4", {kSpanLeft, 240, layout.frame_width - kSpanLeft - 60, kOptionHeight});
+    m_span->set_container(std::string(layout.frame));
+    m_span->set_fore_color(kRedText);
+    m_span->set_transparent(true);
+    m_span->set_font(kSmallFont.font());
+
+    m_list_button = &add<ui::CommandButton>("Command3", {layout.compact.list_button_left, kTitleTop, kTableButtonWidth,
+                                                         kTableButtonHeight});
+    set_face(*m_list_button, layout.list_face, layout.frame_back);
+    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, false);
+
+    m_close->on_click = [this] { Command2_Click(); };
+    m_list_button->on_click = [this] { Command3_Click(); };
+    m_timer->on_timer = [this] { Timer1_Timer(); };
+}
+
+// ---- Helpers ----
+
+ui::OptionButton& StatisticsWindow::option_button(int option) const {
+    return *m_options[static_cast<std::size_t>(span_option(option).option - 1)];
+}
+
+std::string StatisticsWindow::draw_range() const {
+    auto const entry = static_cast<std::size_t>(m_game.settings_draw_range);
+    return entry < m_state.settings.size() ? m_state.settings[entry] : std::string();
+}
+
+void StatisticsWindow::set_draw_range(std::string_view text) {
+    auto const entry = static_cast<std::size_t>(m_game.settings_draw_range);
+    if (entry < m_state.settings.size()) m_state.settings[entry] = std::string(text);
+}
+
+void StatisticsWindow::write_span_label() { m_span->set_caption(span_label(m_start, draw_count())); }
+
+void StatisticsWindow::take_stored_option(int option) {
+    ui::OptionButton& button = option_button(option);
+    if (button.value())
+        m_start = span_start(option, draw_count());
+    else
+        button.set_value(true);
+}
+
+// ---- The computation ----
+
+void StatisticsWindow::compute() {
+    // Only the game chosen last has its history in memory; another game's window counts nothing.
+    if (m_state.current_game == m_game.game)
+        m_table = count_positions(m_state.history, m_start, draw_count(), m_game.highest, m_game.fields());
+    else
+        m_table = PositionCountTable(m_game.highest, m_game.fields());
+    if (m_layout.computation_writes_span) write_span_label();
+    m_list->clear();
+    bool const wide = wide_layout(m_range_option);
+    TableGeometry const& g = wide ? m_layout.wide : m_layout.compact;
+    apply_layout(g);
+    m_frame->set_left(g.frame_left);
+    m_list_button->set_left(g.list_button_left);
+    fill(m_table, wide);
+    m_list->set_list_index(kTableLineOf10);
+}
+
+// ---- Handlers ----
+
+void StatisticsWindow::Form_Load() {
+    m_range_option = stored_option(draw_range());
+    take_stored_option(m_range_option);
+    write_span_label();
+    compute();
+    if (m_layout.load_shows) show();
+    m_state.menu_mode = shell::kMenuModeStatistics;
+}
+
+void StatisticsWindow::option_click(int option) {
+    runtime().beep();
+    int const count = draw_count();
+    // A span that does not fit falls back to the largest smaller one that does; when none
+    // fits, the window keeps its span, option and entry.
+    int const applied = fitting_option(m_layout.fit, option, count);
+    if (applied != 0) {
+        if (applied < option) option_button(applied).set_value(true);
+        m_start = span_start(applied, count);
+        set_draw_range(span_option(applied).entry);
+        m_range_option = applied;
+    }
+    write_span_label();
+    compute();
+}
+
+void StatisticsWindow::Command2_Click() {
+    if (m_layout.close_hides)
+        hide();
+    else
+        runtime().close(name());
+}
+
+void StatisticsWindow::Command3_Click() {
+    ui::Runtime& rt = runtime();
+    rt.beep();
+    hide();
+    if (m_layout.list_closes_check) rt.close(m_game.check_form);
+    if (m_layout.list_hides_tables) m_list->set_visible(false);
+
+    auto& list = rt.form_as<StatisticsListWindow>(m_game.statistics_list_form);
+    history::Place const place = history::tool_place(rt, m_state, m_game, shell::Role::StatisticsList);
+    list.set_top(place.top);
+    list.set_left(place.left);
+    if (m_layout.list_hides_tables) list.table_list().set_visible(false);
+    if (m_layout.list_shown_first) list.show();
+
+    int const layout_option = stored_option(draw_range());
+    m_range_option = layout_option;
+    if (m_layout.list_brings_span) take_stored_option(layout_option);
+    // The list shows the table of the last computation; nothing is counted again here unless
+    // the entry named another option than the one shown.
+    list.show_table(m_table, wide_layout(layout_option));
+    list.show();
+    list.table_list().set_visible(true);
+}
+
+void StatisticsWindow::Timer1_Timer() {
+    auto const slot = static_cast<std::size_t>(m_game.slots.statistics);
+    m_state.slot_top[slot] = shell::clamp16(top());
+    m_state.slot_left[slot] = shell::clamp16(left());
+}
+
+}  // namespace stats
