@@ -68,6 +68,8 @@ protected:
         }
         sync_colors(w, c, what, QPalette::Base, QPalette::Text);
         // How far the bar reaches depends on the lines, the box's height and its font.
+        if (what.any({Prop::FontName, Prop::FontSize, Prop::FontBold}))
+            w.set_line_height(c.line_height() / ui::kTwipsPerPixel);
         if (what.any({Prop::List, Prop::TopIndex, Prop::Height, Prop::FontName, Prop::FontSize, Prop::FontBold,
                       Prop::Visible})) {
             w.doItemsLayout();

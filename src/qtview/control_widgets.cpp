@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <algorithm>
 #include <cstdlib>
@@ -137,13 +138,39 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.drawText(text_box, Qt::AlignCenter, m_look.caption);
 }
 
+namespace {
+
+// Lines as tall as the list says, and no taller.
+class LineDelegate final : public QStyledItemDelegate {
+public:
+    LineDelegate(QObject* parent, int const& height) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(QStyleOptionViewItem const& option, QModelIndex const& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_height > 0) size.setHeight(m_height);
+        return size;
+    }
+
+private:
+    int const& m_height;
+};
+
+}  // namespace
+
 ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new LineDelegate(this, m_line_height));
+    setSpacing(0);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     // The model scrolls a selected line into view itself; Qt must not scroll on its own.
     setAutoScroll(false);
+}
+
+void ListWidget::set_line_height(int pixels) {
+    if (pixels == m_line_height) return;
+    m_line_height = pixels;
+    doItemsLayout();
 }
 
 void ListWidget::set_lines(std::vector<std::string> const& lines) {

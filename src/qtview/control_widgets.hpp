@@ -113,9 +113,13 @@ class ListWidget final : public QListWidget {
 public:
     explicit ListWidget(QWidget* parent);
     void set_lines(std::vector<std::string> const& lines);
+    // Every line is this many pixels tall, as the model counts them, whatever the font's own
+    // spacing; so the box shows the lines the model says it shows.
+    void set_line_height(int pixels);
 
 private:
     std::vector<std::string> m_shown;
+    int m_line_height = 0;
 };
 
 }  // namespace qtview

@@ -281,6 +281,7 @@ public:
     int top_index() const { return m_top_index; }
     void set_top_index(int i);
     int visible_lines() const;  // how many lines the box shows at its height and font
+    int line_height() const;    // twips of one line at the box's font
 
     std::function<void()> on_click;
     std::function<void()> const* click_handler() const override { return &on_click; }

@@ -104,7 +104,9 @@ void ListBox::set_top_index(int i) {
     assign(m_top_index, i, Prop::TopIndex);
 }
 
-int ListBox::visible_lines() const { return std::max(1, geometry().height / detail::text_line_height(font())); }
+int ListBox::visible_lines() const { return std::max(1, geometry().height / line_height()); }
+
+int ListBox::line_height() const { return detail::text_line_height(font()); }
 
 PropertyTable<Control> const& ListBox::properties() const {
     static constexpr PropertyTable<Control> kTable{kListBoxRows, &detail::kControlProperties, line_of<ListBox>};

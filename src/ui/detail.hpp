@@ -35,7 +35,9 @@ bool parse_bool(std::string_view text, bool& out);
 bool parse_double(std::string_view text, double& out);
 std::string number_text(double value);
 
-// Height of one text line in twips at a font: 1.25 times the em size, in whole pixels.
+// Height of one text line in twips at a font: its em size in whole pixels. The Japanese fonts the
+// windows name carry no leading, so a 9.75 point list shows a line every 13 pixels (195 twips):
+// a list 2010 twips high shows ten lines, one 8445 twips high all 43 numbers of a game.
 int text_line_height(Font const& font);
 
 }  // namespace ui::detail

@@ -97,7 +97,7 @@ std::string number_text(double value) {
 }
 
 int text_line_height(Font const& font) {
-    double twips = font.size * 20 * 1.25;
+    double twips = font.size * 20;
     int pixels = static_cast<int>(twips / kTwipsPerPixel + 0.5);
     return (pixels < 1 ? 1 : pixels) * kTwipsPerPixel;
 }

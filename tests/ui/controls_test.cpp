@@ -62,8 +62,8 @@ TEST_F(UiTest, ListPressSelectsOnlyWithTheLeftButtonOnALine) {
         char const* log;
     };
     Case const cases[] = {
-        {2, ui::MouseButton::Left, 2, "Form9.List1.MouseDown(1,0,450) Form9.List1.Click"},
-        {3, ui::MouseButton::Left, 1, "Form9.List1.MouseDown(1,0,675) Form9.List1.Click"},  // below the last line
+        {2, ui::MouseButton::Left, 2, "Form9.List1.MouseDown(1,0,360) Form9.List1.Click"},
+        {3, ui::MouseButton::Left, 1, "Form9.List1.MouseDown(1,0,540) Form9.List1.Click"},  // below the last line
         {0, ui::MouseButton::Right, 1, "Form9.List1.MouseDown(2,0,0)"},
     };
     TestWindow& w = shown("Form9");
@@ -154,9 +154,9 @@ TEST_F(UiTest, PictureBoxKeepsPrintedLinesWithColourAndPlace) {
     p.print("second");
     EXPECT_EQ(p.property("Lines"), "first | second");
     EXPECT_EQ(p.property("LineColors"), "&H000000FF &H00FF0000");
-    EXPECT_EQ(p.property("LineTops"), "0 225");
+    EXPECT_EQ(p.property("LineTops"), "0 180");
     EXPECT_EQ(p.lines()[1].x, 300);
-    EXPECT_EQ(p.current_y(), 450);
+    EXPECT_EQ(p.current_y(), 360);
     p.cls();
     EXPECT_TRUE(p.lines().empty());
     EXPECT_EQ(p.current_y(), 0);

@@ -53,7 +53,7 @@ public:
     ui::OptionButton& Option2 = add<ui::OptionButton>("Option2", {1080, 1900, 900, 255});
     ui::OptionButton& Option3 = add<ui::OptionButton>("Option3", {120, 240, 900, 255});
     ui::OptionButton& Option4 = add<ui::OptionButton>("Option4", {120, 540, 900, 255});
-    ui::ListBox& List1 = add<ui::ListBox>("List1", {2640, 120, 1200, 1125});  // 5 lines at 9 pt
+    ui::ListBox& List1 = add<ui::ListBox>("List1", {2640, 120, 1200, 900});  // 5 lines of 180 twips at 9 pt
     ui::VScrollBar& VScroll1 = add<ui::VScrollBar>("VScroll1", {3960, 120, 255, 1200});
     ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {120, 2300, 2400, 900});
     ui::Label& Label1 = add<ui::Label>("Label1", {2640, 1300, 1200, 255});
