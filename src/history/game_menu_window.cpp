@@ -14,7 +14,6 @@
 namespace history {
 namespace {
 
-constexpr int kKeyEnter = 13;
 constexpr ui::Color kDrawLabelBack = 0x00FFC0FF;
 constexpr ui::Color kLabelText = 0x00C00000;
 constexpr ui::Color kBonusLabelText = 0x00C000C0;
@@ -314,7 +313,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
 // ---- The draw-number box ----
 
 void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     runtime().beep();
     // Whatever the boxes held for a draw is given up, whether the new number loads or not.
     restore_stored_draws();

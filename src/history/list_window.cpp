@@ -7,7 +7,6 @@
 namespace history {
 namespace {
 
-constexpr int kKeyEnter = 13;
 constexpr int kCorrectionMarker = 11;
 constexpr int kTimerInterval = 500;
 
@@ -221,7 +220,7 @@ void HistoryListWindow::close_click() {
 // ---- The draw-number box ----
 
 void HistoryListWindow::Text1_KeyPress(int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     runtime().beep();
     std::int64_t const n = shell::text_value(m_draw_box->text());
     if (n > m_state.count(m_game.game) || n < 0) {

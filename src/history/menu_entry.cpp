@@ -15,7 +15,6 @@
 namespace history {
 namespace {
 
-constexpr int kKeyEnter = 13;
 
 // Puts the caret behind the last character of a box and gives it the focus.
 void focus_at_end(ui::TextBox& box) {
@@ -35,7 +34,7 @@ void GameMenuWindow::box_change(int field) {
 }
 
 void GameMenuWindow::box_key_press(int field, int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     if (field == last_field())
         store_draw();
     else if (field <= m_game.main_count)

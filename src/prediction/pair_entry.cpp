@@ -9,7 +9,6 @@
 namespace prediction {
 namespace {
 
-constexpr int kKeyEnter = 13;
 constexpr int kSecondLowest = 2;
 constexpr int kSecondHighest = 14;
 
@@ -24,7 +23,7 @@ void PredictionWindow::refuse_pair(Mode mode, bool first) {
 }
 
 void PredictionWindow::pair_key_press(Mode mode, bool first, int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     auto const k = static_cast<std::size_t>(mode);
     std::int64_t const a = pair_value(mode, true);
     if (first) {

@@ -3,7 +3,6 @@
 namespace shell {
 namespace {
 
-constexpr int kKeyEnter = 13;
 constexpr ui::Color kSystemWindow = 0x00FFFFFF;
 constexpr ui::Color kFrameGrey = 0x00E0E0E0;
 constexpr ui::Rect kBrowserPlace{0, 840, 5400, 3735};
@@ -47,7 +46,7 @@ void BrowserWindow::cboAddress_Click() {
 }
 
 void BrowserWindow::cboAddress_KeyPress(int& key_ascii) {
-    if (key_ascii == kKeyEnter) cboAddress_Click();
+    if (key_ascii == ui::kKeyEnter) cboAddress_Click();
 }
 
 void BrowserWindow::timTimer_Timer() {

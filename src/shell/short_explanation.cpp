@@ -15,7 +15,6 @@ constexpr ui::Color kBoxYellow = 0x00C0FFFF;
 constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kRed = 0x000000FF;
 constexpr ui::Color kButtonBlue = 0x00FFC0C0;
-constexpr int kKeyEnter = 13;
 
 // The window's place and outer size when the HELP toggle shows it.
 constexpr ui::Rect kPlace{5340, 0, 5380, 4740};
@@ -127,7 +126,7 @@ void ShortExplanationWindow::show_beside_start() {
 }
 
 void ShortExplanationWindow::Text1_KeyPress(int& key_ascii) {
-    if (key_ascii == kKeyEnter) store_name();
+    if (key_ascii == ui::kKeyEnter) store_name();
 }
 
 void ShortExplanationWindow::store_name() {

@@ -9,7 +9,6 @@
 namespace stats {
 namespace {
 
-constexpr int kKeyEnter = 13;
 constexpr int kTimerInterval = 500;
 constexpr int kOptionWidth = 720, kOptionHeight = 255;
 
@@ -232,7 +231,7 @@ void SearchWindow::Timer1_Timer() {
 // ---- The slots ----
 
 void SearchWindow::slot_key_press(int k, int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     if (k != m_layout.silent_enter_slot) runtime().beep();
     ui::TextBox& slot = *m_slots[static_cast<std::size_t>(k)];
     std::string const text = slot.text();

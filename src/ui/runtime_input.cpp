@@ -14,9 +14,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 
 void mouse_down(Control& control, MouseButton button, int shift, int x, int y) {
     if (!control.on_mouse_down) return;

@@ -28,6 +28,11 @@ enum class Align { Left, Right, Center };
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
+// The codes a KeyPress handler receives for the keys that are not characters.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+
 enum class Pointer { Default, ArrowQuestion };
 
 enum class ScrollArrow { Up, Down };

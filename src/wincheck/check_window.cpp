@@ -7,7 +7,6 @@
 namespace wincheck {
 namespace {
 
-constexpr int kKeyEnter = 13;
 constexpr ui::Color kRed = 0x000000FF;
 constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kDarkBlue = 0x00C00000;
@@ -163,7 +162,7 @@ void TicketCheckWindow::clear_results() {
 // ---- The draw-number box ----
 
 void TicketCheckWindow::Text1_KeyPress(int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     // Any size is read whole, so that a long number is never taken for a stored draw.
     std::int64_t const n = shell::text_value(m_draw_box->text());
     if (n < 1 || n > m_state.count(m_game.game)) {
@@ -220,7 +219,7 @@ void TicketCheckWindow::Command3_Click() { runtime().close(name()); }
 // ---- The ticket cells ----
 
 void TicketCheckWindow::cell_key_press(int t, int c, int& key_ascii) {
-    if (key_ascii != kKeyEnter) return;
+    if (key_ascii != ui::kKeyEnter) return;
     ui::TextBox& box = cell(t, c);
     std::string const previous = c >= 2 ? cell(t, c - 1).text() : std::string();
     std::optional<int> const accepted = cell_accepted(m_game, c, box.text(), previous);
