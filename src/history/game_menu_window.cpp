@@ -483,9 +483,9 @@ void GameMenuWindow::Command5_Click() {
         rt.close(m_game.appearance_form);
         return;
     }
+    // The ticket check stays open with the tickets typed into it.
     rt.close(m_game.history_form);
     rt.close(m_game.prediction_form);
-    rt.close(m_game.check_form);
     Place const place = tool_place(rt, m_state, m_game, shell::Role::Appearance);
     ui::Form& appearance = rt.form(m_game.appearance_form);
     appearance.set_top(place.top);
