@@ -27,11 +27,11 @@ std::optional<std::vector<std::string>> tokenize(std::string_view line);
 // What the script needs from the program besides its runtime.
 struct ScenarioHooks {
     std::function<void()> start;  // start-up, as the program runs it
+    // Program-wide state by name ("DrawCount(LOTO6)"); nullopt for an unknown name.
+    std::function<std::optional<std::string>(std::string_view)> query_state;
     // After the program has ended: a new program on the same drive, started as `start` does;
     // answers its runtime. Absent where the runner cannot start again.
     std::function<ui::Runtime&()> restart;
-    // Program-wide state by name ("DrawCount(LOTO6)"); nullopt for an unknown name.
-    std::function<std::optional<std::string>(std::string_view)> query_state;
 };
 
 class Scenario {

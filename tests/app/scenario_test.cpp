@@ -180,7 +180,7 @@ TEST_F(ScenarioTest, AfterTheEndOnlyLookingGoesOn) {
 }
 
 TEST_F(ScenarioTest, RestartStartsTheNextProgramOnTheSameDriveAfterTheEnd) {
-    ASSERT_TRUE(drive.write_file("C:\\kept.dat", std::string("\x00\x01Az\xFF", 5)).ok());
+    ASSERT_TRUE(drive.write_file("C:\\kept.dat", std::string{'\0', '\1', 'A', 'z', '\xFF'}).ok());
     EXPECT_EQ(run("start\nclick Form1.Command1\nclick Form1.Command2\nexpect ended True\n"
                   "expect file C:\\kept.dat 0001417AFF\nrestart\nexpect ended False\nprint forms\n"
                   "click Form1.Command1\nexpect file C:\\KEPT.DAT 0001417AFF\n"),
