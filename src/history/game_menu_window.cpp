@@ -448,7 +448,7 @@ void GameMenuWindow::Command4_Click() {
 void GameMenuWindow::Command1_Click() {
     ui::Runtime& rt = runtime();
     rt.beep();
-    if (tool_shown(rt, m_game.statistics_list_form)) rt.close(m_game.statistics_list_form);
+    if (rt.is_shown(m_game.statistics_list_form)) rt.close(m_game.statistics_list_form);
     if (rt.is_shown(m_game.search_form)) {
         // The Mini window is only hidden and keeps its slots, options and list.
         if (m_game.game == shell::Game::Mini)
