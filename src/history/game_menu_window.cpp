@@ -436,7 +436,7 @@ void GameMenuWindow::Command4_Click() {
         if (m_layout.statistics_frame_left != 0)
             statistics.control<ui::Frame>("Frame1").set_left(m_layout.statistics_frame_left);
         statistics.show();
-        if (m_layout.statistics_timer) statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+        statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
         return;
     }
     ui::Form& statistics = rt.form(m_game.statistics_form);
