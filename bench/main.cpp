@@ -56,8 +56,14 @@ private:
 struct Pair {
     char const* subject;
     char const* baseline;
-    double goal;  // 0: reported without a goal
+    double goal;  // 0: reported without a ratio goal
+    // A press the player waits for: it must stay well within a frame, whatever its ratio.
+    bool frame = false;
 };
+
+// One frame at 60 Hz, and the share of it a press may take, to leave room to spare.
+constexpr double kFrameUs = 16000;
+constexpr double kFrameShare = 0.5;
 
 constexpr Pair kPairs[] = {
     {"HistoryLoad/Mini", "RawCells/Mini", 2.0},
@@ -72,7 +78,6 @@ constexpr Pair kPairs[] = {
     {"PositionSearch", "OracleSearch", 1.5},
     {"PairCount", "OraclePairCount", 1.5},
     {"ProcessStartNumyoso/iterations:10", "ProcessStartBareQt/iterations:10", 1.5},
-    {"ViewGameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
     {"PoolRun/Mini", "PlainDraws/Mini", 0},
     {"PoolRun/LOTO6", "PlainDraws/LOTO6", 0},
     {"PoolRun/LOTO7", "PlainDraws/LOTO7", 0},
@@ -80,6 +85,28 @@ constexpr Pair kPairs[] = {
     {"Cp932DecodeFirstUse", "Cp932DecodePlain", 0},
     {"Cp932Encode", "Cp932EncodePlain", 0},
     {"PositionCount/LOTO7", "OracleLoop/LOTO7", 1.5},
+    {"ListPress/Mini", "PlainListLines/Mini", 0, true},
+    {"ListPress/LOTO6", "PlainListLines/LOTO6", 0, true},
+    {"ListPress/LOTO7", "PlainListLines/LOTO7", 0, true},
+    {"SearchPress/Mini", "PlainSearch/Mini", 0, true},
+    {"SearchPress/LOTO6", "PlainSearch/LOTO6", 0, true},
+    {"SearchPress/LOTO7", "PlainSearch/LOTO7", 0, true},
+    {"AppearancePress/Mini", "PlainPairCount/Mini", 0, true},
+    {"AppearancePress/LOTO6", "PlainPairCount/LOTO6", 0, true},
+    {"AppearancePress/LOTO7", "PlainPairCount/LOTO7", 0, true},
+    {"StatisticsPress/Mini", "PlainPositionCount/Mini", 0, true},
+    {"StatisticsPress/LOTO6", "PlainPositionCount/LOTO6", 0, true},
+    {"StatisticsPress/LOTO7", "PlainPositionCount/LOTO7", 0, true},
+    {"PredictionRun/Mini", "PlainDraws/Mini", 0, true},
+    {"PredictionRun/LOTO6", "PlainDraws/LOTO6", 0, true},
+    {"PredictionRun/LOTO7", "PlainDraws/LOTO7", 0, true},
+    {"CorrectionPress/Mini", "PlainDrawFields/Mini", 0, true},
+    {"CorrectionPress/LOTO6", "PlainDrawFields/LOTO6", 0, true},
+    {"CorrectionPress/LOTO7", "PlainDrawFields/LOTO7", 0, true},
+    {"TicketCheck/Mini", "PlainTicketResults/Mini", 0, true},
+    {"TicketCheck/LOTO6", "PlainTicketResults/LOTO6", 0, true},
+    {"TicketCheck/LOTO7", "PlainTicketResults/LOTO7", 0, true},
+    {"ViewGameSwitch/LOTO7", "HistoryLoad/LOTO7", 0, true},
 };
 
 // A name as the table shows it: without the fixed iteration count some benchmarks carry.
@@ -90,8 +117,8 @@ std::string shown(char const* name) {
 }
 
 void print_table(RecordingReporter const& r) {
-    std::printf("\n%-28s %-20s %12s %12s %8s %6s  %s\n", "measured", "against", "time (us)", "base (us)", "ratio",
-                "goal", "");
+    std::printf("\n%-28s %-20s %12s %12s %8s %6s  %-6s %7s\n", "measured", "against", "time (us)", "base (us)",
+                "ratio", "goal", "", "frame");
     for (Pair const& p : kPairs) {
         auto const* subject = r.find(p.subject);
         auto const* baseline = r.find(p.baseline);
@@ -105,9 +132,12 @@ void print_table(RecordingReporter const& r) {
         double const ratio = b > 0 ? s / b : 0;
         char goal[16] = "-";
         if (p.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", p.goal);
-        std::printf("%-28s %-20s %12.1f %12.1f %7.2fx %6s  %s\n", shown(p.subject).c_str(), shown(p.baseline).c_str(),
-                    s / 1000, b / 1000, ratio,
-                    goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
+        std::printf("%-28s %-20s %12.1f %12.1f %7.2fx %6s  %-6s", shown(p.subject).c_str(), shown(p.baseline).c_str(),
+                    s / 1000, b / 1000, ratio, goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
+        // The share of a frame the press takes, held to half a frame.
+        if (p.frame)
+            std::printf(" %6.1f%%  %s", 100 * s / 1000 / kFrameUs, s / 1000 <= kFrameShare * kFrameUs ? "met" : "MISSED");
+        std::printf("\n");
     }
     if (auto const* m = r.find("HistoryMemory/LOTO7"); m && m->error.empty()) {
         auto counter = [m](char const* name) { return m->counters.count(name) ? m->counters.at(name) : 0.0; };

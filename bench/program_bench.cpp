@@ -198,23 +198,7 @@ void HistoryListOpen(benchmark::State& st, shell::Game g) {
         st.SkipWithError("the list did not show every draw");
 }
 
-// The plain baseline: the same lines built into a plain vector.
-void PlainListLines(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("list-plain");
-    shell::ProgramState state;
-    state.install_folder = shell::kFolderX86;
-    state.history.reset(game.fields(), kMaxDraws + 1);
-    if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) st.SkipWithError("history_load failed");
-    std::vector<std::string> lines;
-    for (auto _ : st) {
-        lines.clear();
-        for (int n = 1; n <= kMaxDraws; ++n) lines.push_back(history::history_list_line(n, state.history.draw_line(n)));
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-
-BENCHMARK_CAPTURE(HistoryListOpen, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlainListLines, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMillisecond);
+// Its baseline, PlainListLines, stands beside the press through the view (press_bench.cpp).
+BENCHMARK_CAPTURE(HistoryListOpen, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

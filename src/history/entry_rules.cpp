@@ -59,7 +59,12 @@ std::string record_digits(std::span<int const> values) {
 }
 
 std::string history_list_line(int d, std::string_view draw_line) {
-    return std::string(shell::trim_blanks(shell::format_4(d))) + ") " + std::string(shell::trim_blanks(draw_line));
+    std::string const number = shell::format_4(d);
+    std::string_view const draw = shell::trim_blanks(draw_line);
+    std::string line;
+    line.reserve(number.size() + 2 + draw.size());
+    line.append(shell::trim_blanks(number)).append(") ").append(draw);
+    return line;
 }
 
 }  // namespace history

@@ -2,6 +2,7 @@
 // empties a box and switches its mode on. One routine serves the twelve boxes; the layout
 // table says where the games differ.
 
+#include "prediction/pair_rule.hpp"
 #include "prediction/prediction_window.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
@@ -13,6 +14,19 @@ constexpr int kSecondLowest = 2;
 constexpr int kSecondHighest = 14;
 
 }  // namespace
+
+std::int64_t pair_number(std::string_view text) {
+    std::string digits(text);
+    std::erase(digits, ' ');
+    return shell::text_value(digits);
+}
+
+bool first_pair_accepted(std::int64_t first, int limit) { return first >= 1 && first <= limit; }
+
+bool pair_accepted(std::int64_t first, std::int64_t second) {
+    // The first number is held to 16 bits too: a text beyond them has no value to show.
+    return second >= kSecondLowest && second <= kSecondHighest && first < second && first == shell::clamp16(first);
+}
 
 void PredictionWindow::refuse_pair(Mode mode, bool first) {
     ui::TextBox& box = pair_box(mode, first);
@@ -29,7 +43,7 @@ void PredictionWindow::pair_key_press(Mode mode, bool first, int& key_ascii) {
     if (first) {
         m_state.pair_first = shell::clamp16(a);
         int const limit = mode == Mode::B ? m_layout.mode_b_first_limit : m_layout.mode_c_first_limit;
-        if (a < 1 || a > limit) return refuse_pair(mode, true);
+        if (!first_pair_accepted(a, limit)) return refuse_pair(mode, true);
         std::string const text = shell::format_2(a);
         pair_box(mode, true).set_text(text);
         cell(1, 1).set_caption(text);
@@ -43,9 +57,7 @@ void PredictionWindow::pair_key_press(Mode mode, bool first, int& key_ascii) {
     std::int64_t const b = pair_value(mode, false);
     m_state.pair_first = shell::clamp16(a);
     m_state.pair_second = shell::clamp16(b);
-    // The first number is held to 16 bits too: a text beyond them has no value to show.
-    if (b < kSecondLowest || b > kSecondHighest || a >= b || a != shell::clamp16(a))
-        return refuse_pair(mode, false);
+    if (!pair_accepted(a, b)) return refuse_pair(mode, false);
     pair_box(mode, false).set_text(shell::format_2(b));
     cell(1, 1).set_caption(shell::format_2(a));
     cell(1, 2).set_caption(shell::format_2(b));

@@ -1,5 +1,7 @@
 #include "prediction/prediction_window.hpp"
 
+#include "prediction/pair_rule.hpp"
+
 #include <algorithm>
 
 #include "shell/text_format.hpp"
@@ -165,9 +167,7 @@ Mode PredictionWindow::mode() const {
 }
 
 std::int64_t PredictionWindow::pair_value(Mode mode, bool first) const {
-    std::string text = pair_box(mode, first).text();
-    std::erase(text, ' ');
-    return shell::text_value(text);
+    return pair_number(pair_box(mode, first).text());
 }
 
 bool PredictionWindow::holds_pair(Mode mode) const {

@@ -60,10 +60,9 @@ protected:
         if (what.any({Prop::List, Prop::ListIndex})) {
             int const index = c.list_index();
             if (index >= 0 && index < w.count()) {
-                if (w.currentRow() != index || !w.item(index)->isSelected())
-                    w.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-            } else if (w.currentRow() != -1 || !w.selectedItems().isEmpty()) {
-                w.setCurrentRow(-1, QItemSelectionModel::Clear);
+                if (w.current_row() != index || !w.row_selected(index)) w.select_row(index);
+            } else if (w.current_row() != -1 || w.any_selected()) {
+                w.select_row(-1);
             }
         }
         sync_colors(w, c, what, QPalette::Base, QPalette::Text);

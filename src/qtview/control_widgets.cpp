@@ -156,7 +156,8 @@ private:
 
 }  // namespace
 
-ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
+ListWidget::ListWidget(QWidget* parent) : QListView(parent), m_lines(new ListLines(this)) {
+    setModel(m_lines);
     setItemDelegate(new LineDelegate(this, m_line_height));
     setSpacing(0);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -167,22 +168,41 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
     setAutoScroll(false);
 }
 
+void ListWidget::select_row(int row) {
+    if (row < 0) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        return;
+    }
+    selectionModel()->setCurrentIndex(m_lines->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
 void ListWidget::set_line_height(int pixels) {
     if (pixels == m_line_height) return;
     m_line_height = pixels;
     doItemsLayout();
 }
 
-void ListWidget::set_lines(std::vector<std::string> const& lines) {
-    if (lines == m_shown) return;
-    bool const appended = m_shown.size() < lines.size() &&
-                          std::equal(m_shown.begin(), m_shown.end(), lines.begin());
-    if (!appended) {
-        clear();
-        m_shown.clear();
+int ListLines::rowCount(QModelIndex const& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+}
+
+QVariant ListLines::data(QModelIndex const& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return qstr(m_lines[static_cast<std::size_t>(index.row())]);
+}
+
+void ListLines::set_lines(std::vector<std::string> const& lines) {
+    if (lines == m_lines) return;
+    bool const appended = m_lines.size() < lines.size() && std::equal(m_lines.begin(), m_lines.end(), lines.begin());
+    if (appended) {
+        beginInsertRows({}, static_cast<int>(m_lines.size()), static_cast<int>(lines.size()) - 1);
+        m_lines.insert(m_lines.end(), lines.begin() + static_cast<std::ptrdiff_t>(m_lines.size()), lines.end());
+        endInsertRows();
+        return;
     }
-    for (std::size_t i = m_shown.size(); i < lines.size(); ++i) addItem(qstr(lines[i]));
-    m_shown = lines;
+    beginResetModel();
+    m_lines = lines;
+    endResetModel();
 }
 
 }  // namespace qtview

@@ -4,7 +4,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QPoint>
 #include <QPushButton>
 #include <QString>
@@ -107,18 +108,36 @@ private:
     Look m_look;
 };
 
-// A list box. It remembers the lines it shows so that adding one line to a long list appends
-// one item instead of rebuilding the whole list.
-class ListWidget final : public QListWidget {
+// The lines of a list box as Qt's list reads them: kept as the model's texts and made Qt
+// strings only for the lines Qt draws, so that a list of 32,767 lines is filled at once.
+class ListLines final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(QModelIndex const& parent = {}) const override;
+    QVariant data(QModelIndex const& index, int role) const override;
+    void set_lines(std::vector<std::string> const& lines);
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+// A list box. Adding lines to the end of a list announces only the new lines.
+class ListWidget final : public QListView {
 public:
     explicit ListWidget(QWidget* parent);
-    void set_lines(std::vector<std::string> const& lines);
+    void set_lines(std::vector<std::string> const& lines) { m_lines->set_lines(lines); }
+    int count() const { return m_lines->rowCount(); }
+    int current_row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+    bool row_selected(int row) const { return selectionModel()->isRowSelected(row, {}); }
+    bool any_selected() const { return selectionModel()->hasSelection(); }
+    // The line made current and the only one selected; -1 clears both.
+    void select_row(int row);
     // Every line is this many pixels tall, as the model counts them, whatever the font's own
     // spacing; so the box shows the lines the model says it shows.
     void set_line_height(int pixels);
 
 private:
-    std::vector<std::string> m_shown;
+    ListLines* m_lines;
     int m_line_height = 0;
 };
 

@@ -51,13 +51,21 @@ std::int16_t clamp16(std::int64_t v) {
 }
 
 namespace {
+// Digits without the formatting machinery of the C library: the history list prints four
+// numbers a line for up to 32,767 lines at once. The magnitude is taken unsigned, so that the
+// lowest value has one too.
 std::string padded(std::int64_t n, int width) {
-    char buf[32];
-    if (n < 0)
-        std::snprintf(buf, sizeof buf, "-%0*lld", width, static_cast<long long>(-n));
-    else
-        std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(n));
-    return buf;
+    std::uint64_t const magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    auto const length = static_cast<std::size_t>(end - digits);
+    auto const padding = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+    std::string text;
+    text.reserve(1 + padding + length);
+    if (n < 0) text += '-';
+    text.append(padding, '0');
+    text.append(digits, length);
+    return text;
 }
 std::string two(int v) { return padded(v, 2); }
 }  // namespace

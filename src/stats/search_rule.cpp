@@ -42,6 +42,14 @@ std::string slot_form(std::string_view text) {
     return whole_number ? shell::format_2(shell::text_value(t)) : std::string(text);
 }
 
+std::optional<int> slot_accepted(std::string_view text, int maximum, std::span<std::string const> earlier) {
+    int const value = shell::clamp16(shell::text_value(text));
+    if (text.empty() || text.front() < '0' || text.front() > '9' || value < 1 || value > maximum) return std::nullopt;
+    for (std::string const& e : earlier)
+        if (value <= shell::text_value(e)) return std::nullopt;
+    return value;
+}
+
 std::string hit_line(int j, int d, std::string_view draw_line) {
     std::string number = std::to_string(j);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');

@@ -2,6 +2,7 @@
 // The position search over the history in memory, with no window behind it: which draws of a
 // span hold the typed numbers in the typed positions, and the texts the search window lists.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ std::vector<int> search_positions(shell::DrawHistory const& history, std::span<s
 // A slot's text as the search writes it back: a text that is a whole number gets at least two
 // digits ("5" -> "05"); an empty text and any other text stay as they are.
 std::string slot_form(std::string_view text);
+
+// Enter in slot k: the number the slot takes, or nullopt when it is refused. A slot takes a
+// text that begins with a digit and whose value, held to 16 bits, lies from 1 to `maximum`
+// and above the value of every earlier slot's text.
+std::optional<int> slot_accepted(std::string_view text, int maximum, std::span<std::string const> earlier);
 
 // "007 0123  03 11 19 25 33 41 07": hit j, draw d and the draw's line.
 std::string hit_line(int j, int d, std::string_view draw_line);

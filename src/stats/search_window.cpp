@@ -235,17 +235,16 @@ void SearchWindow::slot_key_press(int k, int& key_ascii) {
     if (k != m_layout.silent_enter_slot) runtime().beep();
     ui::TextBox& slot = *m_slots[static_cast<std::size_t>(k)];
     std::string const text = slot.text();
-    int const value = shell::clamp16(shell::text_value(text));
-    bool accepted = !text.empty() && text.front() >= '0' && text.front() <= '9' && value >= 1 &&
-                    value <= m_layout.slot_maximum[static_cast<std::size_t>(k - 1)];
-    for (int earlier = 1; accepted && earlier < k; ++earlier)
-        accepted = value > shell::text_value(m_slots[static_cast<std::size_t>(earlier)]->text());
+    std::vector<std::string> const texts = slot_texts();
+    std::optional<int> const accepted = slot_accepted(
+        text, m_layout.slot_maximum[static_cast<std::size_t>(k - 1)],
+        std::span<std::string const>(texts).first(static_cast<std::size_t>(k - 1)));
     if (!accepted) {
         slot.set_text("");
         slot.set_focus();
         return;
     }
-    slot.set_text(shell::format_2(value));
+    slot.set_text(shell::format_2(*accepted));
     if (k < slots())
         m_slots[static_cast<std::size_t>(k + 1)]->set_focus();
     else

@@ -13,6 +13,7 @@
 
 #include "fixture.hpp"
 #include "history/menu_layout.hpp"
+#include "prediction/prediction_layout.hpp"
 #include "shell/config_files.hpp"
 #include "shell/short_explanation.hpp"
 #include "shell/text_format.hpp"
@@ -179,13 +180,18 @@ void click(app::Program& p, std::string_view form, std::string_view control) {
     p.runtime().user_click(*p.runtime().form(form).find_control(control));
 }
 
+// LOTO6, chosen already, in entry mode with the draw typed into the boxes up to the last one.
+void loto6_draw_typed_after_start(app::Program& p, std::string_view digits) {
+    click(p, "Form9", "Command6");
+    p.runtime().user_focus(p.runtime().form("Form9").control<ui::TextBox>("Text2"));
+    p.runtime().user_type(digits);
+}
+
 // LOTO6 in entry mode with the draw typed into the boxes up to the last one.
 void loto6_draw_typed(app::Program& p, std::string_view digits) {
     p.start();
     click(p, "Form1", "Command2");
-    click(p, "Form9", "Command6");
-    p.runtime().user_focus(p.runtime().form("Form9").control<ui::TextBox>("Text2"));
-    p.runtime().user_type(digits);
+    loto6_draw_typed_after_start(p, digits);
 }
 
 void installed_with_draws(TestDrive& t) {
@@ -317,6 +323,63 @@ TEST(FaultInjection, End) {
                        {kBackup + "LotoDm.lot", kFolder + "LotoDm.dat"},
                        {kBackup + "LotoD6.lot", kFolder + "LotoD6.dat"},
                        {kBackup + "LotoD7.lot", kFolder + "LotoD7.dat"}}});
+}
+
+// A LOTO6 prediction run to its selection and registered: the record goes into the record
+// file, then its count into the settings file.
+TEST(FaultInjection, PredictionRegistration) {
+    auto const& layout = prediction::prediction_layout(Game::Loto6);
+    check({.name = "prediction",
+           .writes = 2,
+           .renames = 1,
+           .deletes = false,
+           .lay_out = installed_with_draws,
+           .prepare =
+               [&layout](app::Program& p) {
+                   p.start();
+                   click(p, "Form1", "Command2");
+                   click(p, "Form9", "Command2");
+                   click(p, "Form12", "Command1");
+                   p.runtime().advance(42 * layout.timer3_interval);
+               },
+           .act = [](app::Program& p) { click(p, "Form12", "Command3"); },
+           .shown =
+               [&layout](app::Program& p) {
+                   return p.runtime().form("Form12").control<ui::Label>(std::string(layout.message.name)).caption();
+               },
+           .failure_shown = std::string(prediction::kNotSaved)});
+}
+
+// The statistics window's span, chosen anew, is kept in memory and reaches the settings file
+// with the next draw stored; a failed store keeps the old span on disk with everything else.
+TEST(FaultInjection, DrawRangeWithTheDrawStore) {
+    Operation const op{
+        .name = "draw-range",
+        .writes = 2,
+        .renames = 1,
+        .deletes = false,
+        .lay_out =
+            [](TestDrive& t) {
+                installed_with_draws(t);
+                auto settings = default_settings(2, 3, 1);
+                settings[static_cast<std::size_t>(shell::profile(Game::Loto6).settings_draw_range)] = "30000";
+                t.write(kInstall + "LOTOPSW.dat", settings_bytes(settings));
+            },
+        .prepare =
+            [](app::Program& p) {
+                p.start();
+                click(p, "Form1", "Command2");
+                click(p, "Form9", "Command4");
+                p.runtime().user_click(p.runtime().form("Form15").control<ui::OptionButton>("Option5"));
+                loto6_draw_typed_after_start(p, "03111725304108");
+            },
+        .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
+        .shown = loto6_status,
+        .failure_shown = loto6_not_saved()};
+    check(op);
+    Outcome const stored = run(op, {});
+    auto const settings = shell::parse_settings(*file_in(stored.after, kFolder + "LOTOPSW.dat"));
+    EXPECT_EQ(settings.entries[shell::profile(Game::Loto6).settings_draw_range], "50000");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,6 +19,7 @@
 #include "platform/drive.hpp"
 #include "scratch_folder.hpp"
 #include "qtview/application.hpp"
+#include "qtview/control_widgets.hpp"
 #include "qtview/qt_view.hpp"
 #include "qtview/snapshot.hpp"
 #include "ui/runtime.hpp"
@@ -148,7 +148,7 @@ TEST_F(QtViewTest, ModelChangesReachTheWidgets) {
     EXPECT_TRUE(widget("Command1")->isHidden());
 
     window().List1.set_list_index(2);
-    EXPECT_EQ(static_cast<QListWidget*>(widget("List1"))->currentRow(), 2);
+    EXPECT_EQ(static_cast<qtview::ListWidget*>(widget("List1"))->current_row(), 2);
     window().Option2.set_value(true);
     EXPECT_TRUE(static_cast<QRadioButton*>(widget("Option2"))->isChecked());
 
@@ -160,11 +160,11 @@ TEST_F(QtViewTest, ModelChangesReachTheWidgets) {
 
 TEST_F(QtViewTest, AChangeUpdatesOnlyThePropertyThatChanged) {
     // Marks set on the widget behind the model's back show what the view touched.
-    auto* list = static_cast<QListWidget*>(widget("List1"));
+    auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
     list->setToolTip("mark");
     list->move(0, 0);
     window().List1.set_list_index(2);
-    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(list->current_row(), 2);
     EXPECT_EQ(list->toolTip(), "mark");
     EXPECT_EQ(list->pos(), QPoint(0, 0));
     window().List1.set_tooltip("lines");
@@ -224,15 +224,15 @@ TEST_F(QtViewTest, AFixedWindowKeepsItsSizeAndANumberBoxItsInputMethodOff) {
 }
 
 TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
-    auto* list = static_cast<QListWidget*>(widget("List1"));
+    auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
     QWidget* lines = list->viewport();
-    click(lines, list->visualItemRect(list->item(1)).center());
+    click(lines, list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(window().List1.list_index(), 1);
-    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->current_row(), 1);
     // A press below the last line keeps the selection.
     click(lines, QPoint(5, lines->height() - 2));
     EXPECT_EQ(window().List1.list_index(), 1);
-    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->current_row(), 1);
     EXPECT_EQ(log, (Log{"List1.Click(1)", "List1.Click(1)"}));
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// A program on a drive with the largest history in every game, drawn by the real Qt view
+// offscreen, with the game chosen: what a press through the view is measured in.
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <string>
+#include <string_view>
+
+#include "app/program.hpp"
+#include "bench_drive.hpp"
+#include "qtview/application.hpp"
+#include "qtview/qt_view.hpp"
+#include "shell/start_window.hpp"
+
+namespace bench_support {
+
+struct ViewSession {
+    decltype(qtview::ensure_application()) application = qtview::ensure_application();
+    shell::GameProfile const& game;
+    BenchDrive drive;
+    app::Program program;
+    qtview::QtView view;
+
+    ViewSession(std::string const& name, shell::Game g)
+        : game(shell::profile(g)), drive("press-" + name), program(drive.t.options()), view(program.runtime()) {
+        program.start();
+        click("Form1", shell::StartWindow::game_button(g));
+        settle();
+    }
+
+    ui::Runtime& rt() { return program.runtime(); }
+    shell::ProgramState& state() { return program.state(); }
+    ui::Form& form(std::string_view name) { return rt().form(name); }
+    template <typename T>
+    T& control(std::string_view form_name, std::string_view control_name) {
+        return form(form_name).control<T>(std::string(control_name));
+    }
+    void click(std::string_view form_name, std::string_view button) {
+        rt().user_click(control<ui::CommandButton>(form_name, button));
+    }
+    void tool(std::string_view button) { click(game.menu_form, button); }
+
+    // What the event loop does after a handler belongs to the press too: the posted layout
+    // and update requests, and the deletion of the closed windows' widgets.
+    static void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace bench_support
