@@ -131,7 +131,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .client_width = 5040,
         .back = 0x00FFC0C0,
         .title = title("Label4", 2100),
-        .span_label = span_label("Label5", "100-500", 3720, 1095),
+        .span_label = span_label("Label5", "100-500", 3720, 1005),
         .headings = kLoto7Headings,
         .list = {150, 840, 4695, 2010},
         .hit_label = hit_label("Label14", 210),
