@@ -95,6 +95,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 0,
         .timer_from_creation = false,
         .help_variant = {" 検索１枠-２枠叉は1枠-5枠まで", " 2_5 / 2_7_31"},
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 4035,
@@ -126,6 +127,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 0,
         .timer_from_creation = true,
         .help_variant = {" 検索１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 5040,
@@ -157,6 +159,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 3,
         .timer_from_creation = true,
         .help_variant = {" 検索番号１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
+        .boxes_input_method_off = true,
     },
 }};
 
