@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,11 +71,17 @@ int main(int argc, char** argv) {
         return app::Scenario::kError;
     }
 
-    app::Program program(options);
+    // END ends a program; `restart` starts the next one on the same drive, as a user would.
+    auto program = std::make_unique<app::Program>(options);
     app::register_window_pictures();
-    app::Scenario scenario(program.runtime(),
-                           {[&program] { program.start(); },
-                            [&program](std::string_view name) { return shell::query_state(program.state(), name); }},
+    app::Scenario scenario(program->runtime(),
+                           {[&program] { program->start(); },
+                            [&program](std::string_view name) { return shell::query_state(program->state(), name); },
+                            [&program, &options]() -> ui::Runtime& {
+                                program = std::make_unique<app::Program>(options);
+                                program->start();
+                                return program->runtime();
+                            }},
                            render_dir, std::cout, std::cerr);
     return scenario.run(script);
 }

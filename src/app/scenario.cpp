@@ -90,7 +90,7 @@ std::optional<std::vector<std::string>> tokenize(std::string_view line) {
 
 Scenario::Scenario(ui::Runtime& runtime, ScenarioHooks hooks, std::filesystem::path render_dir, std::ostream& out,
                    std::ostream& err)
-    : m_runtime(runtime), m_hooks(std::move(hooks)), m_render_dir(std::move(render_dir)), m_out(out), m_err(err) {}
+    : m_runtime(&runtime), m_hooks(std::move(hooks)), m_render_dir(std::move(render_dir)), m_out(out), m_err(err) {}
 
 Scenario::~Scenario() = default;
 
@@ -144,7 +144,14 @@ void Scenario::execute(Tokens const& tokens) {
         }
         return;
     }
-    if (m_runtime.ended()) fail(command + ": the program has ended");
+    if (command == "restart") {
+        expect_count(tokens, 0, 0, "restart");
+        if (!m_started || !m_runtime->ended()) fail("restart: the program has not ended");
+        if (!m_hooks.restart) fail("restart: this runner cannot start the program again");
+        m_runtime = &m_hooks.restart();
+        return;
+    }
+    if (m_runtime->ended()) fail(command + ": the program has ended");
 
     if (command == "start") {
         expect_count(tokens, 0, 0, "start");
@@ -153,7 +160,7 @@ void Scenario::execute(Tokens const& tokens) {
         m_hooks.start();
     } else if (command == "click") {
         expect_count(tokens, 1, 1, "click F.C");
-        m_runtime.user_click(control_at(tokens[1]));
+        m_runtime->user_click(control_at(tokens[1]));
     } else if (command == "mousedown") {
         expect_count(tokens, 1, 4, "mousedown F.C [left|right] [X Y]");
         ui::Control& control = control_at(tokens[1]);
@@ -164,7 +171,7 @@ void Scenario::execute(Tokens const& tokens) {
         if (tokens.size() - at != 0 && tokens.size() - at != 2) fail("usage: mousedown F.C [left|right] [X Y]");
         int const x = at < tokens.size() ? number<int>(tokens[at]) : 0;
         int const y = at < tokens.size() ? number<int>(tokens[at + 1]) : 0;
-        m_runtime.user_mouse_down(control, button, 0, x, y);
+        m_runtime->user_mouse_down(control, button, 0, x, y);
     } else if (command == "mousemove") {
         expect_count(tokens, 1, 3, "mousemove F.C [X Y] | mousemove F X Y");
         if (tokens.size() == 3) fail("usage: mousemove F.C [X Y] | mousemove F X Y");
@@ -172,9 +179,9 @@ void Scenario::execute(Tokens const& tokens) {
         int const y = tokens.size() == 4 ? number<int>(tokens[3]) : 0;
         if (tokens[1].find('.') == std::string::npos) {
             if (tokens.size() != 4) fail("usage: mousemove F X Y");
-            m_runtime.user_mouse_move(shown_form(tokens[1]), x, y);
+            m_runtime->user_mouse_move(shown_form(tokens[1]), x, y);
         } else {
-            m_runtime.user_mouse_move(control_at(tokens[1]), x, y);
+            m_runtime->user_mouse_move(control_at(tokens[1]), x, y);
         }
     } else if (command == "select") {
         expect_count(tokens, 2, 2, "select F.LIST N");
@@ -182,42 +189,42 @@ void Scenario::execute(Tokens const& tokens) {
         int const line = number<int>(tokens[2]);
         if (line < 0) fail("no line " + tokens[2]);
         if (auto* list = dynamic_cast<ui::ListBox*>(&control))
-            m_runtime.user_select_line(*list, line);
+            m_runtime->user_select_line(*list, line);
         else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control))
-            m_runtime.user_pick(*combo, line);
+            m_runtime->user_pick(*combo, line);
         else
             fail(tokens[1] + " is not a list");
     } else if (command == "type") {
         expect_count(tokens, 1, 1, "type TEXT (quote a text with blanks)");
-        m_runtime.user_type(tokens[1]);
+        m_runtime->user_type(tokens[1]);
     } else if (command == "key") {
         expect_count(tokens, 1, 1, "key NAME");
         auto const key = key_named(tokens[1]);
         if (!key) fail("unknown key " + tokens[1]);
-        m_runtime.user_key(*key);
+        m_runtime->user_key(*key);
     } else if (command == "focus") {
         expect_count(tokens, 1, 1, "focus F.C");
-        m_runtime.user_focus(control_at(tokens[1]));
+        m_runtime->user_focus(control_at(tokens[1]));
     } else if (command == "scroll") {
         expect_count(tokens, 2, 2, "scroll F.C VALUE|up|down");
         auto* bar = dynamic_cast<ui::VScrollBar*>(&control_at(tokens[1]));
         if (!bar) fail(tokens[1] + " is not a scroll bar");
         if (tokens[2] == "up" || tokens[2] == "down")
-            m_runtime.user_scroll_arrow(*bar, tokens[2] == "up" ? ui::ScrollArrow::Up : ui::ScrollArrow::Down);
+            m_runtime->user_scroll_arrow(*bar, tokens[2] == "up" ? ui::ScrollArrow::Up : ui::ScrollArrow::Down);
         else
-            m_runtime.user_scroll(*bar, number<int>(tokens[2]));
+            m_runtime->user_scroll(*bar, number<int>(tokens[2]));
     } else if (command == "wait") {
         expect_count(tokens, 1, 1, "wait MS");
         auto const ms = number<std::int64_t>(tokens[1]);
         if (ms < 0) fail("cannot wait " + tokens[1] + " ms");
-        m_runtime.advance(ms);
+        m_runtime->advance(ms);
     } else if (command == "move") {
         expect_count(tokens, 3, 3, "move F TOP LEFT");
         ui::Form& form = shown_form(tokens[1]);
-        m_runtime.user_move(form, number<int>(tokens[2]), number<int>(tokens[3]));
+        m_runtime->user_move(form, number<int>(tokens[2]), number<int>(tokens[3]));
     } else if (command == "close") {
         expect_count(tokens, 1, 1, "close F");
-        m_runtime.user_close(shown_form(tokens[1]));
+        m_runtime->user_close(shown_form(tokens[1]));
     } else if (command == "set") {
         expect_count(tokens, 2, 2, "set F.C.PROP VALUE | set F.PROP VALUE");
         set_value(tokens[1], tokens[2]);
@@ -236,20 +243,24 @@ std::string Scenario::value_of(Tokens const& tokens, std::size_t& at) {
     if (at >= tokens.size()) fail("what to look at is missing");
     std::string const& what = tokens[at++];
     if (what == "focus") {
-        ui::Control* focused = m_runtime.focused();
+        ui::Control* focused = m_runtime->focused();
         return focused ? focused->form().name() + "." + focused->name() : "";
     }
-    if (what == "beeps") return std::to_string(m_runtime.beeps());
-    if (what == "ended") return ui::bool_text(m_runtime.ended());
-    if (what == "pointer") return m_runtime.pointer() == ui::Pointer::ArrowQuestion ? "ArrowQuestion" : "Default";
+    if (what == "beeps") return std::to_string(m_runtime->beeps());
+    if (what == "ended") return ui::bool_text(m_runtime->ended());
+    if (what == "pointer") return m_runtime->pointer() == ui::Pointer::ArrowQuestion ? "ArrowQuestion" : "Default";
     if (what == "forms") {
         std::string list;
-        for (ui::Form* form : m_runtime.forms()) {
+        for (ui::Form* form : m_runtime->forms()) {
             if (!list.empty()) list += ' ';
             list += form->name();
             if (!form->visible()) list += "(hidden)";
         }
         return list;
+    }
+    if (what == "file") {
+        if (at >= tokens.size()) fail("usage: file PATH");
+        return file_bytes(tokens[at++]);
     }
     if (what == "state") {
         if (at >= tokens.size()) fail("usage: state NAME");
@@ -280,9 +291,9 @@ std::string Scenario::property_value(std::string const& what) {
 
 void Scenario::set_value(std::string const& target, std::string const& value) {
     auto const [form_name, rest] = split_target(target);
-    if (!m_runtime.is_registered(form_name)) fail("unknown window " + form_name);
+    if (!m_runtime->is_registered(form_name)) fail("unknown window " + form_name);
     // Code that writes a property of a window that does not exist creates it.
-    ui::Form& form = m_runtime.form(form_name);
+    ui::Form& form = m_runtime->form(form_name);
     auto const dot = rest.find('.');
     if (dot == std::string::npos) {
         if (!form.property(rest)) fail("unknown property " + target);
@@ -349,9 +360,22 @@ void Scenario::check_layout(std::string const& form_name) {
     snapshot(form_name, std::to_string(m_layouts_drawn) + "-" + form_name + ".png");
 }
 
+std::string Scenario::file_bytes(std::string const& win_path) {
+    auto const read = m_runtime->drive().read_file(win_path);
+    if (!read.ok()) fail("file " + win_path + ": " + read.status.message);
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(read.value.size() * 2);
+    for (unsigned char const c : read.value) {
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 0xF];
+    }
+    return hex;
+}
+
 ui::Form& Scenario::existing_form(std::string const& name) {
-    if (!m_runtime.is_registered(name)) fail("unknown window " + name);
-    ui::Form* form = m_runtime.find(name);
+    if (!m_runtime->is_registered(name)) fail("unknown window " + name);
+    ui::Form* form = m_runtime->find(name);
     if (!form) fail("window " + name + " does not exist");
     return *form;
 }

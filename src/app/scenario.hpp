@@ -29,6 +29,9 @@ struct ScenarioHooks {
     std::function<void()> start;  // start-up, as the program runs it
     // Program-wide state by name ("DrawCount(LOTO6)"); nullopt for an unknown name.
     std::function<std::optional<std::string>(std::string_view)> query_state;
+    // After the program has ended: a new program on the same drive, started as `start` does;
+    // answers its runtime. Absent where the runner cannot start again.
+    std::function<ui::Runtime&()> restart;
 };
 
 class Scenario {
@@ -68,7 +71,9 @@ private:
     ui::Form& shown_form(std::string const& name);
     ui::Control& control_at(std::string const& target);  // "F.C" in a shown window
 
-    ui::Runtime& m_runtime;
+    std::string file_bytes(std::string const& win_path);  // as hex digits, two a byte
+
+    ui::Runtime* m_runtime;  // the program's; `restart` moves it to the next one
     ScenarioHooks m_hooks;
     std::filesystem::path m_render_dir;
     std::ostream& m_out;

@@ -436,7 +436,7 @@ void GameMenuWindow::Command4_Click() {
         if (m_layout.statistics_frame_left != 0)
             statistics.control<ui::Frame>("Frame1").set_left(m_layout.statistics_frame_left);
         statistics.show();
-        if (m_layout.statistics_timer) statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+        statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
         return;
     }
     ui::Form& statistics = rt.form(m_game.statistics_form);
@@ -448,7 +448,7 @@ void GameMenuWindow::Command4_Click() {
 void GameMenuWindow::Command1_Click() {
     ui::Runtime& rt = runtime();
     rt.beep();
-    if (tool_shown(rt, m_game.statistics_list_form)) rt.close(m_game.statistics_list_form);
+    if (rt.is_shown(m_game.statistics_list_form)) rt.close(m_game.statistics_list_form);
     if (rt.is_shown(m_game.search_form)) {
         // The Mini window is only hidden and keeps its slots, options and list.
         if (m_game.game == shell::Game::Mini)
@@ -483,9 +483,9 @@ void GameMenuWindow::Command5_Click() {
         rt.close(m_game.appearance_form);
         return;
     }
+    // The ticket check stays open with the tickets typed into it.
     rt.close(m_game.history_form);
     rt.close(m_game.prediction_form);
-    rt.close(m_game.check_form);
     Place const place = tool_place(rt, m_state, m_game, shell::Role::Appearance);
     ui::Form& appearance = rt.form(m_game.appearance_form);
     appearance.set_top(place.top);

@@ -136,7 +136,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .corrects_latest = true,
         .stored_beyond = {.slot = 18, .top = true},
         .statistics_frame_left = 300,
-        .statistics_timer = true,
     },
     {  // LOTO6, Form9
         .client_width = 5565,
@@ -187,7 +186,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
         .statistics_frame_left = 0,
-        .statistics_timer = false,
     },
     {  // LOTO7, Form24
         .client_width = 6435,
@@ -238,7 +236,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .corrects_latest = true,
         .stored_beyond = {.slot = 19, .top = true},
         .statistics_frame_left = 0,
-        .statistics_timer = true,
     },
 }};
 

@@ -112,7 +112,6 @@ struct MenuLayout {
 
     // 統計, when it shows the statistics window.
     int statistics_frame_left;  // moves the window's Frame1 there; 0 leaves the frame
-    bool statistics_timer;      // starts the window's PositionTimer
 };
 
 inline constexpr int kEntryTop = 1560;

@@ -88,20 +88,6 @@ constexpr Rule kRules[] = {
      .top = {150, {anchor_top, height_of(Win::Start)}}, .left = {0, {anchor_left}}},
 };
 
-// The client size each tool window's design gives it, Mini / LOTO6 / LOTO7, for the windows
-// that the program does not have yet.
-struct DesignSize {
-    Win window;
-    std::array<int, 3> width, height;
-};
-constexpr DesignSize kDesignSizes[] = {
-    {Win::Search, {3660, 4035, 5040}, {4575, 4575, 4575}},
-    {Win::Prediction, {3660, 3810, 4305}, {4575, 4575, 4575}},
-    {Win::HistoryList, {3405, 3750, 4500}, {4575, 4575, 4575}},
-    {Win::Statistics, {3075, 3795, 4065}, {4575, 4560, 4695}},
-    {Win::Appearance, {3165, 3150, 3135}, {4575, 4575, 4575}},
-};
-
 Win win_of(Role role) {
     switch (role) {
     case Role::Search: return Win::Search;
@@ -165,25 +151,14 @@ private:
         case Measure::SlotLeft: return m_state.slot_left[slot];
         default: break;
         }
-        std::string_view const name = form_of(m_game, t.of);
-        // Reading a window that does not exist creates it hidden; one the program does not
-        // have yet stands at 0, 0 with its design size.
-        if (m_runtime.is_registered(name)) {
-            ui::Form& f = m_runtime.form(name);
-            switch (t.measure) {
-            case Measure::Top: return f.top();
-            case Measure::Left: return f.left();
-            case Measure::Width: return f.width();
-            default: return f.height();
-            }
+        // Reading a window that does not exist creates it hidden, with its load step.
+        ui::Form& f = m_runtime.form(form_of(m_game, t.of));
+        switch (t.measure) {
+        case Measure::Top: return f.top();
+        case Measure::Left: return f.left();
+        case Measure::Width: return f.width();
+        default: return f.height();
         }
-        for (DesignSize const& d : kDesignSizes) {
-            if (d.window != t.of) continue;
-            auto const g = static_cast<std::size_t>(m_game.index());
-            if (t.measure == Measure::Width) return d.width[g] + ui::FrameMetrics::kExtraWidth;
-            if (t.measure == Measure::Height) return d.height[g] + ui::FrameMetrics::kExtraHeight;
-        }
-        return 0;
     }
 
     ui::Runtime& m_runtime;
@@ -193,10 +168,6 @@ private:
 
 }  // namespace
 
-bool tool_shown(ui::Runtime& runtime, std::string_view form) {
-    return runtime.is_registered(form) && runtime.is_shown(form);
-}
-
 Place tool_place(ui::Runtime& runtime, shell::ProgramState const& state, shell::GameProfile const& game, Role role,
                  Opener by) {
     Win const window = win_of(role);
@@ -204,7 +175,7 @@ Place tool_place(ui::Runtime& runtime, shell::ProgramState const& state, shell::
     Evaluator const at(runtime, state, game);
     for (Rule const& rule : kRules) {
         if (rule.window != window || rule.by != by || (rule.games & bit) == 0) continue;
-        if (rule.when_shown && !tool_shown(runtime, form_of(game, *rule.when_shown))) continue;
+        if (rule.when_shown && !runtime.is_shown(form_of(game, *rule.when_shown))) continue;
         return {at(rule.top), at(rule.left)};
     }
     return {0, 0};

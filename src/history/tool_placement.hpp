@@ -27,7 +27,4 @@ enum class Opener { Menu, ListClose };
 Place tool_place(ui::Runtime& runtime, shell::ProgramState const& state, shell::GameProfile const& game,
                  shell::Role role, Opener by = Opener::Menu);
 
-// Whether the window is shown; a window the program does not have yet is not.
-bool tool_shown(ui::Runtime& runtime, std::string_view form);
-
 }  // namespace history

@@ -140,7 +140,7 @@ void PredictionHistoryWindow::Command3_Click() {
         auto const slot = static_cast<std::size_t>(game.slot_prediction_count);
         if (m_state.slot_top[slot] != 0) {
             m_state.slot_top[slot] = 0;
-            m_state.setting(game.settings_prediction_count) = "0";
+            m_state.setting(game.settings_prediction_count).assign(1, '0');  // "0": a reset count has no leading blank
         }
     }
     runtime().close(name());

@@ -29,11 +29,14 @@ struct FontStandIn {
     int stretch;                // percent; the stand-in's Latin letters and digits run wider
 };
 
-// The gothic fonts come with the program's dependencies; the mincho font is optional.
+// The gothic fonts come with the program's dependencies; the mincho font is optional. The UI
+// gothic is the proportional gothic at its own width, whose blanks are narrow enough to set
+// words over columns.
 constexpr std::array kFontStandIns = {
     FontStandIn{"ＭＳ ゴシック", "IPAGothic", "IPAGothic", 100},
     FontStandIn{"ＭＳ Ｐゴシック", "IPAPGothic", "IPAPGothic", 88},
     FontStandIn{"ＭＳ 明朝", "IPAMincho", "IPAGothic", 100},
+    FontStandIn{"ＭＳ ＵＩ ゴシック", "IPAPGothic", "IPAPGothic", 100},
 };
 
 bool installed(QString const& family) { return QFontDatabase::families().contains(family); }

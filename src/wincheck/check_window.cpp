@@ -13,6 +13,9 @@ constexpr ui::Color kDarkBlue = 0x00C00000;
 constexpr ui::Color kYellow = 0x00C0FFFF;  // the draw box, the cells and the results
 constexpr ui::Color kBonusBack = 0x00FFC0FF;
 constexpr std::string_view kFont = "ＭＳ ゴシック";
+// The frame's caption sets the column numbers over the cell columns with blanks; a narrow
+// proportional font puts them there.
+constexpr std::string_view kFrameFont = "ＭＳ ＵＩ ゴシック";
 constexpr int kCellWidth = 525, kCellHeight = 420;
 constexpr int kLabelWidth = 495, kRowHeight = 375;
 
@@ -80,7 +83,7 @@ void TicketCheckWindow::build_design() {
     frame.set_caption(std::string(layout.frame_caption));
     frame.set_back_color(layout.frame_back);
     frame.set_fore_color(kDarkBlue);
-    frame.set_font(font(9.75, false));
+    frame.set_font({std::string(kFrameFont), 9.75, false});
     for (int t = 1; t <= kTickets; ++t) {
         int const row_top = kCellTop + kColumnStep * (t - 1);
         auto& row = add<ui::Label>(name_of("Label", layout.first_row_caption + t - 1), {240, row_top + 120, 375, 255});

@@ -76,6 +76,12 @@ protected:
                                  [](std::string_view name) -> std::optional<std::string> {
                                      if (name == "WindowPositionTable(40).Top") return "120";
                                      return std::nullopt;
+                                 },
+                                 [this]() -> ui::Runtime& {
+                                     ended.push_back(std::move(runtime));
+                                     runtime = make_runtime();
+                                     runtime->form("Form1").show();
+                                     return *runtime;
                                  }};
         app::Scenario scenario(*runtime, hooks, render_dir, out, err);
         std::istringstream in(script);
@@ -86,6 +92,7 @@ protected:
     testing_support::ScratchFolder drive_folder{"drive"};
     platform::Drive drive{drive_folder.path};
     std::unique_ptr<ui::Runtime> runtime = make_runtime();
+    std::vector<std::unique_ptr<ui::Runtime>> ended;  // programs that a restart followed
     testing_support::ScratchFolder render_folder{"render"};
     std::filesystem::path render_dir = render_folder.path;
     std::ostringstream out, err;
@@ -151,6 +158,10 @@ TEST_F(ScenarioTest, ErrorsNameWhatIsWrong) {
              Case{"start\nset Form1.Picture1.Picture nothing_drawn\nlayout Form1\n", "nothing_drawn"},
              // Three printed lines need more than a box this low shows inside its border.
              Case{"start\nset Form1.Picture1.Height 480\nlayout Form1\n", "Picture1 ends below"},
+             Case{"restart\n", "has not ended"},
+             Case{"start\nrestart\n", "has not ended"},
+             Case{"start\nexpect file C:\\none.dat 00\n", "C:\\none.dat"},
+             Case{"start\nprint file\n", "usage: file PATH"},
          }) {
         err.str("");
         runtime = make_runtime();
@@ -169,6 +180,18 @@ TEST_F(ScenarioTest, AfterTheEndOnlyLookingGoesOn) {
     EXPECT_EQ(run("start\nclick Form1.Command2\nexpect ended True\nprint forms\n"), app::Scenario::kPassed)
         << err.str();
     EXPECT_EQ(out.str(), "forms=\"\"\n");
+}
+
+TEST_F(ScenarioTest, RestartStartsTheNextProgramOnTheSameDriveAfterTheEnd) {
+    ASSERT_TRUE(drive.write_file("C:\\kept.dat", std::string{'\0', '\1', 'A', 'z', '\xFF'}).ok());
+    EXPECT_EQ(run("start\nclick Form1.Command1\nclick Form1.Command2\nexpect ended True\n"
+                  "expect file C:\\kept.dat 0001417AFF\nrestart\nexpect ended False\nprint forms\n"
+                  "click Form1.Command1\nexpect file C:\\KEPT.DAT 0001417AFF\n"),
+              app::Scenario::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(), "forms=\"Form1\"\n");
+    EXPECT_EQ(log, (Log{"Down(1,0,0)", "Click", "Down(1,0,0)", "Click"}));
+    EXPECT_TRUE(ended.size() == 1 && ended[0]->ended());
 }
 
 TEST_F(ScenarioTest, LayoutPassesAWindowThatFitsAndDrawsItOnlyWithARenderFolder) {
