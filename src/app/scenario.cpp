@@ -20,6 +20,9 @@ struct Scenario::Failure {
 
 namespace {
 
+// The twips of a picture box's border on each side, as the view draws it.
+constexpr int kBoxBorder = 2 * ui::kTwipsPerPixel;
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 [[noreturn]] void fail(std::string message) { throw std::runtime_error(std::move(message)); }
@@ -343,6 +346,14 @@ void Scenario::check_layout(std::string const& form_name) {
                  std::to_string(r.height) + " in " + std::to_string(width) + " x " + std::to_string(height) + ")");
         if (box && !box->picture().empty() && qtview::picture_size(box->picture()).isEmpty())
             fail("layout: " + name + " names the picture " + box->picture() + ", which has no drawing");
+        // A box with a border shows its printed lines inside the border only.
+        if (box && box->border() && !box->lines().empty()) {
+            int const inner = r.height - 2 * kBoxBorder;
+            if (box->lines().back().y + box->line_height() > inner)
+                fail("layout: the last line printed in " + name + " ends below the box (" +
+                     std::to_string(box->lines().back().y + box->line_height()) + " of " + std::to_string(inner) +
+                     ")");
+        }
     }
     if (m_render_dir.empty()) return;
     ++m_layouts_drawn;

@@ -56,6 +56,7 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .check_first_label = 1,
         .timer_from_creation = false,
         .close_stops_timer = false,
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 3750,
@@ -78,6 +79,7 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .check_first_label = 1,
         .timer_from_creation = true,
         .close_stops_timer = false,
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 4500,
@@ -100,6 +102,7 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .check_first_label = 3,
         .timer_from_creation = true,
         .close_stops_timer = true,
+        .boxes_input_method_off = true,
     },
 }};
 

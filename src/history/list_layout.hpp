@@ -32,6 +32,7 @@ struct ListLayout {
     int check_first_label;     // the check window's label of field 1: Label1 or Label3
     bool timer_from_creation;  // else the opener starts it
     bool close_stops_timer;    // CLS stops Timer1 before it closes the window
+    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 inline constexpr int kListTop = 840, kListHeight = 2010;

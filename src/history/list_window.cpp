@@ -76,6 +76,7 @@ void HistoryListWindow::build_design() {
 
     m_draw_box = &add<ui::TextBox>("Text1", {120, kListBoxTop, 615, 290});
     m_draw_box->set_max_length(4);
+    m_draw_box->set_input_method_off(layout.boxes_input_method_off);
     m_draw_box->set_alignment(ui::Align::Center);
     m_draw_box->set_back_color(layout.draw_box_back);
     m_draw_box->set_fore_color(kListBoxText);

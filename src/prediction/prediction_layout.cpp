@@ -25,7 +25,8 @@ constexpr std::array<PredictionLayout, 3> kLayouts{{
      .first_enter_clears_message = {false, false, false}, .second_enter_marks = {false, true, false},
      .mode_b_first_press_beeps = true,
      .recall_beeps = {true, false, true}, .recall_switches_mode = false,
-     .recall_focuses_run = {false, false, false}},
+     .recall_focuses_run = {false, false, false},
+     .boxes_input_method_off = true},
     {.game = Game::Loto6, .client_width = 3810, .client_height = 4575, .back = 0x00C0FFC0,
      .title = {"Label1", "LOTO6予想", {1320, 120, 1335, 255}},
      .header = {"Label39", "1   2   3   4   5   6 ", {840, 600, 2775, 255}, ui::Align::Center},
@@ -42,7 +43,8 @@ constexpr std::array<PredictionLayout, 3> kLayouts{{
      .first_enter_clears_message = {false, true, true}, .second_enter_marks = {false, true, false},
      .mode_b_first_press_beeps = true,
      .recall_beeps = {true, true, true}, .recall_switches_mode = true,
-     .recall_focuses_run = {true, true, true}},
+     .recall_focuses_run = {true, true, true},
+     .boxes_input_method_off = true},
     {.game = Game::Loto7, .client_width = 4305, .client_height = 4575, .back = 0x00FFC0C0,
      .title = {"Label1", "LOTO7予想", {1560, 120, 1455, 255}},
      .header = {"Label2", " 1   2   3   4   5   6   7", {800, 600, 3255, 255}},
@@ -59,7 +61,8 @@ constexpr std::array<PredictionLayout, 3> kLayouts{{
      .first_enter_clears_message = {false, false, true}, .second_enter_marks = {false, false, false},
      .mode_b_first_press_beeps = false,
      .recall_beeps = {true, true, true}, .recall_switches_mode = true,
-     .recall_focuses_run = {false, true, false}},
+     .recall_focuses_run = {false, true, false},
+     .boxes_input_method_off = true},
 }};
 
 constexpr std::array<std::string_view, kRows> kCaptionsA{"予想１", "予想２", "予想３", "予想４", "予想５"};

@@ -77,6 +77,8 @@ struct PredictionLayout {
     ByMode recall_beeps;
     bool recall_switches_mode;  // else the click's completion switches it, after the recall
     ByMode recall_focuses_run;
+
+    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 PredictionLayout const& prediction_layout(shell::Game game);

@@ -133,6 +133,7 @@ void PredictionWindow::build_design() {
             box.set_back_color(marking_color(l, mode));
             box.set_fore_color(l.box_fore);
             box.set_max_length(l.box_max_length);
+            box.set_input_method_off(l.boxes_input_method_off);
         }
     }
 

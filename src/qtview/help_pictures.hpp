@@ -1,8 +1,7 @@
 #pragma once
 // The pictures of our own windows that the help pages and the short explanation show, each at
-// the size of the picture box that shows it. A window that is built stands for its picture
-// and is drawn as it really looks; a window that is not built yet is a small drawing of it
-// (outline, title and a few controls) until it comes.
+// the size of the picture box that shows it: the window itself, brought up as a user would and
+// drawn as it really looks.
 
 #include <QImage>
 #include <QPainter>
@@ -35,8 +34,8 @@ using WindowRenderer = std::function<QImage(std::string_view window, std::string
 // renderer those pictures show their box's ground.
 void set_window_renderer(WindowRenderer renderer);
 
-// Paints a picture at (0, 0) in its size: its drawing, or the window that stands for it,
-// scaled down whole into the picture.
+// Paints a picture at (0, 0) in its size: the window that stands for it, scaled down whole
+// into the picture.
 void paint_named_picture(NamedPicture const& picture, QPainter& painter);
 
 }  // namespace qtview

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "qtview/convert.hpp"
@@ -171,15 +173,44 @@ void QtView::sync_form(ui::Form& form, Changed what) {
         QPoint const place = screen_place(form);
         // A window not yet shown reports 0,0 as its place: it is moved all the same, or the
         // desktop would choose the place of a window that belongs at the top-left.
-        if (appearing || window->pos() != place) window->move(place);
+        bool const just_shown = std::find(m_just_shown.begin(), m_just_shown.end(), window) != m_just_shown.end();
+        if (appearing) {
+            window->move(place);
+        } else if (just_shown && window->pos() != place) {
+            // A window shown earlier in this same event has no frame from the desktop yet, and
+            // a move would place its client area where its frame belongs: it is shown again at
+            // its place, as a window that appears is.
+            m_placing.emplace_back(window);
+            move_when_framed(window, 0);
+        } else if (window->pos() != place) {
+            window->move(place);
+        }
     }
     if (!appearing) return;
     window->show();
+    if (m_just_shown.empty()) QTimer::singleShot(0, this, [this] { m_just_shown.clear(); });
+    m_just_shown.emplace_back(window);
     // The offscreen platform (tests, snapshots) has no stacking and says so on every raise.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
     // Lists know their scroll range only once shown.
     window->sync(form);
     focus_changed();
+}
+
+void QtView::move_when_framed(QPointer<FormWidget> window, int tries) {
+    ui::Form* form = window && window->isVisible() ? m_runtime.find(window->objectName().toStdString()) : nullptr;
+    if (!form) {
+        std::erase(m_placing, window);
+        return;
+    }
+    QWindow const* handle = window->windowHandle();
+    bool const framed = !handle || !handle->frameMargins().isNull();
+    if (framed || tries >= kFrameTries) {
+        window->move(screen_place(*form));
+        std::erase(m_placing, window);
+        return;
+    }
+    QTimer::singleShot(kFrameWaitMs, this, [this, window, tries] { move_when_framed(window, tries + 1); });
 }
 
 void QtView::focus_changed() {
@@ -362,8 +393,10 @@ bool QtView::input_method(QObject* watched, QInputMethodEvent& event) {
 void QtView::window_moved(FormWidget& window) {
     Target const target = target_of(&window);
     if (!target.form || !window.isVisible()) return;
-    // The view's own moves land where the model says; any other place is the user's doing.
+    // The view's own moves land where the model says; any other place is the user's doing,
+    // except while the view still waits for the desktop to frame the window.
     if (window.pos() == screen_place(*target.form)) return;
+    if (std::find(m_placing.begin(), m_placing.end(), &window) != m_placing.end()) return;
     QPoint const place = window.pos() - work_area_origin();
     m_runtime.user_move(*target.form, place.y() * ui::kTwipsPerPixel, place.x() * ui::kTwipsPerPixel);
 }

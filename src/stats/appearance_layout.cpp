@@ -17,6 +17,7 @@ constexpr std::array<AppearanceLayout, 3> kLayouts{{
         .span_1000 = {{{4, 1000}}},
         .text1_max_length = 0,
         .timer_from_creation = false,
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 3150,
@@ -31,6 +32,7 @@ constexpr std::array<AppearanceLayout, 3> kLayouts{{
         .span_1000 = {{{4, 1000, true}}},
         .text1_max_length = 2,
         .timer_from_creation = true,
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 3135,
@@ -45,6 +47,7 @@ constexpr std::array<AppearanceLayout, 3> kLayouts{{
         .span_1000 = {{{4, 1000}}},
         .text1_max_length = 3,
         .timer_from_creation = true,
+        .boxes_input_method_off = true,
     },
 }};
 

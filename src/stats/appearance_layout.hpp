@@ -23,6 +23,7 @@ struct AppearanceLayout {
     std::array<SpanStep, 1> span_1000;  // when "1000" is taken
     int text1_max_length;    // 0: any length
     bool timer_from_creation;
+    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 inline constexpr int kAppearanceClientHeight = 4575;

@@ -95,6 +95,7 @@ void AppearanceWindow::build_design() {
     m_text->set_tooltip("変更/01");
     m_text->set_back_color(layout.back);
     m_text->set_max_length(layout.text1_max_length);
+    m_text->set_input_method_off(layout.boxes_input_method_off);
     m_bar = &add<ui::VScrollBar>("VScroll2", {660, 3930, 255, 360});
     auto& range = add<ui::Label>("Label3", {960, 4020, 1215, 240});
     range.set_caption(std::string(layout.range_caption));

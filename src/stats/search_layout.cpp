@@ -95,6 +95,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 0,
         .timer_from_creation = false,
         .help_variant = {" 検索１枠-２枠叉は1枠-5枠まで", " 2_5 / 2_7_31"},
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 4035,
@@ -126,12 +127,13 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 0,
         .timer_from_creation = true,
         .help_variant = {" 検索１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 5040,
         .back = 0x00FFC0C0,
         .title = title("Label4", 2100),
-        .span_label = span_label("Label5", "100-500", 3720, 1095),
+        .span_label = span_label("Label5", "100-500", 3720, 1005),
         .headings = kLoto7Headings,
         .list = {150, 840, 4695, 2010},
         .hit_label = hit_label("Label14", 210),
@@ -157,6 +159,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 3,
         .timer_from_creation = true,
         .help_variant = {" 検索番号１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
+        .boxes_input_method_off = true,
     },
 }};
 

@@ -54,6 +54,7 @@ struct SearchLayout {
     int silent_enter_slot;                       // the slot whose Enter sounds no beep (0: none)
     bool timer_from_creation;                    // else the window's position is never kept
     std::array<std::string_view, 2> help_variant; // help lines 2 and 4
+    bool boxes_input_method_off;                 // the boxes take numbers only: the input method is off in them
 };
 
 inline constexpr int kSearchClientHeight = 4575;

@@ -77,6 +77,7 @@ void SearchWindow::build_design() {
         int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});
         slot.set_max_length(2);
+        slot.set_input_method_off(layout.boxes_input_method_off);
         slot.set_back_color(kSearchListBack);
         if (k <= 2) slot.set_tooltip("サーチ番号");
         m_slots[static_cast<std::size_t>(k)] = &slot;

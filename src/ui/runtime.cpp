@@ -59,6 +59,13 @@ void Runtime::register_form(std::string name, Factory factory) { m_factories[std
 
 bool Runtime::is_registered(std::string_view name) const { return m_factories.find(name) != m_factories.end(); }
 
+std::vector<std::string> Runtime::registered() const {
+    std::vector<std::string> names;
+    names.reserve(m_factories.size());
+    for (auto const& [name, factory] : m_factories) names.push_back(name);
+    return names;
+}
+
 Form& Runtime::form(std::string_view name) {
     if (Form* existing = find(name)) return *existing;
     auto factory = m_factories.find(name);

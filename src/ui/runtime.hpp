@@ -45,6 +45,7 @@ public:
     // std::invalid_argument for a name that is not.
     void register_form(std::string name, Factory factory);
     bool is_registered(std::string_view name) const;
+    std::vector<std::string> registered() const;  // every name a window can be created by
 
     // The window, created hidden with its load step run when it does not exist (ImplicitLoad).
     Form& form(std::string_view name);

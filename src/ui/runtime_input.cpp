@@ -27,6 +27,13 @@ void keyboard_click(Control* control) {
     detail::fire(*control, static_cast<CommandButton&>(*control).on_click);
 }
 
+// An option button pressed by the user: on, and Click only when it was off.
+void press_option(OptionButton& option) {
+    bool const was_off = !option.value();
+    option.set_value_silently(true);
+    if (was_off) detail::fire(option, option.on_click);
+}
+
 }  // namespace
 
 struct Runtime::Editor {
@@ -91,10 +98,7 @@ void Runtime::user_click(Control& control) {
     // MouseDown may have disabled the control or closed its window.
     if (!control.reachable()) return;
     if (control.kind() == Kind::OptionButton) {
-        auto& option = static_cast<OptionButton&>(control);
-        bool was_off = !option.value();
-        option.set_value_silently(true);
-        if (was_off) detail::fire(option, option.on_click);
+        press_option(static_cast<OptionButton&>(control));
         return;
     }
     if (auto const* handler = control.click_handler()) detail::fire(control, *handler);
@@ -191,11 +195,14 @@ void Runtime::user_key(Key key, Form* active) {
         if (editor) editor->set_caret(editor->length());
         return;
     case Key::Space:
-        // A focused button is pressed by Space as by Enter; a text box takes the blank.
+        // A focused button is pressed by Space as by Enter, a focused option button is turned
+        // on as a click would; a text box takes the blank.
         if (editor) {
             editor->press(' ');
         } else if (target && target->kind() == Kind::CommandButton) {
             keyboard_click(target);
+        } else if (target && target->kind() == Kind::OptionButton) {
+            press_option(static_cast<OptionButton&>(*target));
         }
         return;
     case Key::Tab: {

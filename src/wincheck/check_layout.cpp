@@ -29,6 +29,7 @@ constexpr std::array<CheckLayout, 3> kLayouts{{
         .button_left = {2280, 3240, 4200},
         .clear_word = "取消",
         .tab_order = kMiniTabs,
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 5775,
@@ -50,6 +51,7 @@ constexpr std::array<CheckLayout, 3> kLayouts{{
         .button_left = {2760, 3720, 4680},
         .clear_word = "削除",
         .tab_order = kLoto6Tabs,
+        .boxes_input_method_off = true,
     },
     {
         .client_width = 6285,
@@ -71,6 +73,7 @@ constexpr std::array<CheckLayout, 3> kLayouts{{
         .button_left = {3000, 4080, 5160},
         .clear_word = "削除",
         .tab_order = kLoto7Tabs,
+        .boxes_input_method_off = true,
     },
 }};
 

@@ -49,6 +49,7 @@ struct CheckLayout {
     std::array<int, 3> button_left;  // 検索, 削除 (Mini 取消), CLS
     std::string_view clear_word;
     std::span<TabRun const> tab_order;
+    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 // Places shared by the three windows, in twips.

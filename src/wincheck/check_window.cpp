@@ -58,6 +58,7 @@ void TicketCheckWindow::build_design() {
 
     m_draw_box = &add<ui::TextBox>("Text1", {240, kWinningTop, 735, kRowHeight});
     m_draw_box->set_max_length(layout.draw_box_max_length);
+    m_draw_box->set_input_method_off(layout.boxes_input_method_off);
     m_draw_box->set_tooltip("抽選回番号");
     m_draw_box->set_back_color(kYellow);
     m_draw_box->set_fore_color(kRed);
@@ -99,6 +100,7 @@ void TicketCheckWindow::build_design() {
             text.set_container("Frame1");
             text.set_text("*");
             text.set_max_length(2);
+            text.set_input_method_off(layout.boxes_input_method_off);
             text.set_back_color(kYellow);
             text.set_fore_color(kBlue);
             text.set_alignment(ui::Align::Center);

@@ -47,6 +47,7 @@ public:
         };
         Command1.on_click = [&log] { log.push_back("Click"); };
         Command2.on_click = [this] { this->runtime().end_program(); };
+        for (char const* line : {"one", "two", "three"}) Picture1.print(line);
     }
     ui::Label& Label1 = add<ui::Label>("Label1", {120, 120, 1500, 255});
     ui::CommandButton& Command1 = add<ui::CommandButton>("Command1", {120, 480, 1200, 375});
@@ -155,6 +156,8 @@ TEST_F(ScenarioTest, ErrorsNameWhatIsWrong) {
              Case{"start\nset Form1.Text1.Left 1600\nlayout Form1\n", "Form1.Text1"},
              Case{"start\nset Form1.Picture1.Top -15\nlayout Form1\n", "Form1.Picture1"},
              Case{"start\nset Form1.Picture1.Picture nothing_drawn\nlayout Form1\n", "nothing_drawn"},
+             // Three printed lines need more than a box this low shows inside its border.
+             Case{"start\nset Form1.Picture1.Height 480\nlayout Form1\n", "Picture1 ends below"},
              Case{"restart\n", "has not ended"},
              Case{"start\nrestart\n", "has not ended"},
              Case{"start\nexpect file C:\\none.dat 00\n", "C:\\none.dat"},

@@ -2,8 +2,9 @@
 # The real program on a virtual X server under a window manager. Reads through the X server
 # where the frames of its windows land and checks them against the places the program gives
 # them: the start window at the top-left of the work area, a game menu beside it, the menu
-# moved below it by 入力 and back beside it by 入終. Windows of fixed size offer no maximize;
-# the short explanation has a frame the user can move and close it by.
+# moved below it by 入力 and back beside it by 入終, and every tool window of each game's menu
+# where its button places it. Windows of fixed size offer no maximize; the short explanation
+# has a frame the user can move and close it by.
 #
 # Usage: desktop_test.sh NUMYOSO
 # With NUMYOSO_DESKTOP_SHOT=FILE.png set, the screen after LOTO-6 and 入力 is saved there.
@@ -124,3 +125,30 @@ actions=$(xprop -id "$(window_of Form17)" _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *_NET_WM_ACTION_MOVE* && $actions == *_NET_WM_ACTION_CLOSE* ]] ||
     fail "Form17 cannot be moved and closed from its frame: $actions"
 echo "ok: Form17 has a frame to move and close it by"
+
+shown() { window_of "$1" >/dev/null; }
+gone() { ! shown "$1"; }
+
+# Each game's menu and the tool windows its five buttons open, one at a time: the game button's
+# place on the start window, the menu, then for 検索, 予想, 当番号, 統計 and 出現数 the window
+# and the place its button gives it (top, left). A second press closes or hides it again.
+tool_buttons=("120 2160" "120 1680" "120 1200" "120 240" "120 720")
+games=(
+    "1200 Form5  Form3 0 10830   Form2 3300 5400   Form4 3300 0   Form14 0 10810   Form6 3345 0"
+    "1680 Form9  Form11 2920 11260   Form12 3300 5400   Form10 3345 0   Form15 0 11260   Form13 3345 0"
+    "2160 Form24 Form19 2940 12500   Form21 3300 0   Form18 3345 0   Form23 0 12500   Form22 3345 0"
+)
+for game in "${games[@]}"; do
+    read -r button_top menu rest <<<"$game"
+    read -r -a tools <<<"$rest"
+    click Form1 3360 "$button_top" 1215 375
+    wait_for 100 shown "$menu" || fail "$menu did not open"
+    for ((b = 0; b < 5; b++)); do
+        form=${tools[b * 3]} top=${tools[b * 3 + 1]} left=${tools[b * 3 + 2]}
+        read -r button_left button_top <<<"${tool_buttons[b]}"
+        click "$menu" "$button_left" "$button_top" 855 375
+        expect_place "$form" "$left" "$top"
+        click "$menu" "$button_left" "$button_top" 855 375
+        wait_for 100 gone "$form" || fail "$form stayed on the screen after its button"
+    done
+done

@@ -82,12 +82,12 @@ TEST_F(WindowPictureTest, RenderedWhenAPageShowingThemIsDrawnOnceEach) {
     EXPECT_NE(small.pixelColor(inner + QPoint(50, 55)), QColor(Qt::red)) << "stretched out of its shape";
 
     // The help window's top page shows the start window again (rendered once for both), its
-    // menu page the LOTO6 menu; a page whose window is not built yet keeps its drawing.
+    // menu page the LOTO6 menu, its search page the LOTO6 search window.
     click("Form17.Command1");
     EXPECT_EQ(painted("Form20", "Picture4").pixelColor(inner + QPoint(90, 50)), QColor(Qt::red));
     click("Form20.Command2");
     painted("Form20", "Picture5");
     click("Form20.Command3");
-    EXPECT_NE(painted("Form20", "Picture6").pixelColor(inner + QPoint(90, 50)), QColor(Qt::red));
-    EXPECT_EQ(asked, (std::vector<std::string>{"Form1", "Form9"}));
+    EXPECT_EQ(painted("Form20", "Picture6").pixelColor(inner + QPoint(90, 50)), QColor(Qt::red));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Form1", "Form9", "Form11"}));
 }

@@ -209,7 +209,7 @@ TEST_F(UiTest, ShowingAWindowGivesTheFirstFocus_OnlyWhenNothingHasIt) {
     EXPECT_EQ(focus_name(), "Form1.Text1");
 }
 
-TEST_F(UiTest, SpacePressesAFocusedButtonAsEnterDoesAndIsABlankInABox) {
+TEST_F(UiTest, SpacePressesAFocusedButtonAsEnterDoesTurnsAnOptionOnAndIsABlankInABox) {
     TestWindow& w = shown("Form9");
     w.default_button = "Command1";
     w.Command2.set_focus();
@@ -221,6 +221,15 @@ TEST_F(UiTest, SpacePressesAFocusedButtonAsEnterDoesAndIsABlankInABox) {
     runtime.user_key(ui::Key::Space);
     EXPECT_EQ(take_log(), "Form9.Text1.KeyPress(32) Form9.Text1.Change");
     EXPECT_EQ(w.Text1.text(), " ");
+
+    // A focused option button is turned on as a click would: Click only while it was off.
+    w.Option2.set_focus();
+    runtime.user_key(ui::Key::Space);
+    EXPECT_EQ(take_log(), "Form9.Option2.Click");
+    EXPECT_TRUE(w.Option2.value());
+    EXPECT_FALSE(w.Option1.value());
+    runtime.user_key(ui::Key::Space);
+    EXPECT_EQ(take_log(), "");
 
     // Elsewhere Space presses nothing, not even the default button.
     w.List1.set_focus();
