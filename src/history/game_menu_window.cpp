@@ -82,14 +82,7 @@ void GameMenuWindow::build_design() {
     set_client_size(layout.client_width, layout.client_height);
     set_back_color(layout.back);
 
-    for (CaptionLabel const& item : layout.captions) {
-        auto& label = add<ui::Label>(std::string(item.name), item.rect);
-        label.set_caption(std::string(item.caption));
-        label.set_fore_color(item.fore);
-        label.set_alignment(item.align);
-        label.set_transparent(true);
-        label.set_font(item.font.font());
-    }
+    for (CaptionLabel const& item : layout.captions) add_label(item);
     add<ui::Line>("Line1", layout.rule_x, 240, layout.rule_x, 2520).set_fore_color(kRuleColor);
 
     for (int i = 1; i <= 5; ++i)

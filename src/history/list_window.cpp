@@ -51,22 +51,11 @@ void HistoryListWindow::build_design() {
     set_client_size(layout.client_width, 4575);
     set_back_color(layout.back);
 
-    auto& logo = add<ui::PictureBox>(std::string(layout.logo), {120, 120, 390, 390});
-    logo.set_picture("icon");
-    logo.set_back_color(layout.back);
-    logo.set_border(false);
+    add_logo(std::string(layout.logo), {120, 120, 390, 390}, layout.back);
 
-    auto caption_label = [this](CaptionLabel const& item) {
-        auto& label = add<ui::Label>(std::string(item.name), item.rect);
-        label.set_caption(std::string(item.caption));
-        label.set_fore_color(item.fore);
-        label.set_alignment(item.align);
-        label.set_transparent(true);
-        label.set_font(item.font.font());
-    };
-    caption_label(layout.title);
-    caption_label(layout.draw_caption);
-    for (CaptionLabel const& item : layout.headers) caption_label(item);
+    add_label(layout.title);
+    add_label(layout.draw_caption);
+    for (CaptionLabel const& item : layout.headers) add_label(item);
 
     m_list = &add<ui::ListBox>("List1", {120, kListTop, layout.list_width, kListHeight});
     m_list->set_back_color(kListBack);
@@ -80,7 +69,7 @@ void HistoryListWindow::build_design() {
     m_draw_box->set_alignment(ui::Align::Center);
     m_draw_box->set_back_color(layout.draw_box_back);
     m_draw_box->set_fore_color(kListBoxText);
-    caption_label(layout.box_caption);
+    add_label(layout.box_caption);
 
     struct Button {
         std::string_view name, word;

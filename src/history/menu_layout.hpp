@@ -13,12 +13,7 @@
 
 namespace history {
 
-struct FontStyle {
-    std::string_view name;
-    double size;
-    bool bold;
-    ui::Font font() const { return {std::string(name), size, bold}; }
-};
+using FontStyle = ui::FontRow;
 
 // A text with a number of blanks before it; the windows count those blanks exactly.
 struct Message {
@@ -28,14 +23,7 @@ struct Message {
 };
 
 // A caption label of the design: the title, the column headers, Mini's label under 当番号.
-struct CaptionLabel {
-    std::string_view name;
-    std::string_view caption;
-    ui::Rect rect;
-    ui::Color fore;
-    ui::Align align;
-    FontStyle font;
-};
+using CaptionLabel = ui::LabelRow;
 
 // What the two checks of a box say when they refuse a value.
 struct BoxMessages {

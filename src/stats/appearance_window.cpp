@@ -56,18 +56,8 @@ void AppearanceWindow::build_design() {
     set_client_size(layout.client_width, kAppearanceClientHeight);
     set_back_color(layout.back);
 
-    auto& logo = add<ui::PictureBox>("Picture2", {120, 120, 390, 390});
-    logo.set_picture("icon");
-    logo.set_back_color(layout.back);
-    logo.set_border(false);
-    for (history::CaptionLabel const& item : kLabels) {
-        auto& label = add<ui::Label>(std::string(item.name), item.rect);
-        label.set_caption(std::string(item.caption));
-        label.set_fore_color(item.fore);
-        label.set_alignment(item.align);
-        label.set_transparent(true);
-        label.set_font(item.font.font());
-    }
+    add_logo("Picture2", {120, 120, 390, 390}, layout.back);
+    for (history::CaptionLabel const& item : kLabels) add_label(item);
     m_range = &control<ui::Label>("Label4");
 
     m_list = &add<ui::ListBox>("List1", {120, 840, 1815, 2610});

@@ -38,30 +38,18 @@ void SearchWindow::build_design() {
     set_client_size(layout.client_width, kSearchClientHeight);
     set_back_color(layout.back);
 
-    auto& logo = add<ui::PictureBox>("Picture4", {120, 120, 390, 390});
-    logo.set_picture("icon");
-    logo.set_back_color(layout.back);
-    logo.set_border(false);
+    add_logo("Picture4", {120, 120, 390, 390}, layout.back);
 
-    auto caption_label = [this](history::CaptionLabel const& item) -> ui::Label& {
-        auto& label = add<ui::Label>(std::string(item.name), item.rect);
-        label.set_caption(std::string(item.caption));
-        label.set_fore_color(item.fore);
-        label.set_alignment(item.align);
-        label.set_transparent(true);
-        label.set_font(item.font.font());
-        return label;
-    };
-    caption_label(layout.title);
-    m_span_label = &caption_label(layout.span_label);
-    for (history::CaptionLabel const& item : layout.headings) caption_label(item);
+    add_label(layout.title);
+    m_span_label = &add_label(layout.span_label);
+    for (history::CaptionLabel const& item : layout.headings) add_label(item);
 
     m_list = &add<ui::ListBox>("List1", layout.list);
     m_list->set_back_color(kSearchListBack);
     m_list->set_fore_color(kSearchBlue);
     m_list->set_font({"ＭＳ 明朝", 9.75, true});
 
-    m_hit_label = &caption_label(layout.hit_label);
+    m_hit_label = &add_label(layout.hit_label);
     m_hit_label->set_transparent(false);
     m_hit_label->set_back_color(kEchoBack);
     for (int k = 1; k <= slots(); ++k) {
@@ -72,7 +60,7 @@ void SearchWindow::build_design() {
         echo.set_alignment(ui::Align::Center);
         m_echo[static_cast<std::size_t>(k)] = &echo;
     }
-    caption_label(layout.slot_caption);
+    add_label(layout.slot_caption);
     for (int k = 1; k <= slots(); ++k) {
         int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});

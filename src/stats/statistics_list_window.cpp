@@ -22,10 +22,7 @@ StatisticsListWindow::StatisticsListWindow(ui::Runtime& runtime, shell::ProgramS
       m_state(state),
       m_layout(statistics_list_layout(game.game)) {
     set_caption("");
-    auto& picture = add<ui::PictureBox>("Picture3", {60, 60, 390, 390});
-    picture.set_picture("icon");
-    picture.set_back_color(m_layout.back);
-    picture.set_border(false);
+    add_logo("Picture3", {60, 60, 390, 390}, m_layout.back);
     m_close->on_click = [this] { Command1_Click(); };
 }
 

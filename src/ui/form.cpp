@@ -133,4 +133,22 @@ void Form::control_changed(Control& control, Prop property) {
 
 void Form::changed(Prop property) { m_runtime.notify_changed(*this, nullptr, property); }
 
+Label& Form::add_label(LabelRow const& row) {
+    auto& label = add<Label>(std::string(row.name), row.rect);
+    label.set_caption(std::string(row.caption));
+    label.set_fore_color(row.fore);
+    label.set_alignment(row.align);
+    label.set_transparent(true);
+    label.set_font(row.font.font());
+    return label;
+}
+
+PictureBox& Form::add_logo(std::string name, Rect place, Color ground) {
+    auto& logo = add<PictureBox>(std::move(name), place);
+    logo.set_picture("icon");
+    logo.set_back_color(ground);
+    logo.set_border(false);
+    return logo;
+}
+
 }  // namespace ui

@@ -104,6 +104,11 @@ protected:
     C& add(std::string name, Args&&... args) {
         return add_owned<C>(std::move(name), std::forward<Args>(args)...);
     }
+    // A caption label of the window's layout table: transparent, in the row's colour, alignment
+    // and font.
+    Label& add_label(LabelRow const& row);
+    // The program's small logo in a corner: a borderless picture box on the window's ground.
+    PictureBox& add_logo(std::string name, Rect place, Color ground);
     void changed(Prop property);
 
 private:

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -25,6 +26,22 @@ struct Font {
 };
 
 enum class Align { Left, Right, Center };
+
+// A font and a label as a window's layout table gives them; constant, so tables can hold them.
+struct FontRow {
+    std::string_view name = "ＭＳ Ｐゴシック";
+    double size = 9;
+    bool bold = false;
+    Font font() const { return {std::string(name), size, bold}; }
+};
+struct LabelRow {
+    std::string_view name;
+    std::string_view caption;
+    Rect rect;
+    Color fore = 0x00000000;
+    Align align = Align::Left;
+    FontRow font{};
+};
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
