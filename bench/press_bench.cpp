@@ -12,6 +12,7 @@
 
 #include "bench_drive.hpp"
 #include "history/entry_rules.hpp"
+#include "history/list_window.hpp"
 #include "wincheck/check_layout.hpp"
 #include "prediction/prediction_layout.hpp"
 #include "prediction/prediction_window.hpp"
@@ -51,6 +52,19 @@ void ListPress(benchmark::State& st, shell::Game g) {
     ui::Form* list = s.rt().find(s.game.history_form);
     if (!list || !list->visible() || list->control<ui::ListBox>("List1").list_count() != kMaxDraws)
         st.SkipWithError("the list did not show every draw");
+}
+
+// The list refilled while it is shown, as a draw store refills the open list: line by line.
+void ListRefillShown(benchmark::State& st, shell::Game g) {
+    ViewSession s("refill", g);
+    s.tool("Command3");
+    ViewSession::settle();
+    auto& list = s.rt().form(s.game.history_form).control<ui::ListBox>("List1");
+    for (auto _ : st) {
+        history::fill_history_list(list, s.state().history, kMaxDraws);
+        ViewSession::settle();
+    }
+    if (list.list_count() != kMaxDraws) st.SkipWithError("the list did not show every draw");
 }
 
 void PlainListLines(benchmark::State& st, shell::Game g) {
@@ -289,6 +303,7 @@ void PlainTicketResults(benchmark::State& st, shell::Game g) {
     BENCHMARK_CAPTURE(name, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond)
 
 PRESS(ListPress);
+PRESS(ListRefillShown);
 PRESS(PlainListLines);
 PRESS(SearchPress);
 PRESS(PlainSearch);
@@ -303,3 +318,4 @@ PRESS(TicketCheck);
 PRESS(PlainTicketResults);
 
 }  // namespace
+

@@ -191,10 +191,12 @@ QVariant ListLines::data(QModelIndex const& index, int role) const {
     return qstr(m_lines[static_cast<std::size_t>(index.row())]);
 }
 
-void ListLines::set_lines(std::vector<std::string> const& lines) {
-    if (lines == m_lines) return;
-    bool const appended = m_lines.size() < lines.size() && std::equal(m_lines.begin(), m_lines.end(), lines.begin());
-    if (appended) {
+void ListLines::set_lines(std::vector<std::string> const& lines, std::uint64_t clears) {
+    // Comparing the lines would cost a pass over all of them for every line added to a shown
+    // list: refilling 32,767 lines took seconds.
+    bool const same_list = clears == m_clears && m_lines.size() <= lines.size();
+    if (same_list && m_lines.size() == lines.size()) return;
+    if (same_list) {
         beginInsertRows({}, static_cast<int>(m_lines.size()), static_cast<int>(lines.size()) - 1);
         m_lines.insert(m_lines.end(), lines.begin() + static_cast<std::ptrdiff_t>(m_lines.size()), lines.end());
         endInsertRows();
@@ -202,6 +204,7 @@ void ListLines::set_lines(std::vector<std::string> const& lines) {
     }
     beginResetModel();
     m_lines = lines;
+    m_clears = clears;
     endResetModel();
 }
 

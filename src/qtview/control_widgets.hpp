@@ -115,17 +115,20 @@ public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(QModelIndex const& parent = {}) const override;
     QVariant data(QModelIndex const& index, int role) const override;
-    void set_lines(std::vector<std::string> const& lines);
+    // The model's lines and its count of clears: lines added since the last call, with no
+    // clear between, are announced as added, and anything else as a new list.
+    void set_lines(std::vector<std::string> const& lines, std::uint64_t clears);
 
 private:
     std::vector<std::string> m_lines;
+    std::uint64_t m_clears = 0;
 };
 
 // A list box. Adding lines to the end of a list announces only the new lines.
 class ListWidget final : public QListView {
 public:
     explicit ListWidget(QWidget* parent);
-    void set_lines(std::vector<std::string> const& lines) { m_lines->set_lines(lines); }
+    void set_lines(std::vector<std::string> const& lines, std::uint64_t clears) { m_lines->set_lines(lines, clears); }
     int count() const { return m_lines->rowCount(); }
     int current_row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
     bool row_selected(int row) const { return selectionModel()->isRowSelected(row, {}); }

@@ -274,6 +274,9 @@ public:
     int list_count() const { return static_cast<int>(m_items.size()); }
     std::string const& list(int i) const;  // "" outside the list
     std::vector<std::string> const& items() const { return m_items; }
+    // Lines change only by being added at the end or all cleared; this counts the clears, so
+    // that a listener which saw the same count of clears knows its lines are still a prefix.
+    std::uint64_t clears() const { return m_clears; }
     int list_index() const { return m_list_index; }
     // -1 clears the selection; a line selects and scrolls into view; on an empty list, or
     // outside the list, nothing happens. No event runs.
@@ -291,6 +294,7 @@ public:
 
 private:
     std::vector<std::string> m_items;
+    std::uint64_t m_clears = 0;
     int m_list_index = -1;
     int m_top_index = 0;
 };

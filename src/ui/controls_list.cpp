@@ -71,6 +71,7 @@ void ListBox::add_item(std::string text) {
 void ListBox::clear() {
     if (m_items.empty() && m_list_index == -1 && m_top_index == 0) return;
     m_items.clear();
+    ++m_clears;
     m_list_index = -1;
     m_top_index = 0;
     changed(Prop::List);

@@ -158,6 +158,30 @@ TEST_F(QtViewTest, ModelChangesReachTheWidgets) {
     EXPECT_TRUE(view.window_widget("Form1")->isVisible());
 }
 
+// A list refilled while shown, or while hidden with as many lines as before, shows the new lines
+// (lines change only by being added or all cleared; the view follows the clears, not the texts).
+TEST_F(QtViewTest, ARefilledListShowsItsNewLines) {
+    auto lines = [this] {
+        auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) shown << list->model()->index(row, 0).data().toString();
+        return shown;
+    };
+    auto refill = [this](std::initializer_list<char const*> texts) {
+        window().List1.clear();
+        for (char const* text : texts) window().List1.add_item(text);
+    };
+    refill({"four", "five"});
+    EXPECT_EQ(lines(), (QStringList{"four", "five"}));
+    window().List1.add_item("six");
+    EXPECT_EQ(lines(), (QStringList{"four", "five", "six"}));
+
+    window().hide();
+    refill({"seven", "eight", "nine"});
+    window().show();
+    EXPECT_EQ(lines(), (QStringList{"seven", "eight", "nine"}));
+}
+
 TEST_F(QtViewTest, AChangeUpdatesOnlyThePropertyThatChanged) {
     // Marks set on the widget behind the model's back show what the view touched.
     auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
