@@ -15,6 +15,7 @@
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/game_profile.hpp"
+#include "shell/program_state.hpp"
 #include "shell/text_format.hpp"
 
 namespace bench_support {
@@ -40,6 +41,16 @@ struct BenchDrive {
 
     std::string path(std::string_view name) const { return testing_support::kInstall + std::string(name); }
     std::filesystem::path host(std::string_view name) const { return *t.drive.resolve(path(name)); }
+
+    // The game's whole history loaded as a game button loads it, for the plain baselines; no
+    // draws when the file cannot be read.
+    shell::ProgramState loaded(shell::GameProfile const& game) {
+        shell::ProgramState state;
+        state.install_folder = testing_support::kInstall;
+        state.history.reset(game.fields(), kMaxDraws + 1);
+        if (!shell::history_load(t.drive, state, game, kMaxDraws)) state.history.reset(game.fields(), 1);
+        return state;
+    }
 };
 
 // Reads a host file whole with nothing but the C library: the plain baseline.

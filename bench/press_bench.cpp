@@ -28,15 +28,6 @@ using bench_support::BenchDrive;
 using bench_support::kMaxDraws;
 using bench_support::ViewSession;
 
-// The game's history loaded as a game button loads it, for the plain baselines.
-shell::ProgramState loaded(BenchDrive& d, shell::GameProfile const& game) {
-    shell::ProgramState state;
-    state.install_folder = testing_support::kInstall;
-    state.history.reset(game.fields(), kMaxDraws + 1);
-    if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) state.history.reset(game.fields(), 1);
-    return state;
-}
-
 // ---- 当番号: the list filled with a line for every draw ----
 
 void ListPress(benchmark::State& st, shell::Game g) {
@@ -70,7 +61,7 @@ void ListRefillShown(benchmark::State& st, shell::Game g) {
 void PlainListLines(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("list-plain");
-    shell::ProgramState const state = loaded(d, game);
+    shell::ProgramState const state = d.loaded(game);
     std::vector<std::string> lines;
     for (auto _ : st) {
         lines.clear();
@@ -113,7 +104,7 @@ void SearchPress(benchmark::State& st, shell::Game g) {
 void PlainSearch(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("search-plain");
-    shell::ProgramState const state = loaded(d, game);
+    shell::ProgramState const state = d.loaded(game);
     std::vector<std::string> const texts = search_slots(state.history, 3);
     std::vector<std::string> lines;
     for (auto _ : st) {
@@ -146,7 +137,7 @@ void AppearancePress(benchmark::State& st, shell::Game g) {
 void PlainPairCount(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("appearance-plain");
-    shell::ProgramState const state = loaded(d, game);
+    shell::ProgramState const state = d.loaded(game);
     for (auto _ : st) {
         std::vector<int> counts(static_cast<std::size_t>(game.highest), 0);
         for (int n = 1; n <= kMaxDraws; ++n) {
@@ -181,7 +172,7 @@ void StatisticsPress(benchmark::State& st, shell::Game g) {
 void PlainPositionCount(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("statistics-plain");
-    shell::ProgramState const state = loaded(d, game);
+    shell::ProgramState const state = d.loaded(game);
     auto const fields = static_cast<std::size_t>(game.fields());
     for (auto _ : st) {
         std::vector<std::int16_t> cells((static_cast<std::size_t>(game.highest) + 1) * (fields + 1), 0);
@@ -242,7 +233,7 @@ void CorrectionPress(benchmark::State& st, shell::Game g) {
 void PlainDrawFields(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("correction-plain");
-    shell::ProgramState const state = loaded(d, game);
+    shell::ProgramState const state = d.loaded(game);
     std::array<std::string, 9> fields;
     int n = kMaxDraws;
     for (auto _ : st) {
@@ -287,7 +278,7 @@ void TicketCheck(benchmark::State& st, shell::Game g) {
 void PlainTicketResults(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("check-plain");
-    shell::ProgramState const state = loaded(d, game);
+    shell::ProgramState const state = d.loaded(game);
     std::vector<std::string> winning;
     for (int k = 1; k <= game.fields(); ++k) winning.emplace_back(state.history.column(k, kMaxDraws));
     std::vector<std::vector<std::string>> tickets;

@@ -16,19 +16,11 @@ namespace {
 using bench_support::BenchDrive;
 using bench_support::kMaxDraws;
 
-shell::ProgramState loaded_state(BenchDrive& d, shell::GameProfile const& game) {
-    shell::ProgramState state;
-    state.install_folder = testing_support::kInstall;
-    state.history.reset(game.fields(), kMaxDraws + 1);
-    if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) state.history.reset(game.fields(), 1);
-    return state;
-}
-
 // The table over all draws, as the statistics window computes it.
 void PositionCount(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("count");
-    shell::ProgramState const state = loaded_state(d, game);
+    shell::ProgramState const state = d.loaded(game);
     for (auto _ : st) {
         auto table = stats::count_positions(state.history, 1, kMaxDraws, game.highest, game.fields());
         benchmark::DoNotOptimize(table);
@@ -42,7 +34,7 @@ void PositionCount(benchmark::State& st, shell::Game g) {
 void OracleLoop(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("count-oracle");
-    shell::ProgramState const state = loaded_state(d, game);
+    shell::ProgramState const state = d.loaded(game);
     std::vector<std::string> texts;
     for (int n = 1; n <= kMaxDraws; ++n) texts.push_back(state.history.record_text(n));
     auto const fields = static_cast<std::size_t>(game.fields());
