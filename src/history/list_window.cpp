@@ -28,8 +28,10 @@ bool begins_with_number(std::string_view text) {
 }  // namespace
 
 void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
-    list.clear();
-    for (int d = 1; d <= count; ++d) list.add_item(history_list_line(d, history.draw_line(d)));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int d = 1; d <= count; ++d) lines.push_back(history_list_line(d, history.draw_line(d)));
+    list.set_items(std::move(lines));
 }
 
 HistoryListWindow::HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)

@@ -271,6 +271,9 @@ public:
 
     void add_item(std::string text);
     void clear();
+    // Clear, then AddItem of every line, told to the listeners as one change of the lines: a
+    // list of 32,767 lines refilled while shown is laid out once, not once a line.
+    void set_items(std::vector<std::string> items);
     int list_count() const { return static_cast<int>(m_items.size()); }
     std::string const& list(int i) const;  // "" outside the list
     std::vector<std::string> const& items() const { return m_items; }

@@ -79,6 +79,20 @@ void ListBox::clear() {
     changed(Prop::TopIndex);
 }
 
+void ListBox::set_items(std::vector<std::string> items) {
+    if (items.empty()) {
+        clear();
+        return;
+    }
+    m_items = std::move(items);
+    ++m_clears;
+    m_list_index = -1;
+    m_top_index = 0;
+    changed(Prop::List);
+    changed(Prop::ListIndex);
+    changed(Prop::TopIndex);
+}
+
 std::string const& ListBox::list(int i) const { return item_or_empty(m_items, i); }
 
 // ListIndex := i on a list of `count` lines: -1 clears the selection, a line selects it, any

@@ -100,6 +100,28 @@ TEST_F(UiTest, ListIndexFromCodeSelectsAndScrollsIntoView) {
     EXPECT_EQ(w.List1.property("List(20)"), "");
 }
 
+// Setting all the lines at once is Clear and AddItem of each line, told as one change of the
+// lines, so that a listener lays a long list out once.
+TEST_F(UiTest, SetItemsIsClearAndAddItemToldOnce) {
+    struct Counter : ui::Observer {
+        int lines = 0;
+        void changed(ui::Form&, ui::Control*, ui::Prop p) override { lines += p == ui::Prop::List; }
+    } counter;
+    TestWindow& w = window("Form9");
+    for (int i = 0; i < 20; ++i) w.List1.add_item("old " + std::to_string(i));
+    w.List1.set_list_index(12);
+    take_log();
+    runtime.set_observer(&counter);
+    w.List1.set_items({"a", "b", "c"});
+    runtime.set_observer(nullptr);
+
+    EXPECT_EQ(w.List1.items(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(w.List1.list_index(), -1);
+    EXPECT_EQ(w.List1.top_index(), 0);
+    EXPECT_EQ(counter.lines, 1);
+    EXPECT_EQ(take_log(), "");  // no event runs
+}
+
 // The up arrow moves towards Min, the top end, whichever way round the bar counts.
 TEST_F(UiTest, ScrollArrowsStepTowardsTheirEnd) {
     struct Case {
