@@ -5,20 +5,28 @@
 #include "ui/runtime.hpp"
 
 namespace stats {
+namespace {
+
+// The list window as it is designed: compact, its CLS button beside the title.
+StatisticsTableForm::Design design_of(StatisticsListLayout const& l) {
+    return {.client_width = l.compact.width - ui::FrameMetrics::kExtraWidth,
+            .client_height = l.client_height,
+            .back = l.back,
+            .headings = l.headings,
+            .list_top = l.list_top,
+            .list_height = l.list_height,
+            .geometry = l.compact,
+            .bonus_label = "Label4",
+            .close_button = "Command1",
+            .close_top = kTitleTop};
+}
+
+}  // namespace
 
 StatisticsListWindow::StatisticsListWindow(ui::Runtime& runtime, shell::ProgramState& state,
                                            shell::GameProfile const& game)
     : StatisticsTableForm(runtime, game, std::string(game.statistics_list_form),
-                          {.client_width = statistics_list_layout(game.game).compact.width - ui::FrameMetrics::kExtraWidth,
-                           .client_height = statistics_list_layout(game.game).client_height,
-                           .back = statistics_list_layout(game.game).back,
-                           .headings = statistics_list_layout(game.game).headings,
-                           .list_top = statistics_list_layout(game.game).list_top,
-                           .list_height = statistics_list_layout(game.game).list_height,
-                           .geometry = statistics_list_layout(game.game).compact,
-                           .bonus_label = "Label4",
-                           .close_button = "Command1",
-                           .close_top = kTitleTop}),
+                          design_of(statistics_list_layout(game.game))),
       m_state(state),
       m_layout(statistics_list_layout(game.game)) {
     set_caption("");

@@ -23,20 +23,24 @@ constexpr std::array<OptionPlace, 5> kOptionPlaces{{{100, 240}, {100, 600}, {820
 constexpr int kOptionWidth = 700, kOptionHeight = 255;
 constexpr int kSpanLeft = 1540;
 
+// The table as the window is designed: compact, with its CLS button at the bottom.
+StatisticsTableForm::Design design_of(StatisticsLayout const& l) {
+    return {.client_width = l.client_width,
+            .client_height = l.client_height,
+            .back = l.back,
+            .headings = l.headings,
+            .list_top = l.list_top,
+            .list_height = l.list_height,
+            .geometry = l.compact,
+            .bonus_label = "Label5",
+            .close_button = "Command2",
+            .close_top = kCloseTop};
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
-    : StatisticsTableForm(runtime, game, std::string(game.statistics_form),
-                          {.client_width = statistics_layout(game.game).client_width,
-                           .client_height = statistics_layout(game.game).client_height,
-                           .back = statistics_layout(game.game).back,
-                           .headings = statistics_layout(game.game).headings,
-                           .list_top = statistics_layout(game.game).list_top,
-                           .list_height = statistics_layout(game.game).list_height,
-                           .geometry = statistics_layout(game.game).compact,
-                           .bonus_label = "Label5",
-                           .close_button = "Command2",
-                           .close_top = kCloseTop}),
+    : StatisticsTableForm(runtime, game, std::string(game.statistics_form), design_of(statistics_layout(game.game))),
       m_state(state),
       m_layout(statistics_layout(game.game)),
       m_table(game.highest, game.fields()) {
