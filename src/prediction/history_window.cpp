@@ -12,15 +12,15 @@ constexpr ui::Color kDarkBlue = 0x00C00000;
 constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kButtonBack = 0x00FF80FF;
 
-struct HeaderLabel {
-    std::string_view name, caption;
-    ui::Rect rect;
-};
-constexpr HeaderLabel kHeaders[] = {
-    {"Label5", "1", {480, 720, 255, 255}},   {"Label6", "2", {960, 720, 255, 255}},
-    {"Label7", "3", {1440, 720, 255, 255}},  {"Label8", "4", {1800, 720, 255, 255}},
-    {"Label9", "5", {2160, 720, 255, 255}},  {"Label10", "**", {2520, 720, 495, 255}},
-    {"Label11", "**", {3000, 720, 375, 255}},
+// The column headings over the printed rows.
+constexpr ui::FontRow kHeaderFont{"ＭＳ ゴシック", 9, true};
+constexpr ui::LabelRow header(std::string_view name, std::string_view caption, int left, int width) {
+    return {name, caption, {left, 720, width, 255}, kBlue, ui::Align::Left, kHeaderFont};
+}
+constexpr ui::LabelRow kHeaders[] = {
+    header("Label5", "1", 480, 255),   header("Label6", "2", 960, 255),   header("Label7", "3", 1440, 255),
+    header("Label8", "4", 1800, 255),  header("Label9", "5", 2160, 255),  header("Label10", "**", 2520, 495),
+    header("Label11", "**", 3000, 375),
 };
 
 // The record display's rows go by the game's code as GameMarker holds it.
@@ -46,13 +46,7 @@ PredictionHistoryWindow::PredictionHistoryWindow(ui::Runtime& runtime, shell::Pr
     title.set_fore_color(kDarkBlue);
     title.set_alignment(ui::Align::Center);
     title.set_transparent(true);
-    for (HeaderLabel const& h : kHeaders) {
-        auto& label = add<ui::Label>(std::string(h.name), h.rect);
-        label.set_caption(std::string(h.caption));
-        label.set_font({"ＭＳ ゴシック", 9, true});
-        label.set_fore_color(kBlue);
-        label.set_transparent(true);
-    }
+    for (ui::LabelRow const& h : kHeaders) add_label(h);
     auto& lines = add<ui::PictureBox>("Picture1", ui::Rect{120, 960, 3255, 1815});
     lines.set_back_color(0x00C0FFFF);
     lines.set_fore_color(kDarkBlue);
