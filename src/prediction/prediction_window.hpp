@@ -55,6 +55,8 @@ private:
     bool register_record(int k, std::string const& text);
 
     void build_design();
+    void add_grid_row(int r);
+    void add_frame();
 
     // The saved grid of a mode of this game (SavedPredictionsA, B, C).
     std::vector<std::string>& saved_grid(Mode mode) const;

@@ -68,9 +68,9 @@ enum class Kind {
 // creates the controls of a table in its order, which is also their tab order. A field a kind
 // does not have is not read for it.
 struct DesignRow {
-    std::string_view name;
-    std::string_view text;      // the caption; a button's pictured word; a box's text; a picture's name
-    Rect rect;
+    std::string_view name{};
+    std::string_view text{};    // the caption; a button's pictured word; a box's text; a picture's name
+    Rect rect{};
     Color fore = 0x00000000;    // a button's: its picture's letters
     Align align = Align::Left;
     FontRow font{};

@@ -345,7 +345,7 @@ TEST(FaultInjection, PredictionRegistration) {
            .act = [](app::Program& p) { click(p, "Form12", "Command3"); },
            .shown =
                [&layout](app::Program& p) {
-                   return p.runtime().form("Form12").control<ui::Label>(std::string(layout.message.name)).caption();
+                   return p.runtime().form("Form12").control<ui::Label>(std::string(layout.notes[0].name)).caption();
                },
            .failure_shown = std::string(prediction::kNotSaved)});
 }
