@@ -239,6 +239,8 @@ public:
     void set_value(bool on);
     // Sets the value without running anything (design state).
     void set_value_silently(bool on);
+    // How often it went from off to on, by any of the above.
+    std::uint64_t times_turned_on() const { return m_times_turned_on; }
 
     std::function<void()> on_click;
     std::function<void()> const* click_handler() const override { return &on_click; }
@@ -249,6 +251,7 @@ public:
 private:
     std::string m_caption;
     bool m_value = false;
+    std::uint64_t m_times_turned_on = 0;
 };
 
 class Frame final : public Control {
