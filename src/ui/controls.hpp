@@ -8,6 +8,7 @@
 // an option's Value, a scroll bar's Value) run that event at once, nested, before they
 // return.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -237,6 +238,8 @@ public:
     void set_value(bool on);
     // Sets the value without running anything (design state).
     void set_value_silently(bool on);
+    // How often it went from off to on, by any of the above.
+    std::uint64_t times_turned_on() const { return m_times_turned_on; }
 
     std::function<void()> on_click;
     std::function<void()> const* click_handler() const override { return &on_click; }
@@ -247,6 +250,7 @@ public:
 private:
     std::string m_caption;
     bool m_value = false;
+    std::uint64_t m_times_turned_on = 0;
 };
 
 class Frame final : public Control {

@@ -54,6 +54,23 @@ TEST_F(UiTest, PressThatTurnsItsOptionOnRunsClickOnceAndGroupsStaySeparate) {
     EXPECT_FALSE(w.Option1.value() || w.Option3.value());
 }
 
+// A press handler that turns its option on runs Click, and that Click may turn another option of
+// the group on instead (a fallback). The click then ends as the handlers left it: its completion
+// neither turns the pressed option back on nor runs its Click a second time.
+TEST_F(UiTest, ClickWhosePressHandlerFallsBackRunsItsClickOnce) {
+    TestWindow& w = shown("Form9");
+    w.Option3.on_mouse_down = [&](ui::MouseButton, int, int, int) { w.Option3.set_value(true); };
+    w.Option3.on_click = [&] {
+        w.note("Option3.Click");
+        w.Option4.set_value(true);
+    };
+    take_log();
+    runtime.user_click(w.Option3);
+    EXPECT_EQ(take_log(), "Form9.Option3.Click Form9.Option4.Click");
+    EXPECT_FALSE(w.Option3.value());
+    EXPECT_TRUE(w.Option4.value());
+}
+
 TEST_F(UiTest, ListPressSelectsOnlyWithTheLeftButtonOnALine) {
     struct Case {
         int line;
