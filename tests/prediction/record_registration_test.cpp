@@ -159,11 +159,7 @@ TEST_P(RecordRegistrationFailure, LeavesEveryFileAsItWas) {
     // The record, then the settings file through a temporary file and a rename.
     int const writes = 2;
     int const renames = 1;
-    std::vector<std::pair<std::string, platform::FaultPlan>> plans;
-    for (int w = 1; w <= writes; ++w) plans.push_back({"write " + std::to_string(w), {.fail_write_number = w}});
-    for (int r = 1; r <= renames; ++r) plans.push_back({"rename " + std::to_string(r), {.fail_rename_number = r}});
-    plans.push_back({"disk full", {.disk_full = true}});
-    for (auto const& [what, plan] : plans) {
+    for (auto const& [what, plan] : testing_support::failure_plans(writes, renames)) {
         SCOPED_TRACE(what);
         RegisterRun const failed = run(c, plan);
         EXPECT_EQ(failed.done.outcome, RegisterOutcome::NotSaved);
