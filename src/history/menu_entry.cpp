@@ -1,5 +1,6 @@
 // The number and bonus boxes of the game menu and the draw store behind the last box.
 
+#include <algorithm>
 #include <vector>
 
 #include "history/entry_rules.hpp"
@@ -7,6 +8,7 @@
 #include "history/list_window.hpp"
 #include "shell/config_files.hpp"
 #include "history/menu_status.hpp"
+#include "platform/text.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
@@ -259,7 +261,11 @@ void GameMenuWindow::fail_store(int n, StoreFailure failure) {
     // the files hold, and the message says why nothing was stored.
     if (holds_current_game()) m_state.history.revert(n);
     std::string_view const text = failure == StoreFailure::DrawFileShort ? kDrawFileShort : kNotSaved;
-    show_status(Message{m_layout.rejection.blanks, text}.str());
+    // It ends no further right than the rejection does: a longer text gives up blanks, so
+    // that it shows whole on the message line.
+    auto const cells = [](std::string_view utf8) { return static_cast<int>(platform::utf8_to_cp932(utf8).size()); };
+    int const longer = std::max(0, cells(text) - cells(m_layout.rejection.text));
+    show_status(Message{std::max(0, m_layout.rejection.blanks - longer), text}.str());
     box(last_field()).set_focus();
 }
 

@@ -30,7 +30,7 @@ constexpr CaptionLabel kMiniCaptions[] = {
     digit("Label13", "5", 4080),
     digit("Label14", "Bn", 4560, kDarkBlue, 255, ui::Align::Left),
     // Under the 当番号 button; it shows when entry mode hides the tool buttons.
-    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 375}, kBlue, ui::Align::Left, kDefaultFont},
+    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 390}, kBlue, ui::Align::Left, kDefaultFont},
 };
 
 constexpr CaptionLabel kLoto6Captions[] = {
@@ -182,7 +182,9 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .enter_needs_previous = true,
         .bonus_press_keeps = true,
         .move_focuses_first = true,
-        .rejection = {36, "入力エラーです？"},
+        // 29 blanks, not 36: with 36 the message wraps behind the boxes and only its first
+        // letters show.
+        .rejection = {29, "入力エラーです？"},
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
         .statistics_frame_left = 0,

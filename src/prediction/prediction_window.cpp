@@ -68,7 +68,7 @@ void PredictionWindow::build_design() {
     int const m = m_game.main_count;
     for (int r = 1; r <= kRows; ++r) {
         auto& caption = add<ui::Label>(numbered("Label", l.caption_base + r - 1),
-                                       ui::Rect{120, 960 + kRowStep * (r - 1), 615, r == 1 ? 135 : 255});
+                                       ui::Rect{120, 960 + kRowStep * (r - 1), 615, 255});
         caption.set_caption(std::string(marking_captions(Mode::A)[static_cast<std::size_t>(r - 1)]));
         caption.set_font(kCaptionFont.to_font());
         caption.set_fore_color(kDarkBlue);

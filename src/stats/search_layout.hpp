@@ -62,7 +62,8 @@ inline constexpr ui::Color kSearchListBack = 0x00C0FFFF;
 inline constexpr ui::Color kSearchBlue = 0x00FF0000;
 inline constexpr ui::Color kSearchRed = 0x000000FF;
 inline constexpr ui::Color kEchoBack = 0x00C0E0FF;
-inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255;
+// A slot is wider than its echo: two digits show whole inside the box's frame.
+inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255, kSlotWidth = 330;
 inline constexpr int kSearchButtonTop = 3600, kCloseButtonTop = 4080, kButtonHeight = 375;
 inline constexpr std::string_view kOptionCaptions[6] = {"100", "300", "500", "1000", "3000", "全剣"};
 inline constexpr int kOptionSpans[5] = {100, 300, 500, 1000, 3000};

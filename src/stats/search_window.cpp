@@ -63,7 +63,7 @@ void SearchWindow::build_design() {
     add_label(layout.slot_caption);
     for (int k = 1; k <= slots(); ++k) {
         int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
-        auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});
+        auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotWidth, 240});
         slot.set_max_length(2);
         slot.set_input_method_off(layout.boxes_input_method_off);
         slot.set_back_color(kSearchListBack);

@@ -277,7 +277,7 @@ TEST_P(ARefusedDrawWritesNothing, Row) {
     c.spoil(*this);
     store(Game::Loto6);
 
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "入力エラーです？");
+    EXPECT_EQ(status(Game::Loto6), std::string(29, ' ') + "入力エラーです？");
     EXPECT_EQ(box(Game::Loto6, 7).text(), "");
     EXPECT_EQ(focus(), "Form9.Text8");
     EXPECT_EQ(file("LotoD6.dat"), draws_before);
@@ -367,7 +367,7 @@ TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     click("Form9", "Command6");
     type("03111725304108");
     enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(history::kDrawFileShort));
+    EXPECT_EQ(status(Game::Loto6), std::string(15, ' ') + "当選番号ファイルが欠けています");
     EXPECT_EQ(file("LotoD6.dat"), draws_before);
     EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
     EXPECT_EQ(state().count(Game::Loto6), 4);
