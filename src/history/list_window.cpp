@@ -28,10 +28,8 @@ bool begins_with_number(std::string_view text) {
 }  // namespace
 
 void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int d = 1; d <= count; ++d) lines.push_back(history_list_line(d, history.draw_line(d)));
-    list.set_items(std::move(lines));
+    // The lines are read from the history when they are shown: the list holds none of them.
+    list.set_lines(count, [&history](int i) { return history_list_line(i + 1, history.draw_line(i + 1)); });
 }
 
 HistoryListWindow::HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)

@@ -45,7 +45,8 @@ private:
     ui::Timer* m_timer = nullptr;
 };
 
-// Empties a history list and adds the line of every draw 1..count in draw order.
+// Empties a history list and gives it the line of every draw 1..count in draw order, each read
+// from the history when it is read or shown; the history must outlive the list.
 void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count);
 
 }  // namespace history
