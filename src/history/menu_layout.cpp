@@ -1,5 +1,9 @@
 #include "history/menu_layout.hpp"
 
+#include <algorithm>
+
+#include "platform/text.hpp"
+
 namespace history {
 namespace {
 
@@ -256,6 +260,14 @@ std::string_view button_word(MenuLayout const& layout, std::string_view button) 
     if (button == layout.clear_button) return "取消";
     if (button == layout.register_button) return "登録";
     return {};
+}
+
+Message in_rejection_place(MenuLayout const& layout, std::string_view text) {
+    // The message line's font sets a half-width character in one cell and a full-width one
+    // in two: as many cells as the text has bytes in the files' encoding.
+    auto const cells = [](std::string_view utf8) { return static_cast<int>(platform::utf8_to_cp932(utf8).size()); };
+    int const longer = std::max(0, cells(text) - cells(layout.rejection.text));
+    return {std::max(0, layout.rejection.blanks - longer), text};
 }
 
 }  // namespace history

@@ -115,10 +115,16 @@ inline constexpr ui::Color kPromptColor = 0x00FF0000;
 // What the store says, after the rejection text's blanks, when the draw was right but the
 // files could not take it (a full disk, a folder that refuses writes, settings not loaded).
 inline constexpr std::string_view kNotSaved = "保存できません";
+// What the menu says when a stored draw cannot be read from its file.
+inline constexpr std::string_view kNotRead = "記録を読めません";
 
 MenuLayout const& menu_layout(shell::Game game);
 
 // The pictured word of each button, by name: Command1 to Command9 in the game's order.
 std::string_view button_word(MenuLayout const& layout, std::string_view button);
+
+// A message in the rejection's place on the message line: after the rejection's blanks, but
+// ending no further right than the rejection does, so that a longer text shows whole.
+Message in_rejection_place(MenuLayout const& layout, std::string_view text);
 
 }  // namespace history
