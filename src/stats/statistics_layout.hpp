@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
 #include "stats/statistics_span.hpp"
 #include "ui/types.hpp"
