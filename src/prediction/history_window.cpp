@@ -31,7 +31,7 @@ constexpr ui::DesignRow kTop[] = {
 constexpr ui::DesignRow kBottom[] = {
     {.name = "Label2", .rect = {120, 2880, 495, 255}, .fore = kRed, .align = ui::Align::Center, .font = kNumberFont,
      .opaque = true, .border = true},
-    {"Label4", "画面共有", {1440, 2880, 735, 135}, kGrey, ui::Align::Left, {"ＭＳ Ｐゴシック", 8.25, false}},
+    {"Label4", "画面共有", {1440, 2880, 735, 180}, kGrey, ui::Align::Left, {"ＭＳ Ｐゴシック", 8.25, false}},
     {.name = "Label3", .rect = {3120, 2880, 495, 255}, .fore = kDarkBlue, .align = ui::Align::Center,
      .font = kNumberFont, .opaque = true, .border = true},
     {.name = "Command3", .text = "全削除", .rect = {600, 3240, 855, 375}, .kind = ui::Kind::CommandButton,
