@@ -9,6 +9,8 @@
 namespace prediction_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 
 struct BytesCase {

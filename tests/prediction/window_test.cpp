@@ -5,6 +5,8 @@
 namespace prediction_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using prediction::prediction_layout;
 using shell::Game;
 

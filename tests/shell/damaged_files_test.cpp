@@ -15,6 +15,8 @@ using namespace testing_support;
 
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 std::string const kBackup = "C:\\Program Files (x86)\\LOTOTMP\\";
 
 // The installed settings, with one entry's text replaced.

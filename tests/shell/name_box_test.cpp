@@ -6,6 +6,7 @@
 
 using namespace testing_support;
 using shell::ShortExplanationWindow;
+using testing_support::PrintTo;  // a failing row prints its name
 
 namespace {
 
