@@ -40,18 +40,18 @@ void SearchWindow::build_design() {
     set_client_size(layout.client_width, kSearchClientHeight);
     set_back_color(layout.back);
 
-    add_logo("Picture4", {120, 120, 390, 390}, layout.back);
+    add_row(ui::logo_row("Picture4", {120, 120, 390, 390}, layout.back));
 
-    add_label(layout.title);
-    m_span_label = &add_label(layout.span_label);
-    for (history::CaptionLabel const& item : layout.headings) add_label(item);
+    add_row<ui::Label>(layout.title);
+    m_span_label = &add_row<ui::Label>(layout.span_label);
+    add_rows(layout.headings);
 
     m_list = &add<ui::ListBox>("List1", layout.list);
     m_list->set_back_color(kSearchListBack);
     m_list->set_fore_color(kSearchBlue);
     m_list->set_font({"ＭＳ 明朝", 9.75, true});
 
-    m_hit_label = &add_label(layout.hit_label);
+    m_hit_label = &add_row<ui::Label>(layout.hit_label);
     m_hit_label->set_transparent(false);
     m_hit_label->set_back_color(kEchoBack);
     for (int k = 1; k <= slots(); ++k) {
@@ -62,7 +62,7 @@ void SearchWindow::build_design() {
         echo.set_alignment(ui::Align::Center);
         m_echo[static_cast<std::size_t>(k)] = &echo;
     }
-    add_label(layout.slot_caption);
+    add_row<ui::Label>(layout.slot_caption);
     for (int k = 1; k <= slots(); ++k) {
         int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});
@@ -120,8 +120,7 @@ std::vector<std::string> SearchWindow::slot_texts() const {
 }
 
 void SearchWindow::show_lines(std::initializer_list<std::string_view> lines) {
-    m_list->clear();
-    for (std::string_view line : lines) m_list->add_item(std::string(line));
+    m_list->set_items(std::vector<std::string>(lines.begin(), lines.end()));
 }
 
 void SearchWindow::search(int first) {
@@ -136,7 +135,7 @@ void SearchWindow::search(int first) {
     }
     // The history in memory belongs to the game chosen last; another game's window finds nothing in it.
     int const last = m_state.current_game == m_game.game ? count() : 0;
-    std::vector<int> const hits = search_positions(m_state.history, texts, first, last);
+    std::vector<int> hits = search_positions(m_state.history, texts, first, last);
     if (hits.empty()) {
         show_lines({"", "", "", "  該当なし", "", "           該当なし"});
         return;
@@ -148,11 +147,11 @@ void SearchWindow::search(int first) {
     std::string count_text = std::to_string(n);
     if (count_text.size() < 3) count_text.insert(0, 3 - count_text.size(), '0');
     m_hit_label->set_caption(count_text);
-    m_list->clear();
-    for (int j = 1; j <= n; ++j) {
-        int const d = hits[static_cast<std::size_t>(j - 1)];
-        m_list->add_item(hit_line(j, d, m_state.history.draw_line(d)));
-    }
+    // The list keeps the draws it found and makes a line when it shows it.
+    m_list->set_lines(n, [hits = std::move(hits), &history = m_state.history](int i) {
+        int const d = hits[static_cast<std::size_t>(i)];
+        return hit_line(i + 1, d, history.draw_line(d));
+    });
 }
 
 void SearchWindow::write_span_label() {

@@ -16,7 +16,7 @@ StatisticsTableForm::StatisticsTableForm(ui::Runtime& runtime, shell::GameProfil
     set_back_color(design.back);
     TableGeometry const& g = design.geometry;
 
-    auto label = [this](std::string_view name, ui::Rect rect, ui::Color fore, FontStyle font) -> ui::Label& {
+    auto label = [this](std::string_view name, ui::Rect rect, ui::Color fore, ui::FontRow font) -> ui::Label& {
         auto& l = add<ui::Label>(std::string(name), rect);
         l.set_fore_color(fore);
         l.set_transparent(true);
@@ -55,8 +55,9 @@ void StatisticsTableForm::apply_layout(TableGeometry const& g) {
 }
 
 void StatisticsTableForm::fill(PositionCountTable const& table, bool wide) {
-    m_list->clear();
-    for (int n = 1; n <= table.highest(); ++n) m_list->add_item(statistics_line(table, n, wide));
+    std::vector<std::string> lines;
+    for (int n = 1; n <= table.highest(); ++n) lines.push_back(statistics_line(table, n, wide));
+    m_list->set_items(std::move(lines));
 }
 
 }  // namespace stats
