@@ -19,7 +19,7 @@ constexpr ui::DesignRow title(std::string_view name, int left, int width) {
     return {name, "当選番号", {left, 120, width, 255}, kRed, ui::Align::Center, kTitleFont};
 }
 constexpr ui::DesignRow draw_caption(std::string_view name, std::string_view caption, int left) {
-    return {name, caption, {left, 600, 495, 135}, kDarkBlue, ui::Align::Left, kSmallFont};
+    return {name, caption, {left, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont};
 }
 constexpr ui::DesignRow box_caption(std::string_view name) {
     return {name, "回数番号", {840, 3120, 1095, 255}, kDarkBlue, ui::Align::Left, kSmallFont};

@@ -1,5 +1,9 @@
 #include "history/menu_layout.hpp"
 
+#include <algorithm>
+
+#include "platform/text.hpp"
+
 namespace history {
 namespace {
 
@@ -30,7 +34,7 @@ constexpr ui::DesignRow kMiniCaptions[] = {
     digit("Label13", "5", 4080),
     digit("Label14", "Bn", 4560, kDarkBlue, 255, ui::Align::Left),
     // Under the 当番号 button; it shows when entry mode hides the tool buttons.
-    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 375}, kBlue, ui::Align::Left, kDefaultFont},
+    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 390}, kBlue, ui::Align::Left, kDefaultFont},
 };
 
 constexpr ui::DesignRow kLoto6Captions[] = {
@@ -174,7 +178,9 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .enter_needs_previous = true,
         .bonus_press_keeps = true,
         .move_focuses_first = true,
-        .rejection = {36, "入力エラーです？"},
+        // 29 blanks, not 36: with 36 the message wraps behind the boxes and only its first
+        // letters show.
+        .rejection = {29, "入力エラーです？"},
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
         .statistics_frame_left = 0,
@@ -242,6 +248,14 @@ std::string_view button_word(MenuLayout const& layout, std::string_view button) 
     if (button == layout.clear_button) return "取消";
     if (button == layout.register_button) return "登録";
     return {};
+}
+
+Message in_rejection_place(MenuLayout const& layout, std::string_view text) {
+    // The message line's font sets a half-width character in one cell and a full-width one
+    // in two: as many cells as the text has bytes in the files' encoding.
+    auto const cells = [](std::string_view utf8) { return static_cast<int>(platform::utf8_to_cp932(utf8).size()); };
+    int const longer = std::max(0, cells(text) - cells(layout.rejection.text));
+    return {std::max(0, layout.rejection.blanks - longer), text};
 }
 
 }  // namespace history

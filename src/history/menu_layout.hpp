@@ -115,4 +115,8 @@ MenuLayout const& menu_layout(shell::Game game);
 // The pictured word of each button, by name: Command1 to Command9 in the game's order.
 std::string_view button_word(MenuLayout const& layout, std::string_view button);
 
+// A message in the rejection's place on the message line: after the rejection's blanks, but
+// ending no further right than the rejection does, so that a longer text shows whole.
+Message in_rejection_place(MenuLayout const& layout, std::string_view text);
+
 }  // namespace history

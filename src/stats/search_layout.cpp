@@ -28,19 +28,19 @@ constexpr ui::DesignRow slot_caption(std::string_view name) {
 
 constexpr ui::DesignRow kMiniHeadings[] = {
     heading("Label2", "回数", {180, 600, 495, 255}, kRed),
-    heading("Label3", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
+    heading("Label3", "抽選番号", {720, 420, 420, 420}, kDarkBlue),
     heading("Label4", "1  2  3  4  5", {1440, 600, 1695, 255}, kDarkBlue),
     heading("Label13", "Bn", {3190, 600, 330, 255}, kBlue),
 };
 constexpr ui::DesignRow kLoto6Headings[] = {
     heading("Label1", "回数", {180, 600, 495, 255}, kRed),
-    heading("Label2", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
+    heading("Label2", "抽選番号", {720, 420, 420, 420}, kDarkBlue),
     heading("Label3", "1  2  3  4  5  6", {1440, 600, 2055, 255}, kDarkBlue),
     heading("Label14", "Bn", {3540, 600, 330, 255}, kBlue),
 };
 constexpr ui::DesignRow kLoto7Headings[] = {
     heading("Label1", "回数", {120, 600, 495, 255}, kRed),
-    heading("Label2", "抽選番号", {750, 480, 375, 375}, kDarkBlue),
+    heading("Label2", "抽選番号", {750, 420, 420, 420}, kDarkBlue),
     heading("Label3", "1  2  3  4  5  6  7", {1480, 600, 2415, 255}, kDarkBlue),
     heading("Label15", "B1", {3930, 600, 330, 255}, kBlue),
     heading("Label16", "B2", {4310, 600, 330, 255}, kBlue),

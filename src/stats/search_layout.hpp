@@ -47,7 +47,8 @@ struct SearchLayout {
 };
 
 inline constexpr int kSearchClientHeight = 4575;
-inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255;
+// A slot is wider than its echo: two digits show whole inside the box's frame.
+inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255, kSlotWidth = 330;
 inline constexpr int kSearchButtonTop = 3600, kCloseButtonTop = 4080, kButtonHeight = 375;
 inline constexpr std::string_view kOptionCaptions[6] = {"100", "300", "500", "1000", "3000", "全剣"};
 

@@ -84,7 +84,7 @@ void SearchWindow::add_slot_rows() {
         std::string const name = name_of("Text", k);
         int const left = m_layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         m_slots[static_cast<std::size_t>(k)] = &add_row<ui::TextBox>(
-            {.name = name, .rect = {left, kSlotTop, kSlotSize, 240}, .kind = ui::Kind::TextBox, .back = kLightYellow,
+            {.name = name, .rect = {left, kSlotTop, kSlotWidth, 240}, .kind = ui::Kind::TextBox, .back = kLightYellow,
              .max_length = 2, .tooltip = k <= 2 ? "サーチ番号" : ""});
     }
 }
