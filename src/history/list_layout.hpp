@@ -29,7 +29,6 @@ struct ListLayout {
     int step_left, wide_left;
     ui::Color face_letters;
 
-    int check_first_label;     // the check window's label of field 1: Label1 or Label3
     bool timer_from_creation;  // else the opener starts it
     bool close_stops_timer;    // CLS stops Timer1 before it closes the window
     bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
