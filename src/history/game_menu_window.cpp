@@ -330,7 +330,13 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     std::string digits;
     if (holds_current_game() && n >= 1 && n <= count()) {
         auto read = shell::read_draw(runtime().drive(), m_state, m_game, n);
-        if (read.ok() && read.value.size() == static_cast<std::size_t>(m_game.digits())) digits = read.value;
+        // A file that cannot be read is not a draw that is missing: say so, and keep the
+        // number for another try.
+        if (!read.ok()) {
+            show_status(Message{m_layout.rejection.blanks, kNotRead}.str());
+            return;
+        }
+        if (read.value.size() == static_cast<std::size_t>(m_game.digits())) digits = read.value;
     }
     if (digits.empty()) {
         box(0).set_text("");

@@ -64,13 +64,10 @@ private:
     void accept(int field, int value);
     void refuse(int field, Message const& message);
 
-    // The draw store: Enter in the last box.
-    enum class StoreFailure { None, NotSaved, DrawFileShort };
+    // The draw store: Enter in the last box. The store itself is history::store_draw; the
+    // window reads its boxes and shows the outcome.
     void store_draw();
-    StoreFailure store_correction(int n, std::string const& digits);
-    StoreFailure store_new_draw(int n, std::string const& digits);
-    void refuse_store(int n);                        // the numbers are wrong
-    void fail_store(int n, StoreFailure failure);    // the numbers are right, the files refused them
+    void refuse_store(std::string const& message);  // the draw is refused: the last box is emptied
     void list_refill();
 
     // 予想: opens the prediction window in mode A, placed and with the record count, or

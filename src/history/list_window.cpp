@@ -87,11 +87,10 @@ void HistoryListWindow::build_design() {
 // ---- The verbs ----
 
 void HistoryListWindow::show_whole_history() {
-    int const count = m_state.count(m_game.game);
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int d = 1; d <= count; ++d) lines.push_back(history_list_line(d, m_state.history.draw_line(d)));
-    m_list->set_items(std::move(lines));
+    // The lines are read from the history when they are shown: the list holds none of them.
+    shell::DrawHistory const& history = m_state.history;
+    m_list->set_lines(m_state.count(m_game.game),
+                      [&history](int i) { return history_list_line(i + 1, history.draw_line(i + 1)); });
 }
 
 void HistoryListWindow::open_at(Place place) {

@@ -2,13 +2,11 @@
 
 #include <vector>
 
+#include "history/draw_store.hpp"
 #include "history/entry_rules.hpp"
 #include "history/game_menu_window.hpp"
 #include "history/list_window.hpp"
-#include "shell/config_files.hpp"
 #include "history/menu_status.hpp"
-#include "shell/draw_file.hpp"
-#include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -141,125 +139,45 @@ void GameMenuWindow::bonus_enter(int field) {
 
 void GameMenuWindow::store_draw() {
     runtime().beep();
-    int const fields = last_field();
     int const n = draw_number_value(box(0).text());
     set_edit_draw(n);
     std::vector<int> values;
-    for (int field = 1; field <= fields; ++field) {
+    for (int field = 1; field <= last_field(); ++field) {
         values.push_back(box_value(box(field).text()));
         m_entered[static_cast<std::size_t>(field)] = values.back();
     }
-
-    // A draw number outside the stored draws and the next one writes nothing, not even a
-    // column; only the current game's history is in memory.
-    if (!holds_current_game() || check_draw(m_game, n, count(), values) == DrawFault::DrawNumber) {
-        refuse_store(0);
+    StoreOutcome const outcome = history::store_draw(runtime().drive(), m_state, m_game, n, values, runtime().clock().now());
+    switch (outcome) {
+    case StoreOutcome::Stored:
+        show_status(menu_status_text(m_state, m_game));
+        // Boxes filled from a history list (CorrectionLook) leave the last-draw labels alone.
+        if (box(0).back_color() == kDrawBoxBack) show_draw(n);
+        break;
+    case StoreOutcome::Corrected:
+        show_draw(n);
+        break;
+    case StoreOutcome::Refused:
+        return refuse_store(m_layout.rejection.str());
+    case StoreOutcome::WrongDrawNumber:
+        return refuse_store(Message{m_layout.rejection.blanks, next_draw_text(count())}.str());
+    case StoreOutcome::NotSaved:
+    case StoreOutcome::DrawFileShort:
+        // The numbers were right and stay in the boxes for another try; the message says why
+        // nothing was stored.
+        show_status(Message{m_layout.rejection.blanks, outcome == StoreOutcome::DrawFileShort ? kDrawFileShort : kNotSaved}.str());
+        box(last_field()).set_focus();
         return;
     }
-    // The columns take the typed values before the tests, as the boxes do.
-    for (int field = 1; field <= fields; ++field)
-        m_state.history.set_column(field, n, shell::format_2(values[static_cast<std::size_t>(field - 1)]));
-    if (check_draw(m_game, n, count(), values) != DrawFault::None) {
-        refuse_store(n);
-        return;
-    }
-
-    std::string const digits = record_digits(values);
-    bool const correction =
-        m_state.menu_mode == shell::kMenuModeCorrecting && (m_layout.corrects_latest ? n <= count() : n < count());
-    StoreFailure const failure = correction ? store_correction(n, digits) : store_new_draw(n, digits);
-    if (failure != StoreFailure::None) {
-        fail_store(n, failure);
-        return;
-    }
-
+    empty_boxes();
+    new_entry_look();
     box(0).set_text(shell::format_4(count() + 1));
     box(1).set_focus();
     list_refill();
 }
 
-GameMenuWindow::StoreFailure GameMenuWindow::store_correction(int n, std::string const& digits) {
-    platform::Drive& drive = runtime().drive();
-    // A record write that fails leaves the record as it was.
-    if (!shell::write_draw(drive, m_state, m_game, n, digits).ok()) return StoreFailure::NotSaved;
-    // The history takes the record as the file now holds it.
-    auto back = shell::read_draw(drive, m_state, m_game, n);
-    m_state.history.commit(n, back.ok() && back.value.size() == digits.size() ? back.value : digits);
-    show_draw(n);
-    empty_boxes();
-    new_entry_look();
-    m_state.menu_mode = shell::kMenuModeNone;
-    return StoreFailure::None;
-}
-
-GameMenuWindow::StoreFailure GameMenuWindow::store_new_draw(int n, std::string const& digits) {
-    // Settings that start-up did not load must not replace the file; the draw is refused
-    // before anything is written, so it is never half stored.
-    if (!m_state.settings_loaded) return StoreFailure::NotSaved;
-    platform::Drive& drive = runtime().drive();
-    int const old_count = count();
-    // Only the next draw is counted: a draw written at a stored number replaces that draw.
-    bool const counts = n == old_count + 1;
-    if (counts) {
-        // A file that has lost draws takes no new one: its count would name records it lacks.
-        auto const held = shell::draw_file_records(drive, m_state, m_game);
-        if (!held.ok()) return StoreFailure::NotSaved;
-        if (held.value < old_count) return StoreFailure::DrawFileShort;
-    }
-
-    platform::DateTime const now = runtime().clock().now();
-    std::string const stamp = shell::entry_stamp({now.year, now.month, now.day, now.hour, now.minute, now.second});
-    std::vector<std::string> const settings_before = m_state.settings;
-    m_state.setting(m_game.settings_last_entry) = stamp;
-    if (counts) m_state.setting(m_game.settings_draw_count) = shell::count_form(n);
-
-    // The record goes to the disk before the settings that count it; when the settings
-    // cannot follow, the record is put back as it was.
-    auto const before = shell::hold_draw_record(drive, m_state, m_game, n);
-    if (!before.ok() || !shell::write_draw(drive, m_state, m_game, n, digits).ok()) {
-        m_state.settings = settings_before;
-        return StoreFailure::NotSaved;
-    }
-    bool const named_dat = shell::holds_exactly(drive, m_state.install_folder, shell::kSettingsName);
-    if (!shell::write_settings(drive, m_state, named_dat ? shell::kSettingsName : shell::kSettingsOtherName).ok()) {
-        m_state.settings = settings_before;
-        // Should the old record not go back, the history keeps what the file now holds.
-        if (!shell::put_back_draw_record(drive, m_state, m_game, n, before.value) && n <= old_count)
-            m_state.history.commit(n, digits);
-        return StoreFailure::NotSaved;
-    }
-
-    if (counts) {
-        auto const slot = static_cast<std::size_t>(m_layout.stored_beyond.slot);
-        (m_layout.stored_beyond.top ? m_state.slot_top : m_state.slot_left)[slot] = static_cast<std::int16_t>(n);
-        m_state.history.grow(n + 1);
-        m_state.count(m_game.game) = static_cast<std::int16_t>(n);
-    }
-    if (m_state.menu_mode != shell::kMenuModeCorrecting) m_state.menu_mode = shell::kMenuModeNone;
-    m_state.history.commit(n, digits);
-    show_status(menu_status_text(m_state, m_game));
-    // Boxes filled from a history list (CorrectionLook) leave the last-draw labels alone.
-    if (box(0).back_color() == kDrawBoxBack) show_draw(n);
-    empty_boxes();
-    new_entry_look();
-    m_state.game_marker = 0;
-    return StoreFailure::None;
-}
-
-void GameMenuWindow::refuse_store(int n) {
-    // Whatever the boxes and the store wrote into the columns of a stored draw goes back.
-    if (n >= 1 && holds_current_game()) m_state.history.revert(n);
-    show_status(m_layout.rejection.str());
+void GameMenuWindow::refuse_store(std::string const& message) {
+    show_status(message);
     box(last_field()).set_text("");
-    box(last_field()).set_focus();
-}
-
-void GameMenuWindow::fail_store(int n, StoreFailure failure) {
-    // The numbers were right and stay in the boxes for another try; the history keeps what
-    // the files hold, and the message says why nothing was stored.
-    if (holds_current_game()) m_state.history.revert(n);
-    std::string_view const text = failure == StoreFailure::DrawFileShort ? kDrawFileShort : kNotSaved;
-    show_status(Message{m_layout.rejection.blanks, text}.str());
     box(last_field()).set_focus();
 }
 

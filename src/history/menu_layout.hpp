@@ -114,6 +114,8 @@ inline constexpr ui::Color kPromptColor = 0x00FF0000;
 // What the store says, after the rejection text's blanks, when the draw was right but the
 // files could not take it (a full disk, a folder that refuses writes, settings not loaded).
 inline constexpr std::string_view kNotSaved = "保存できません";
+// What the menu says when a stored draw cannot be read from its file.
+inline constexpr std::string_view kNotRead = "記録を読めません";
 
 MenuLayout const& menu_layout(shell::Game game);
 

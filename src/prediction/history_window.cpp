@@ -131,11 +131,11 @@ void PredictionHistoryWindow::Command1_Click() {
 void PredictionHistoryWindow::Command3_Click() {
     if (auto g = game_of_marker(m_state.game_marker)) {
         shell::GameProfile const& game = shell::profile(*g);
-        auto const slot = static_cast<std::size_t>(game.slot_prediction_count);
-        if (m_state.slot_top[slot] != 0) {
-            m_state.slot_top[slot] = 0;
-            m_state.setting(game.settings_prediction_count).assign(1, '0');  // "0": a reset count has no leading blank
-        }
+        // Every press resets the count, not only the first after an END that saved one: a
+        // delete-all that leaves the count going on would report a deletion that never was.
+        // The records stay in the file and are written over from record 1.
+        m_state.slot_top[static_cast<std::size_t>(game.slot_prediction_count)] = 0;
+        m_state.setting(game.settings_prediction_count).assign(1, '0');  // "0": a reset count has no leading blank
     }
     runtime().close(name());
 }

@@ -55,8 +55,6 @@ private:
     bool holds_pair(Mode mode) const;  // neither box empty nor exactly "0"
     std::string grid_text() const;     // the 5M captions, row by row
     void show_message(std::string_view text);
-    // Registration steps that can fail; each leaves everything as it was when it does.
-    bool register_record(int k, std::string const& text);
 
     void build_design();
 

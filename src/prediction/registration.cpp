@@ -1,6 +1,11 @@
 // The register button: the shown rows become record k of the game's record file, the count
 // follows in the settings file, and the prediction history window opens on the new record.
 
+#include "prediction/registration.hpp"
+
+#include <algorithm>
+
+#include "platform/held_record.hpp"
 #include "prediction/history_window.hpp"
 #include "prediction/prediction_window.hpp"
 #include "prediction/record_file.hpp"
@@ -25,11 +30,14 @@ void PredictionWindow::Command3_Click() {
     std::string const text = grid_text();
     if (text == m_state.last_registered_text) return;
 
-    // A count that is negative or no number counts as 0.
-    std::int64_t const count = std::max<std::int64_t>(shell::text_value(m_state.setting(m_game.settings_prediction_count)), 0);
-    if (count >= kRecordLimit) return show_message(kLimitMessage);
-    auto const k = static_cast<int>(count + 1);
-    if (!register_record(k, text)) return;
+    Registered const done = register_prediction(runtime().drive(), m_state, m_game, text);
+    switch (done.outcome) {
+    case RegisterOutcome::Registered: break;
+    case RegisterOutcome::AtLimit: return show_message(kLimitMessage);
+    case RegisterOutcome::NotSaved: return show_message(kNotSaved);
+    case RegisterOutcome::NotRead: return show_message(kNotRead);
+    }
+    int const k = done.record;
 
     m_count->set_caption(shell::format_2(k));
     hide();
@@ -41,31 +49,40 @@ void PredictionWindow::Command3_Click() {
     history.open_on(m_game, k);
 }
 
-bool PredictionWindow::register_record(int k, std::string const& text) {
-    platform::Drive& drive = runtime().drive();
-    if (!write_record(drive, m_state.install_folder, m_game, k, text).ok()) {
-        show_message(kNotSaved);
-        return false;
-    }
-    auto read = read_records(drive, m_state.install_folder, m_game, k);
-    if (!read.ok()) {
-        show_message(kNotRead);
-        return false;
-    }
-    // The count goes to the settings file at once, after its record: a session that ends
-    // without END must not leave a count behind the records written.
-    std::string& entry = m_state.setting(m_game.settings_prediction_count);
-    std::string const before = entry;
+Registered register_prediction(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game,
+                               std::string const& text) {
+    // Settings that start-up did not load cannot take the count: nothing is written, so no
+    // stored record is overwritten under a count that never reaches the disk.
+    if (!state.settings_loaded) return {RegisterOutcome::NotSaved};
+    std::string& entry = state.setting(game.settings_prediction_count);
+    // A count that is negative or no number counts as 0.
+    std::int64_t const count = std::max<std::int64_t>(shell::text_value(entry), 0);
+    if (count >= kRecordLimit) return {RegisterOutcome::AtLimit};
+    auto const k = static_cast<int>(count + 1);
+
+    // The record goes first and is read back; the count follows at once in the settings file,
+    // so a session that ends without END leaves no count behind its records. When a step
+    // fails, the record file is put back as it was.
+    std::string const path = record_path(state.install_folder, game);
+    auto const before = platform::hold_record(drive, path, k, game.prediction_record_length);
+    if (!before.ok()) return {RegisterOutcome::NotSaved};
+    auto const undo = [&](RegisterOutcome outcome) {
+        platform::put_back_record(drive, path, k, before.value);
+        return Registered{outcome};
+    };
+    if (!write_record(drive, state.install_folder, game, k, text).ok()) return undo(RegisterOutcome::NotSaved);
+    auto read = read_records(drive, state.install_folder, game, k);
+    if (!read.ok()) return undo(RegisterOutcome::NotRead);
+    std::string const entry_before = entry;
     entry = shell::count_form(k);
-    if (!shell::write_settings(drive, m_state).ok()) {
-        entry = before;
-        show_message(kNotSaved);
-        return false;
+    if (!shell::write_settings(drive, state).ok()) {
+        entry = entry_before;
+        return undo(RegisterOutcome::NotSaved);
     }
-    m_state.last_registered_text = text;
+    state.last_registered_text = text;
     read.value.resize(kRecordLimit + 1);
-    m_state.prediction_record_list = std::move(read.value);
-    return true;
+    state.prediction_record_list = std::move(read.value);
+    return {RegisterOutcome::Registered, k};
 }
 
 }  // namespace prediction

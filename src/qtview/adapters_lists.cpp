@@ -56,7 +56,7 @@ protected:
         auto const& c = static_cast<ui::ListBox const&>(control);
         // Filling the list moves Qt's scroll bar; those moves are not the user's.
         QSignalBlocker block_bar(w.verticalScrollBar());
-        if (what.any({Prop::List})) w.set_lines(c.items(), c.clears());
+        if (what.any({Prop::List})) w.set_lines(c.lines(), c.clears());
         if (what.any({Prop::List, Prop::ListIndex})) {
             int const index = c.list_index();
             if (index >= 0 && index < w.count()) {
@@ -68,16 +68,10 @@ protected:
         sync_colors(w, c, what, QPalette::Base, QPalette::Text);
         if (what.any({Prop::FontName, Prop::FontSize, Prop::FontBold}))
             w.set_line_height(c.line_height() / ui::kTwipsPerPixel);
-        // How far the bar reaches depends on the lines, the box's height and its font, so the
-        // bar is set after laying the lines out. Laying out passes over every line: a line added
-        // with the top line unchanged leaves that to Qt's own delayed layout, or refilling a
-        // shown list of 32,767 lines would take seconds.
-        bool const bar_moves = w.verticalScrollBar()->value() != c.top_index();
-        if (what.any({Prop::TopIndex, Prop::Height, Prop::FontName, Prop::FontSize, Prop::FontBold, Prop::Visible}) ||
-            (what.any({Prop::List}) && bar_moves)) {
-            w.doItemsLayout();
-            w.verticalScrollBar()->setValue(c.top_index());
-        }
+        // How far the bar reaches depends on the lines, the box's height and its font; the
+        // list lays its lines out first when they changed and the bar must move. A scroll
+        // step only moves the bar.
+        w.scroll_to_top_line(c.top_index());
     }
 };
 

@@ -144,10 +144,10 @@ namespace {
 class LineDelegate final : public QStyledItemDelegate {
 public:
     LineDelegate(QObject* parent, int const& height) : QStyledItemDelegate(parent), m_height(height) {}
+    // A line is as wide as the list, which Qt makes it anyway; so the size reads no line's text.
     QSize sizeHint(QStyleOptionViewItem const& option, QModelIndex const& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (m_height > 0) size.setHeight(m_height);
-        return size;
+        if (m_height > 0) return {1, m_height};
+        return QStyledItemDelegate::sizeHint(option, index);
     }
 
 private:
@@ -156,7 +156,7 @@ private:
 
 }  // namespace
 
-ListWidget::ListWidget(QWidget* parent) : QListView(parent), m_lines(new ListLines(this)) {
+ListWidget::ListWidget(QWidget* parent) : QListView(parent), m_lines(new LineModel(this)) {
     setModel(m_lines);
     setItemDelegate(new LineDelegate(this, m_line_height));
     setSpacing(0);
@@ -166,6 +166,11 @@ ListWidget::ListWidget(QWidget* parent) : QListView(parent), m_lines(new ListLin
     setUniformItemSizes(true);
     // The model scrolls a selected line into view itself; Qt must not scroll on its own.
     setAutoScroll(false);
+}
+
+void ListWidget::set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears) {
+    // Qt lays the new lines out by itself on its next pass, once however many lines came.
+    if (m_lines->set_lines(std::move(lines), clears)) m_laid_out = false;
 }
 
 void ListWidget::select_row(int row) {
@@ -179,33 +184,46 @@ void ListWidget::select_row(int row) {
 void ListWidget::set_line_height(int pixels) {
     if (pixels == m_line_height) return;
     m_line_height = pixels;
-    doItemsLayout();
+    m_laid_out = false;
+    scheduleDelayedItemsLayout();
 }
 
-int ListLines::rowCount(QModelIndex const& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+void ListWidget::scroll_to_top_line(int top) {
+    if (verticalScrollBar()->value() == top) return;
+    if (!m_laid_out) doItemsLayout();
+    verticalScrollBar()->setValue(top);
 }
 
-QVariant ListLines::data(QModelIndex const& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return qstr(m_lines[static_cast<std::size_t>(index.row())]);
+void ListWidget::doItemsLayout() {
+    // Qt's own delayed layout comes here too; the explicit one cancels that.
+    ++m_layouts;
+    m_laid_out = true;
+    QListView::doItemsLayout();
 }
 
-void ListLines::set_lines(std::vector<std::string> const& lines, std::uint64_t clears) {
-    // Comparing the lines would cost a pass over all of them for every line added to a shown
-    // list: refilling 32,767 lines took seconds.
-    bool const same_list = clears == m_clears && m_lines.size() <= lines.size();
-    if (same_list && m_lines.size() == lines.size()) return;
-    if (same_list) {
-        beginInsertRows({}, static_cast<int>(m_lines.size()), static_cast<int>(lines.size()) - 1);
-        m_lines.insert(m_lines.end(), lines.begin() + static_cast<std::ptrdiff_t>(m_lines.size()), lines.end());
+int LineModel::rowCount(QModelIndex const& parent) const { return parent.isValid() ? 0 : m_count; }
+
+QVariant LineModel::data(QModelIndex const& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_count || !m_lines) return {};
+    return qstr(m_lines->line(index.row()));
+}
+
+bool LineModel::set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears) {
+    int const count = lines ? lines->count() : 0;
+    // The same lines with lines added at the end: only those are news to Qt.
+    if (lines == m_lines && clears == m_clears && count >= m_count) {
+        if (count == m_count) return false;
+        beginInsertRows({}, m_count, count - 1);
+        m_count = count;
         endInsertRows();
-        return;
+        return true;
     }
     beginResetModel();
-    m_lines = lines;
+    m_lines = std::move(lines);
+    m_count = count;
     m_clears = clears;
     endResetModel();
+    return true;
 }
 
 }  // namespace qtview

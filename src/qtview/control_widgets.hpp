@@ -10,9 +10,13 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/controls.hpp"
 
 namespace qtview {
 
@@ -108,27 +112,30 @@ private:
     Look m_look;
 };
 
-// The lines of a list box as Qt's list reads them: kept as the model's texts and made Qt
-// strings only for the lines Qt draws, so that a list of 32,767 lines is filled at once.
-class ListLines final : public QAbstractListModel {
+// The lines of a list box as Qt's list reads them: the model's own lines, shared, read and
+// made Qt strings only for the lines Qt draws. A list of 32,767 lines costs what it shows.
+class LineModel final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(QModelIndex const& parent = {}) const override;
     QVariant data(QModelIndex const& index, int role) const override;
-    // The model's lines and its count of clears: lines added since the last call, with no
-    // clear between, are announced as added, and anything else as a new list.
-    void set_lines(std::vector<std::string> const& lines, std::uint64_t clears);
+    // The model's lines and its count of clears: lines added to the same lines since the last
+    // call are announced as added, and anything else as a new list. Answers whether the count
+    // of lines changed.
+    bool set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears);
 
 private:
-    std::vector<std::string> m_lines;
+    std::shared_ptr<ui::ListLines const> m_lines;
+    int m_count = 0;  // the lines announced to Qt; the shared lines may have more by now
     std::uint64_t m_clears = 0;
 };
 
-// A list box. Adding lines to the end of a list announces only the new lines.
+// A list box. Adding lines to the end of a list announces only the new lines. The lines are
+// laid out once for each change of the lines or of their height, never for a scroll.
 class ListWidget final : public QListView {
 public:
     explicit ListWidget(QWidget* parent);
-    void set_lines(std::vector<std::string> const& lines, std::uint64_t clears) { m_lines->set_lines(lines, clears); }
+    void set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears);
     int count() const { return m_lines->rowCount(); }
     int current_row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
     bool row_selected(int row) const { return selectionModel()->isRowSelected(row, {}); }
@@ -138,10 +145,19 @@ public:
     // Every line is this many pixels tall, as the model counts them, whatever the font's own
     // spacing; so the box shows the lines the model says it shows.
     void set_line_height(int pixels);
+    // The top line shown, as the model's TopIndex: the lines are laid out first only when they
+    // changed since their last layout, so that the scroll range is known.
+    void scroll_to_top_line(int top);
+    // How many times the lines were laid out (for tests and measuring).
+    int layouts() const { return m_layouts; }
+
+    void doItemsLayout() override;
 
 private:
-    ListLines* m_lines;
+    LineModel* m_lines;
     int m_line_height = 0;
+    bool m_laid_out = true;
+    int m_layouts = 0;
 };
 
 }  // namespace qtview

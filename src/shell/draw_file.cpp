@@ -55,25 +55,6 @@ platform::Result<std::string> read_draw(platform::Drive& drive, ProgramState con
     return {platform::Status::success(), decode_draw_digits(game, record.value)};
 }
 
-platform::Result<HeldRecord> hold_draw_record(platform::Drive const& drive, ProgramState const& state,
-                                              GameProfile const& game, int n) {
-    std::string const path = draw_file_path(state, game);
-    if (!drive.file_exists(path)) return {platform::Status::success(), {}};
-    auto record = drive.read_record(path, n, game.record_length);
-    if (!record.ok()) return {record.status, {}};
-    auto size = drive.file_size(path);
-    if (!size.ok()) return {size.status, {}};
-    return {platform::Status::success(), {true, !record.value.beyond_end, size.value, std::move(record.value.bytes)}};
-}
-
-bool put_back_draw_record(platform::Drive& drive, ProgramState const& state, GameProfile const& game, int n,
-                          HeldRecord const& held) {
-    std::string const path = draw_file_path(state, game);
-    if (!held.file_existed) return drive.delete_file(path).ok();
-    if (!held.whole) return drive.shorten_file(path, held.file_size).ok();
-    return drive.write_record(path, n, held.bytes).ok();
-}
-
 platform::Status write_draw(platform::Drive& drive, ProgramState const& state, GameProfile const& game, int n,
                             std::string_view digits) {
     return drive.write_record(draw_file_path(state, game), n,

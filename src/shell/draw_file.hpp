@@ -37,21 +37,6 @@ bool history_load(platform::Drive& drive, ProgramState& state, GameProfile const
 // Reads the digits of one record (correction by number); "" when it holds no draw.
 platform::Result<std::string> read_draw(platform::Drive& drive, ProgramState const& state,
                                         GameProfile const& game, int n);
-// What record n of a game's draw file holds before it is rewritten, so that it can be put
-// back when a write that must follow the rewrite fails.
-struct HeldRecord {
-    bool file_existed = false;
-    bool whole = false;  // the file held all of the record
-    std::int64_t file_size = 0;
-    std::string bytes;
-};
-platform::Result<HeldRecord> hold_draw_record(platform::Drive const& drive, ProgramState const& state,
-                                              GameProfile const& game, int n);
-// Puts a held record back: its old bytes, the file cut back to its old size when the record lay
-// beyond its end, or no file when there was none. Answers whether the file is as it was.
-bool put_back_draw_record(platform::Drive& drive, ProgramState const& state, GameProfile const& game, int n,
-                          HeldRecord const& held);
-
 platform::Status write_draw(platform::Drive& drive, ProgramState const& state, GameProfile const& game,
                             int n, std::string_view digits);
 

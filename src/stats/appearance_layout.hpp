@@ -20,7 +20,6 @@ struct AppearanceLayout {
     std::string_view close_button;   // CLS
     bool option_press;       // Option1 .. Option5 have press handlers
     bool option2_silent;     // Option2's handling sounds no beep of its own
-    std::array<SpanStep, 1> span_1000;  // when "1000" is taken
     int text1_max_length;    // 0: any length
     bool timer_from_creation;
     bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them

@@ -1,7 +1,6 @@
 #include "stats/appearance_window.hpp"
 
 #include <algorithm>
-#include <span>
 
 #include "shell/text_format.hpp"
 #include "stats/appearance_count.hpp"
@@ -37,7 +36,8 @@ AppearanceWindow::AppearanceWindow(ui::Runtime& runtime, shell::ProgramState& st
     : ui::Form(runtime, std::string(game.appearance_form)),
       m_state(state),
       m_game(game),
-      m_layout(appearance_layout(game.game)) {
+      m_layout(appearance_layout(game.game)),
+      m_spans(span_table(SpanWindow::Appearance, game.game)) {
     build_design();
     for (int i = 1; i <= 5; ++i) {
         ui::OptionButton& option = *m_options[static_cast<std::size_t>(i)];
@@ -105,9 +105,10 @@ void AppearanceWindow::count_pairs_into_list(int first_number, int start) {
     runtime().beep();
     // A span never starts before the first draw.
     start = std::max(start, 1);
-    m_range->set_caption(" " + std::to_string(start) + "-" + std::to_string(count()));
+    write_range(start);
     m_total = 0;
     int const last = m_state.current_game == m_game.game ? count() : 0;
+    ++m_passes;
     PairCounts const pairs = count_pairs(m_state.history, first_number, start, last, m_game.highest);
     m_list->clear();
     // A first number outside 0..the game's largest number counts nothing and lists nothing.
@@ -121,10 +122,18 @@ void AppearanceWindow::count_pairs_into_list(int first_number, int start) {
     m_total_label->set_caption(std::to_string(m_total));
 }
 
+void AppearanceWindow::write_range(int start) {
+    m_range->set_caption(" " + std::to_string(start) + "-" + std::to_string(count()));
+}
+
 void AppearanceWindow::Form_Load() {
     m_first_number = 1;
     m_start_draw = 1;
-    count_pairs_into_list(m_first_number, m_start_draw);
+    // The scroll bar's reset below empties the list and the total again, so the load step
+    // counts nothing: it sounds the count's beep and shows its span. What the user first sees
+    // is counted by the opener's 全検.
+    runtime().beep();
+    write_range(m_start_draw);
     reset_scroll_bar();
 }
 
@@ -147,22 +156,13 @@ void AppearanceWindow::reset_scroll_bar() {
 
 void AppearanceWindow::option_click(int option) {
     if (!(option == 2 && m_layout.option2_silent)) runtime().beep();
-    int const n = count();
-    if (option == 5) {
-        m_start_draw = 1;
-    } else if (option == 1) {
-        m_start_draw = n - 99;
-    } else {
-        SpanStep const steps[] = {m_layout.span_1000[0], {3, 500}, {2, 300}, {1, 100}};
-        // Option k tries its own span first, then each shorter one.
-        for (SpanStep const& step : std::span(steps).subspan(static_cast<std::size_t>(4 - option))) {
-            if (!(step.at_least ? n >= step.span : n > step.span)) continue;
-            m_start_draw = n - (step.span - 1);
-            m_options[static_cast<std::size_t>(step.option)]->set_value(true);
-            break;
-        }
+    // A span that does not fit falls back to the longest shorter one that does, whose handler
+    // runs first; when none fits, the count runs over the span last counted.
+    SpanOutcome const applied = choose_span(m_spans, option, count());
+    if (applied.option != 0) {
+        m_start_draw = applied.start;
+        if (applied.option != option) m_options[static_cast<std::size_t>(applied.option)]->set_value(true);
     }
-    m_start_draw = std::max(m_start_draw, 1);
     m_first_number = first_number_of(m_text->text());
     count_pairs_into_list(m_first_number, m_start_draw);
     show();

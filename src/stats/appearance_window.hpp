@@ -9,6 +9,7 @@
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "stats/appearance_layout.hpp"
+#include "stats/span_rule.hpp"
 #include "ui/form.hpp"
 
 namespace stats {
@@ -21,6 +22,9 @@ public:
     // The menu's 出現数: all draws chosen, the first number back to 01.
     void open_at(history::Place place) override;
 
+    // Passes over the history since the window was created (for measuring).
+    int passes() const { return m_passes; }
+
 private:
     void option_click(int option);       // Option1_Click .. Option5_Click
     void option_mouse_down(int option);  // LOTO6 and LOTO7
@@ -30,6 +34,7 @@ private:
     void Timer1_Timer();
 
     void count_pairs_into_list(int first_number, int start);  // the count routine
+    void write_range(int start);                              // Label4: " S-DrawCount"
     void reset_scroll_bar();
     int count() const { return m_state.count(m_game.game); }
 
@@ -38,9 +43,11 @@ private:
     shell::ProgramState& m_state;
     shell::GameProfile const& m_game;
     AppearanceLayout const& m_layout;
+    SpanTable m_spans;
     int m_first_number = 0;  // AppearanceFirstNumber
     int m_start_draw = 1;    // AppearanceStartDraw
     int m_total = 0;         // AppearanceTotal
+    int m_passes = 0;
 
     ui::ListBox* m_list = nullptr;
     ui::Label* m_range = nullptr;

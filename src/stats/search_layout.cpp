@@ -56,14 +56,6 @@ constexpr int kMiniSlotMaximum[] = {28, 29, 30, 31, 31};
 constexpr int kLoto6SlotMaximum[] = {38, 39, 40, 41, 42, 43};
 constexpr int kLoto7SlotMaximum[] = {31, 32, 33, 34, 35, 36, 37};
 
-constexpr SpanStep kFall300[] = {{2, 300}, {1, 100}};
-constexpr SpanStep kFall500[] = {{3, 500}, {2, 300}, {1, 100}};
-constexpr SpanStep kFall1000[] = {{4, 1000}, {3, 500}, {2, 300}, {1, 100}};
-constexpr SpanStep kFall3000[] = {{5, 3000}, {4, 1000}, {3, 500}, {2, 300}, {1, 100}};
-// LOTO7 takes "500" with exactly 500 draws, except from "3000".
-constexpr SpanStep kFall500AtLeast[] = {{3, 500, true}, {2, 300}, {1, 100}};
-constexpr SpanStep kFall1000AtLeast[] = {{4, 1000}, {3, 500, true}, {2, 300}, {1, 100}};
-
 constexpr std::array<SearchLayout, 3> kLayouts{{
     {
         .client_width = 3660,
@@ -88,7 +80,6 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .wide_width = 3970,
         .wide_list_width = 3610,
         .no_input_last = "          入力無し",
-        .fallbacks = {kFall300, kFall500, kFall1000, kFall3000},
         .option1_clears_3000 = false,
         .option5_always_off = false,
         .slot1_blanks_hit_label = true,
@@ -120,7 +111,6 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .wide_width = 4340,
         .wide_list_width = 3990,
         .no_input_last = "          入力無し",
-        .fallbacks = {kFall300, kFall500, kFall1000, kFall3000},
         .option1_clears_3000 = false,
         .option5_always_off = false,
         .slot1_blanks_hit_label = true,
@@ -152,7 +142,6 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .wide_width = 5120,
         .wide_list_width = 4700,
         .no_input_last = "         入力無し",
-        .fallbacks = {kFall300, kFall500AtLeast, kFall1000AtLeast, kFall3000},
         .option1_clears_3000 = true,
         .option5_always_off = true,
         .slot1_blanks_hit_label = false,

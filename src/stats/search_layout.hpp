@@ -16,14 +16,6 @@ struct Position {
     int left, top;
 };
 
-// A span the option handlers try, and the history it needs: more than `span` draws, or at
-// least `span` when `at_least`.
-struct SpanStep {
-    int option;  // 1..5
-    int span;
-    bool at_least = false;
-};
-
 struct SearchLayout {
     int client_width;
     ui::Color back;
@@ -46,8 +38,6 @@ struct SearchLayout {
     int narrow_width, narrow_list_width, wide_width, wide_list_width;
     std::string_view no_input_last;               // the last of the six no-input lines
 
-    // The fallbacks of Option2 .. Option5 ("300" .. "3000"), tried in order.
-    std::array<std::span<SpanStep const>, 4> fallbacks;
     bool option1_clears_3000;                    // "100" first switches "3000" off
     bool option5_always_off;                     // "3000" switches itself off also at its own span
     bool slot1_blanks_hit_label;                 // a press in slot 1 writes " " into the hit count label
@@ -65,7 +55,6 @@ inline constexpr ui::Color kEchoBack = 0x00C0E0FF;
 inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255;
 inline constexpr int kSearchButtonTop = 3600, kCloseButtonTop = 4080, kButtonHeight = 375;
 inline constexpr std::string_view kOptionCaptions[6] = {"100", "300", "500", "1000", "3000", "全剣"};
-inline constexpr int kOptionSpans[5] = {100, 300, 500, 1000, 3000};
 
 SearchLayout const& search_layout(shell::Game game);
 

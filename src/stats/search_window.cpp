@@ -17,7 +17,8 @@ std::string name_of(std::string_view prefix, int number) { return std::string(pr
 }  // namespace
 
 SearchWindow::SearchWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
-    : ui::Form(runtime, std::string(game.search_form)), m_state(state), m_game(game), m_layout(search_layout(game.game)) {
+    : ui::Form(runtime, std::string(game.search_form)), m_state(state), m_game(game), m_layout(search_layout(game.game)),
+      m_spans(span_table(SpanWindow::Search, game.game)) {
     build_design();
     control<ui::CommandButton>("Command1").on_click = [this] { Command1_Click(); };
     control<ui::CommandButton>("Command2").on_click = [this] { Command2_Click(); };
@@ -183,11 +184,11 @@ void SearchWindow::Command1_Click() {
         show_lines({"", "", "", "  入力無し", "", m_layout.no_input_last});
         for (int k = 1; k <= slots(); ++k) m_echo[static_cast<std::size_t>(k)]->set_caption("");
     } else {
+        // The last option on wins ("全剣" over "3000" over the frame's spans), with no fallback;
+        // a short history never has the search read before its first draw.
         for (int i = 1; i <= 6; ++i)
             if (m_options[static_cast<std::size_t>(i)]->value())
-                m_start_draw = i == 6 ? 1 : count() - (kOptionSpans[i - 1] - 1);
-        // A short history never has the search read before its first draw.
-        m_start_draw = std::max(m_start_draw, 1);
+                m_start_draw = span_start(span_choice(m_spans, i), count());
         write_span_label();
         m_hit_label->set_caption("");
         search(m_start_draw);
@@ -197,28 +198,19 @@ void SearchWindow::Command1_Click() {
 
 // ---- The span options ----
 
-bool SearchWindow::fits(SpanStep const& step, int n) const { return step.at_least ? n >= step.span : n > step.span; }
-
 void SearchWindow::option_click(int option) {
     runtime().beep();
-    int const n = count();
     ui::OptionButton& option5 = *m_options[5];
-    if (option == 6) {
-        m_start_draw = 1;
-    } else if (option == 1) {
-        if (m_layout.option1_clears_3000) option5.set_value(false);
-        m_start_draw = n - 99;
-    } else {
-        for (SpanStep const& step : m_layout.fallbacks[static_cast<std::size_t>(option - 2)]) {
-            if (!fits(step, n)) continue;
-            m_start_draw = n - (step.span - 1);
-            if (option == 5 && step.option != 5) option5.set_value(false);
-            m_options[static_cast<std::size_t>(step.option)]->set_value(true);
-            if (option == 5 && step.option == 5 && m_layout.option5_always_off) option5.set_value(false);
-            break;
-        }
+    if (option == 1 && m_layout.option1_clears_3000) option5.set_value(false);
+    SpanOutcome const applied = choose_span(m_spans, option, count());
+    if (applied.option != 0) {
+        m_start_draw = applied.start;
+        // "3000" is a group of its own: it goes off before the shorter span it falls back to
+        // comes on (whose handler then runs), and in LOTO7 also when it keeps its own span.
+        if (option == 5 && applied.option != 5) option5.set_value(false);
+        m_options[static_cast<std::size_t>(applied.option)]->set_value(true);
+        if (option == 5 && applied.option == 5 && m_layout.option5_always_off) option5.set_value(false);
     }
-    m_start_draw = std::max(m_start_draw, 1);
     write_span_label();
     m_hit_label->set_caption("");
     search(m_start_draw);

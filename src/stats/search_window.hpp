@@ -11,6 +11,7 @@
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "stats/search_layout.hpp"
+#include "stats/span_rule.hpp"
 #include "ui/form.hpp"
 
 namespace stats {
@@ -39,7 +40,6 @@ private:
     void show_lines(std::initializer_list<std::string_view> lines);
     void write_span_label();
     std::vector<std::string> slot_texts() const;
-    bool fits(SpanStep const& step, int count) const;
     int count() const { return m_state.count(m_game.game); }
     int slots() const { return m_game.main_count; }
 
@@ -48,7 +48,8 @@ private:
     shell::ProgramState& m_state;
     shell::GameProfile const& m_game;
     SearchLayout const& m_layout;
-    int m_start_draw = 0;  // StartDraw: kept from one handler to the next
+    SpanTable m_spans;
+    int m_start_draw = 1;  // StartDraw: kept from one handler to the next
 
     ui::ListBox* m_list = nullptr;
     ui::Label* m_span_label = nullptr;

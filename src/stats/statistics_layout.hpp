@@ -57,7 +57,6 @@ struct StatisticsLayout {
     ui::Color frame_back;
     int frame_width;
     std::string_view list_face;       // the list button's face: "1-31" ...
-    FitRule fit;
     TableGeometry compact, wide;
 
     bool load_shows;                  // the load step shows the window

@@ -43,6 +43,7 @@ StatisticsWindow::StatisticsWindow(ui::Runtime& runtime, shell::ProgramState& st
     : StatisticsTableForm(runtime, game, std::string(game.statistics_form), design_of(statistics_layout(game.game))),
       m_state(state),
       m_layout(statistics_layout(game.game)),
+      m_spans(span_table(SpanWindow::Statistics, game.game)),
       m_table(game.highest, game.fields()) {
     StatisticsLayout const& layout = m_layout;
     set_caption("");
@@ -97,17 +98,20 @@ void StatisticsWindow::set_draw_range(std::string_view text) {
 
 void StatisticsWindow::write_span_label() { m_span->set_caption(span_label(m_start, draw_count())); }
 
-void StatisticsWindow::take_stored_option(int option) {
+bool StatisticsWindow::take_stored_option(int option) {
     ui::OptionButton& button = option_button(option);
-    if (button.value())
-        m_start = span_start(option, draw_count());
-    else
-        button.set_value(true);
+    if (button.value()) {
+        m_start = span_start(span_choice(m_spans, option), draw_count());
+        return false;
+    }
+    button.set_value(true);
+    return true;
 }
 
 // ---- The computation ----
 
 void StatisticsWindow::compute() {
+    ++m_passes;
     // Only the game chosen last has its history in memory; another game's window counts nothing.
     if (m_state.current_game == m_game.game)
         m_table = count_positions(m_state.history, m_start, draw_count(), m_game.highest, m_game.fields());
@@ -150,24 +154,26 @@ void StatisticsWindow::return_at(history::Place place) {
 
 void StatisticsWindow::Form_Load() {
     m_range_option = stored_option(draw_range());
-    take_stored_option(m_range_option);
-    write_span_label();
-    compute();
+    // The stored option's handler counts the span it applies; only an option already on
+    // would leave the count to the load step.
+    if (!take_stored_option(m_range_option)) {
+        write_span_label();
+        compute();
+    }
     if (m_layout.load_shows) show();
     m_state.menu_mode = shell::kMenuModeStatistics;
 }
 
 void StatisticsWindow::option_click(int option) {
     runtime().beep();
-    int const count = draw_count();
-    // A span that does not fit falls back to the largest smaller one that does; when none
-    // fits, the window keeps its span, option and entry.
-    int const applied = fitting_option(m_layout.fit, option, count);
-    if (applied != 0) {
-        if (applied < option) option_button(applied).set_value(true);
-        m_start = span_start(applied, count);
-        set_draw_range(span_option(applied).entry);
-        m_range_option = applied;
+    // A span that does not fit falls back to the largest smaller one that does (whose handler
+    // runs first); when none fits, the window keeps its span, option and entry.
+    SpanOutcome const applied = choose_span(m_spans, option, draw_count());
+    if (applied.option != 0) {
+        if (applied.option != option) option_button(applied.option).set_value(true);
+        m_start = applied.start;
+        set_draw_range(span_option(applied.option).entry);
+        m_range_option = applied.option;
     }
     write_span_label();
     compute();

@@ -10,6 +10,7 @@
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "stats/position_count.hpp"
+#include "stats/span_rule.hpp"
 #include "stats/statistics_layout.hpp"
 #include "stats/statistics_table.hpp"
 
@@ -30,6 +31,8 @@ public:
     PositionCountTable const& table() const { return m_table; }
     int start_draw() const { return m_start; }
     int range_option() const { return m_range_option; }
+    // Passes over the history since the window was created (for measuring).
+    int passes() const { return m_passes; }
 
 private:
     void option_click(int option);  // Option1_Click .. Option5_Click
@@ -41,9 +44,9 @@ private:
     void compute();
     void write_span_label();
     // Selects the option that the DrawRange entry names. An option that was off runs its
-    // handler, which applies the span that fits; one that was on keeps its table and takes
-    // the option's span again, never starting before draw 1.
-    void take_stored_option(int option);
+    // handler, which applies the span that fits and counts it (answers true); one that was on
+    // keeps its table and takes the option's span again, never starting before draw 1.
+    bool take_stored_option(int option);
 
     ui::OptionButton& option_button(int option) const;
     std::string draw_range() const;
@@ -52,9 +55,11 @@ private:
 
     shell::ProgramState& m_state;
     StatisticsLayout const& m_layout;
+    SpanTable m_spans;
     PositionCountTable m_table;
     int m_start = 1;         // StartDraw: the first draw of the span; the last is DrawCount
     int m_range_option = 0;  // RangeOption: the option of that span
+    int m_passes = 0;
 
     ui::Frame* m_frame = nullptr;
     std::array<ui::OptionButton*, 5> m_options{};

@@ -260,6 +260,7 @@ void OptionButton::set_value_silently(bool on) {
             auto& option = static_cast<OptionButton&>(*other);
             option.assign(option.m_value, false, Prop::Value);
         }
+        ++m_times_turned_on;
     }
     assign(m_value, on, Prop::Value);
 }

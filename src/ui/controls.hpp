@@ -8,7 +8,9 @@
 // an option's Value, a scroll bar's Value) run that event at once, nested, before they
 // return.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -237,6 +239,8 @@ public:
     void set_value(bool on);
     // Sets the value without running anything (design state).
     void set_value_silently(bool on);
+    // How often it went from off to on, by any of the above.
+    std::uint64_t times_turned_on() const { return m_times_turned_on; }
 
     std::function<void()> on_click;
     std::function<void()> const* click_handler() const override { return &on_click; }
@@ -247,6 +251,7 @@ public:
 private:
     std::string m_caption;
     bool m_value = false;
+    std::uint64_t m_times_turned_on = 0;
 };
 
 class Frame final : public Control {
@@ -265,18 +270,46 @@ private:
     bool m_border = true;
 };
 
+// The lines of a list box: a count of lines made on demand by a function, then lines stored
+// as they were added. A list whose lines follow from data the program keeps anyway (the
+// history) holds only the function, so it costs the same at 10 lines and at 32,767; a line
+// is made when someone reads it. The lines only grow at the end; a clear starts a new set,
+// so that a reader holding the old set keeps reading what it had.
+class ListLines {
+public:
+    using LineFunction = std::function<std::string(int index)>;
+
+    ListLines() = default;
+    ListLines(int count, LineFunction line) : m_made_count(count), m_make(std::move(line)) {}
+    explicit ListLines(std::vector<std::string> stored) : m_stored(std::move(stored)) {}
+
+    int count() const { return m_made_count + static_cast<int>(m_stored.size()); }
+    std::string line(int i) const;  // "" outside the lines
+    void add(std::string text) { m_stored.push_back(std::move(text)); }
+
+private:
+    int m_made_count = 0;
+    LineFunction m_make;
+    std::vector<std::string> m_stored;
+};
+
 class ListBox final : public Control {
 public:
-    ListBox(Form& form, std::string name, Rect geometry) : Control(form, std::move(name), Kind::ListBox, geometry) {}
+    ListBox(Form& form, std::string name, Rect geometry);
 
     void add_item(std::string text);
     void clear();
     // Clear, then AddItem of every line, told to the listeners as one change of the lines: a
     // list of 32,767 lines refilled while shown is laid out once, not once a line.
     void set_items(std::vector<std::string> items);
-    int list_count() const { return static_cast<int>(m_items.size()); }
-    std::string const& list(int i) const;  // "" outside the list
-    std::vector<std::string> const& items() const { return m_items; }
+    // Clear, then `count` lines whose line i is line(i), made each time it is read and never
+    // stored; told as one change. The function must stay valid while the list shows it.
+    void set_lines(int count, ListLines::LineFunction line);
+    int list_count() const { return m_lines->count(); }
+    std::string list(int i) const { return m_lines->line(i); }  // "" outside the list
+    std::vector<std::string> items() const;  // every line, made now
+    // The current lines, shared with a reader (the view) that reads them when it needs them.
+    std::shared_ptr<ListLines const> lines() const { return m_lines; }
     // Lines change only by being added at the end or all cleared; this counts the clears, so
     // that a listener which saw the same count of clears knows its lines are still a prefix.
     std::uint64_t clears() const { return m_clears; }
@@ -296,7 +329,10 @@ public:
     PropertyTable<Control> const& properties() const override;
 
 private:
-    std::vector<std::string> m_items;
+    // Replaces the lines as one change: the selection cleared, back to the top.
+    void replace_lines(std::shared_ptr<ListLines> lines);
+
+    std::shared_ptr<ListLines> m_lines;
     std::uint64_t m_clears = 0;
     int m_list_index = -1;
     int m_top_index = 0;
@@ -426,6 +462,7 @@ public:
     void clear();
     std::vector<std::string> const& items() const { return m_items; }
     int list_count() const { return static_cast<int>(m_items.size()); }
+    std::string list(int i) const { return i >= 0 && i < list_count() ? m_items[static_cast<std::size_t>(i)] : std::string(); }
     int list_index() const { return m_list_index; }
     void set_list_index(int i);       // also sets the text; no event
 

@@ -10,16 +10,11 @@ namespace ui {
 
 namespace {
 
-std::string const& item_or_empty(std::vector<std::string> const& items, int i) {
-    static std::string const empty;
-    return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)] : empty;
-}
-
 using namespace rows;
 
 template <class C>
 std::string line_of(Control const& c, int i) {
-    return item_or_empty(static_cast<C const&>(c).items(), i);
+    return static_cast<C const&>(c).list(i);
 }
 
 constexpr PropertyRow<Control> kListBoxRows[] = {
@@ -63,20 +58,23 @@ constexpr PropertyRow<Control> kPictureBoxRows[] = {
 
 // ---- ListBox ----
 
+std::string ListLines::line(int i) const {
+    if (i < 0 || i >= count()) return {};
+    if (i < m_made_count) return m_make(i);
+    return m_stored[static_cast<std::size_t>(i - m_made_count)];
+}
+
+ListBox::ListBox(Form& form, std::string name, Rect geometry)
+    : Control(form, std::move(name), Kind::ListBox, geometry), m_lines(std::make_shared<ListLines>()) {}
+
 void ListBox::add_item(std::string text) {
-    m_items.push_back(std::move(text));
+    m_lines->add(std::move(text));
     changed(Prop::List);
 }
 
 void ListBox::clear() {
-    if (m_items.empty() && m_list_index == -1 && m_top_index == 0) return;
-    m_items.clear();
-    ++m_clears;
-    m_list_index = -1;
-    m_top_index = 0;
-    changed(Prop::List);
-    changed(Prop::ListIndex);
-    changed(Prop::TopIndex);
+    if (list_count() == 0 && m_list_index == -1 && m_top_index == 0) return;
+    replace_lines(std::make_shared<ListLines>());
 }
 
 void ListBox::set_items(std::vector<std::string> items) {
@@ -84,7 +82,19 @@ void ListBox::set_items(std::vector<std::string> items) {
         clear();
         return;
     }
-    m_items = std::move(items);
+    replace_lines(std::make_shared<ListLines>(std::move(items)));
+}
+
+void ListBox::set_lines(int count, ListLines::LineFunction line) {
+    if (count <= 0 || !line) {
+        clear();
+        return;
+    }
+    replace_lines(std::make_shared<ListLines>(count, std::move(line)));
+}
+
+void ListBox::replace_lines(std::shared_ptr<ListLines> lines) {
+    m_lines = std::move(lines);
     ++m_clears;
     m_list_index = -1;
     m_top_index = 0;
@@ -93,7 +103,12 @@ void ListBox::set_items(std::vector<std::string> items) {
     changed(Prop::TopIndex);
 }
 
-std::string const& ListBox::list(int i) const { return item_or_empty(m_items, i); }
+std::vector<std::string> ListBox::items() const {
+    std::vector<std::string> all;
+    all.reserve(static_cast<std::size_t>(list_count()));
+    for (int i = 0; i < list_count(); ++i) all.push_back(list(i));
+    return all;
+}
 
 // ListIndex := i on a list of `count` lines: -1 clears the selection, a line selects it, any
 // other value changes nothing. Answers false for such a value.

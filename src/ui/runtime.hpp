@@ -88,7 +88,9 @@ public:
     bool ended() const { return m_ended; }
 
     // User input. Each runs as one event: a handler runs to its end before the next.
-    void user_click(Control& control);  // MouseDown, then Click (an option turns on at completion)
+    // MouseDown, then Click. An option turns on at completion, unless MouseDown turned it on
+    // already (its Click then ran there, once).
+    void user_click(Control& control);
     void user_mouse_down(Control& control, MouseButton button, int shift = 0, int x = 0, int y = 0);
     void user_mouse_move(Control& control, int x = 0, int y = 0);
     void user_mouse_move(Form& form, int x, int y);

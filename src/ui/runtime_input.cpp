@@ -94,11 +94,15 @@ void Runtime::user_click(Control& control) {
     if (!control.reachable()) return;
     EventScope scope(*this);
     if (control.focusable_now()) set_focus(control);
+    auto* option = control.kind() == Kind::OptionButton ? static_cast<OptionButton*>(&control) : nullptr;
+    std::uint64_t const turned_on = option ? option->times_turned_on() : 0;
     mouse_down(control, MouseButton::Left, 0, 0, 0);
     // MouseDown may have disabled the control or closed its window.
     if (!control.reachable()) return;
-    if (control.kind() == Kind::OptionButton) {
-        press_option(static_cast<OptionButton&>(control));
+    if (option) {
+        // A press handler that turned the option on has run its Click, fallback and all; the
+        // click ends as that left it, so one click never runs the option's Click twice.
+        if (option->times_turned_on() == turned_on) press_option(*option);
         return;
     }
     if (auto const* handler = control.click_handler()) detail::fire(control, *handler);

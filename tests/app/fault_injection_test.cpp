@@ -1,6 +1,8 @@
-// Every operation that writes files, with each of its writes and renames failed in turn (and a
-// full disk, and failing deletes): every file is left exactly as before or exactly as intended,
-// no draw stored before is lost, and the window says the operation failed.
+// Every operation of the program that writes files, with each of its writes and renames failed
+// in turn (and a full disk, and failing deletes): every file is left exactly as before or
+// exactly as intended, no draw stored before is lost, and the window says the operation failed.
+// The draw store and the registration are tested so without the program, each a transaction of
+// its own (tests/history/draw_store_test.cpp, tests/prediction/record_registration_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,6 @@
 #include <string>
 
 #include "fixture.hpp"
-#include "history/menu_layout.hpp"
-#include "prediction/prediction_layout.hpp"
 #include "shell/config_files.hpp"
 #include "shell/short_explanation.hpp"
 #include "shell/text_format.hpp"
@@ -60,8 +60,6 @@ struct Operation {
     // Backup files and the install file each mirrors: intended is a copy of that file as it
     // is after the operation, whatever became of it.
     std::map<std::string, std::string> mirrors{};
-    // A failure leaves all the files as they were, not only each file as before or intended.
-    bool all_or_nothing = false;
 };
 
 struct Outcome {
@@ -159,9 +157,6 @@ void check(Operation const& op) {
         EXPECT_NE(failed.after, reference.after) << "the fault changed nothing";
         expect_before_or_intended(op, failed, reference);
         expect_no_draw_lost(failed, reference);
-        if (op.all_or_nothing) {
-            EXPECT_EQ(failed.after, failed.before);
-        }
         if (!op.failure_shown.empty()) {
             EXPECT_EQ(failed.shown, op.failure_shown);
         }
@@ -180,88 +175,12 @@ void click(app::Program& p, std::string_view form, std::string_view control) {
     p.runtime().user_click(*p.runtime().form(form).find_control(control));
 }
 
-// LOTO6, chosen already, in entry mode with the draw typed into the boxes up to the last one.
-void loto6_draw_typed_after_start(app::Program& p, std::string_view digits) {
-    click(p, "Form9", "Command6");
-    p.runtime().user_focus(p.runtime().form("Form9").control<ui::TextBox>("Text2"));
-    p.runtime().user_type(digits);
-}
-
-// LOTO6 in entry mode with the draw typed into the boxes up to the last one.
-void loto6_draw_typed(app::Program& p, std::string_view digits) {
-    p.start();
-    click(p, "Form1", "Command2");
-    loto6_draw_typed_after_start(p, digits);
-}
-
 void installed_with_draws(TestDrive& t) {
     t.install(default_settings(2, 3, 1));
     t.write(kInstall + "LotoDm.dat", record(1, "010203040506") + record(2, "020304050607"));
     t.write(kInstall + "LotoD6.dat",
             record(1, "01020304050607") + record(2, "02030405060708") + record(3, "03040506070809"));
     t.write(kInstall + "LotoD7.dat", record(1, "010203040506070809"));
-}
-
-std::string loto6_status(app::Program& p) { return p.runtime().form("Form9").control<ui::Label>("Label18").caption(); }
-
-// What the LOTO6 menu says when the files refuse a draw whose numbers were right.
-std::string loto6_not_saved() {
-    return history::Message{history::menu_layout(Game::Loto6).rejection.blanks, history::kNotSaved}.str();
-}
-
-// LOTO6 in entry mode with stored draw n loaded by its number, its first number changed, the
-// rest kept, and the focus in the last box.
-void loto6_draw_corrected(app::Program& p, std::string_view n) {
-    p.start();
-    click(p, "Form1", "Command2");
-    click(p, "Form9", "Command6");
-    auto& rt = p.runtime();
-    rt.user_click(rt.form("Form9").control<ui::TextBox>("Text1"));
-    rt.user_type(n);
-    rt.user_key(ui::Key::Enter);
-    rt.user_mouse_down(rt.form("Form9").control<ui::TextBox>("Text2"), ui::MouseButton::Left);
-    rt.user_type("01");
-    rt.user_focus(rt.form("Form9").control<ui::TextBox>("Text8"));
-}
-
-TEST(FaultInjection, Loto6NewDraw) {
-    check({.name = "loto6-new",
-           .writes = 2,
-           .renames = 1,
-           .deletes = false,
-           .lay_out = installed_with_draws,
-           .prepare = [](app::Program& p) { loto6_draw_typed(p, "03111725304108"); },
-           .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
-           .shown = loto6_status,
-           .failure_shown = loto6_not_saved()});
-}
-
-TEST(FaultInjection, Loto6Correction) {
-    check({.name = "loto6-correction",
-           .writes = 1,
-           .renames = 0,
-           .deletes = false,
-           .lay_out = installed_with_draws,
-           .prepare = [](app::Program& p) { loto6_draw_corrected(p, "2"); },
-           .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
-           .shown = loto6_status,
-           .failure_shown = loto6_not_saved(),
-           .all_or_nothing = true});
-}
-
-// LOTO6 stores a correction of its latest draw as a new draw: the record is rewritten, then the
-// settings; when the settings fail, the record goes back to its old bytes.
-TEST(FaultInjection, Loto6LatestCorrection) {
-    check({.name = "loto6-latest",
-           .writes = 2,
-           .renames = 1,
-           .deletes = false,
-           .lay_out = installed_with_draws,
-           .prepare = [](app::Program& p) { loto6_draw_corrected(p, "3"); },
-           .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
-           .shown = loto6_status,
-           .failure_shown = loto6_not_saved(),
-           .all_or_nothing = true});
 }
 
 TEST(FaultInjection, UpdateMergeAtStartUp) {
@@ -323,63 +242,6 @@ TEST(FaultInjection, End) {
                        {kBackup + "LotoDm.lot", kFolder + "LotoDm.dat"},
                        {kBackup + "LotoD6.lot", kFolder + "LotoD6.dat"},
                        {kBackup + "LotoD7.lot", kFolder + "LotoD7.dat"}}});
-}
-
-// A LOTO6 prediction run to its selection and registered: the record goes into the record
-// file, then its count into the settings file.
-TEST(FaultInjection, PredictionRegistration) {
-    auto const& layout = prediction::prediction_layout(Game::Loto6);
-    check({.name = "prediction",
-           .writes = 2,
-           .renames = 1,
-           .deletes = false,
-           .lay_out = installed_with_draws,
-           .prepare =
-               [&layout](app::Program& p) {
-                   p.start();
-                   click(p, "Form1", "Command2");
-                   click(p, "Form9", "Command2");
-                   click(p, "Form12", "Command1");
-                   p.runtime().advance(42 * layout.timer3_interval);
-               },
-           .act = [](app::Program& p) { click(p, "Form12", "Command3"); },
-           .shown =
-               [&layout](app::Program& p) {
-                   return p.runtime().form("Form12").control<ui::Label>(std::string(layout.message.name)).caption();
-               },
-           .failure_shown = std::string(prediction::kNotSaved)});
-}
-
-// The statistics window's span, chosen anew, is kept in memory and reaches the settings file
-// with the next draw stored; a failed store keeps the old span on disk with everything else.
-TEST(FaultInjection, DrawRangeWithTheDrawStore) {
-    Operation const op{
-        .name = "draw-range",
-        .writes = 2,
-        .renames = 1,
-        .deletes = false,
-        .lay_out =
-            [](TestDrive& t) {
-                installed_with_draws(t);
-                auto settings = default_settings(2, 3, 1);
-                settings[static_cast<std::size_t>(shell::profile(Game::Loto6).settings_draw_range)] = "30000";
-                t.write(kInstall + "LOTOPSW.dat", settings_bytes(settings));
-            },
-        .prepare =
-            [](app::Program& p) {
-                p.start();
-                click(p, "Form1", "Command2");
-                click(p, "Form9", "Command4");
-                p.runtime().user_click(p.runtime().form("Form15").control<ui::OptionButton>("Option5"));
-                loto6_draw_typed_after_start(p, "03111725304108");
-            },
-        .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
-        .shown = loto6_status,
-        .failure_shown = loto6_not_saved()};
-    check(op);
-    Outcome const stored = run(op, {});
-    auto const settings = shell::parse_settings(*file_in(stored.after, kFolder + "LOTOPSW.dat"));
-    EXPECT_EQ(settings.entries[shell::profile(Game::Loto6).settings_draw_range], "50000");
 }
 
 }  // namespace

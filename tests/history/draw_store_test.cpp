@@ -1,466 +1,339 @@
-// The draw store through the whole program: what reaches the files, and what must not.
+// The draw store over the files and the program state, without any window: what reaches the
+// disk for each path, and that every failure leaves every file byte for byte as it was.
 
-#include <fstream>
-#include <iterator>
-#include <set>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "history/menu_layout.hpp"
-#include "menu_fixture.hpp"
+#include "fixture.hpp"
+#include "history/draw_store.hpp"
+#include "install_state.hpp"
 #include "shell/config_files.hpp"
-#include "shell/draw_file.hpp"
-#include "history/menu_status.hpp"
-#include "shell/text_format.hpp"
-#include "ui/runtime.hpp"
 
 namespace history_test {
 namespace {
 
+using history::StoreOutcome;
 using shell::Game;
-using shell::profile;
+using testing_support::Files;
+using testing_support::kInstall;
+using testing_support::record;
+using testing_support::TestDrive;
 
-// The settings entries in which two settings files differ.
-std::set<int> changed_entries(std::string const& before, std::string const& after) {
-    auto a = shell::parse_settings(before).entries;
-    auto b = shell::parse_settings(after).entries;
-    std::set<int> changed;
-    for (int i = 1; i <= shell::kSettingsEntries; ++i)
-        if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)]) changed.insert(i);
-    return changed;
+constexpr std::string_view kStamp = "06-14-2024 19:05:33";
+
+platform::DateTime now() {
+    platform::DateTime t;
+    t.parse("2024-06-14 19:05:33");
+    return t;
 }
 
-std::string entry(std::string const& settings_file, int n) {
-    return shell::parse_settings(settings_file).entries[static_cast<std::size_t>(n)];
+// Mini holds two draws, LOTO6 three, LOTO7 one; each count saved in the settings file.
+std::string const kMiniDraws = record(1, "010203040506") + record(2, "020304050607");
+std::string const kLoto6Draws = record(1, "01020304050607") + record(2, "02030405060708") + record(3, "03040506070809");
+std::string const kLoto7Draws = record(1, "010203040506070809");
+
+void install(TestDrive& t) {
+    t.install(testing_support::default_settings(2, 3, 1));
+    t.write(kInstall + "LotoDm.dat", kMiniDraws);
+    t.write(kInstall + "LotoD6.dat", kLoto6Draws);
+    t.write(kInstall + "LotoD7.dat", kLoto7Draws);
 }
 
-// "041017232912" -> "04 10 17 23 29 12"
-std::string spaced(std::string_view digits) {
-    std::string line;
-    for (std::size_t i = 0; i < digits.size(); i += 2) line += (i ? " " : "") + std::string(digits.substr(i, 2));
-    return line;
+std::vector<std::string> settings_on_disk(Files const& files, std::string const& name = "LOTOPSW.dat") {
+    auto it = files.find(name);
+    return it == files.end() ? std::vector<std::string>() : shell::parse_settings(it->second).entries;
 }
 
-std::string draw_file(Game g) { return std::string(profile(g).draw_file); }
-
-class DrawStore : public MenuTest {
-public:
-    // Ends an entry by pressing Enter in the game's last box, wherever the focus is.
-    void store(Game g) {
-        focus_on(g, profile(g).fields());
-        enter();
-    }
-    // Replaces the text of the last box as a user would: press, delete, type.
-    void retype_last(Game g, std::string_view text) {
-        mouse_down(g, profile(g).fields());
-        rt().user_key(ui::Key::End);
-        rt().user_key(ui::Key::Backspace);
-        rt().user_key(ui::Key::Backspace);
-        type(text);
-    }
-    std::string read_host(std::string_view name) {
-        std::ifstream in(host_file(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void write_host(std::string_view name, std::string const& bytes) {
-        std::ofstream(host_file(name), std::ios::binary | std::ios::trunc) << bytes;
-    }
-    // Loads stored draw n by its number, as a correction starts: a click into the box, the
-    // number and Enter.
-    void load(Game g, int n) {
-        rt().user_click(box(g, 0));
-        type(std::to_string(n));
-        enter();
-    }
+struct Slot {
+    int slot = 0;
+    bool top = true;
 };
 
-struct ANewDrawIsWrittenCountedAndShownRow {
+struct StoreRow {
+    char const* name;
     Game game;
-    std::string first;  // typed as one digit and Enter
-    std::string rest;   // two digits a field
-    std::string digits;
-    std::string mark;   // NextDrawMark as the settings file gets it
-    int slot;           // the slot value that receives the draw number
+    int n;
+    std::vector<int> values;
+    StoreOutcome outcome;
+    std::string mode = "";  // MenuMode before the store
+    void (*lay_out)(TestDrive&) = nullptr;
+    void (*prepare)(shell::ProgramState&) = nullptr;
+    std::optional<std::string> draws{};         // the draw file after; none: as before
+    std::map<int, std::string> settings{};      // the settings entries written anew
+    int count = -1;                             // DrawCount after; -1: as before
+    std::string mode_after = "";
+    Slot slot{};                                // the slot that receives n when the draw counts
 };
-ANewDrawIsWrittenCountedAndShownRow const kANewDrawIsWrittenCountedAndShown[] = {
-    {Game::Mini, "4", "1017232912", "041017232912", "0004", 18},
-    {Game::Loto6, "3", "111725304108", "03111725304108", "0005", 19},
-    {Game::Loto7, "2", "0713192631350422", "020713192631350422", " 4", 19},
-};
+void PrintTo(StoreRow const& row, std::ostream* out) { *out << row.name; }
 
-class ANewDrawIsWrittenCountedAndShown
-    : public testing_support::Rows<DrawStore, ANewDrawIsWrittenCountedAndShownRow> {};
+std::string draw_file(Game g) { return std::string(shell::profile(g).draw_file); }
 
-TEST_P(ANewDrawIsWrittenCountedAndShown, Row) {
-    auto const& c = GetParam();
-    start();
-    shell::GameProfile const& game = profile(c.game);
-    SCOPED_TRACE(std::string(game.name));
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file(draw_file(c.game));
-    int const n = state().count(c.game) + 1;
-
-    enter_mode(c.game);
-    type(c.first);
-    enter();
-    type(c.rest);
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(game.fields() + 1));
-    enter();
-
-    EXPECT_EQ(state().count(c.game), n);
-    EXPECT_EQ(file(draw_file(c.game)), draws_before + shell::encode_draw_record(game, static_cast<std::int16_t>(n), c.digits));
-    std::string const settings_after = file("LOTOPSW.dat");
-    EXPECT_EQ(changed_entries(settings_before, settings_after),
-              (std::set<int>{game.settings_draw_count, 9, game.settings_last_entry}));
-    EXPECT_EQ(entry(settings_after, game.settings_draw_count), shell::count_form(n));
-    EXPECT_EQ(entry(settings_after, 9), c.mark);
-    EXPECT_EQ(entry(settings_after, game.settings_last_entry), kStamp);
-
-    EXPECT_EQ(status(c.game), std::string(game.draw_day_text) + "最終入=" + std::string(kStamp));
-    EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(n));
-    EXPECT_EQ(caption(game.menu_form, "Label2"), c.digits.substr(0, 2));
-    EXPECT_EQ(caption(game.menu_form, "Label" + std::to_string(game.fields() + 1)), c.digits.substr(c.digits.size() - 2));
-    EXPECT_EQ(state().history.draw_line(n), spaced(c.digits));
-    EXPECT_TRUE(state().history.has_index(n + 1));
-    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
-    for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "");
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
-    EXPECT_EQ(state().game_marker, 0);
-    EXPECT_EQ(state().menu_mode, "");
-    auto const& slots = c.game == Game::Loto6 ? state().slot_left : state().slot_top;
-    EXPECT_EQ(slots[static_cast<std::size_t>(c.slot)], n);
-}
-
-INSTANTIATE_TEST_SUITE_P(DrawStore, ANewDrawIsWrittenCountedAndShown,
-                         ::testing::ValuesIn(kANewDrawIsWrittenCountedAndShown), testing_support::RowName());
-
-TEST_F(DrawStore, ACorrectionByNumberRewritesOneRecordInPlace) {
-    start();
-    switch_to(Game::Mini);
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file("LotoDm.dat");
-
-    load(Game::Mini, 2);
-    EXPECT_EQ(state().menu_mode, "XX");
-    EXPECT_EQ(box(Game::Mini, 0).text(), "0002");
-    std::vector<std::string> shown;
-    for (int field = 1; field <= 6; ++field) shown.push_back(box(Game::Mini, field).text());
-    EXPECT_EQ(shown, (std::vector<std::string>{"01", "05", "12", "20", "28", "11"}));
-    EXPECT_EQ(focus(), "Form5.Text2");
-    EXPECT_EQ(box(Game::Mini, 1).sel_start(), 2);
-
-    // Enter on a filled box takes it again and puts the caret behind the next box's digits.
-    enter();
-    EXPECT_EQ(focus(), "Form5.Text3");
-    EXPECT_EQ(box(Game::Mini, 2).sel_start(), 2);
-
-    mouse_down(Game::Mini, 3);
-    EXPECT_EQ(box(Game::Mini, 3).text(), "");
-    type("14");
-    store(Game::Mini);
-
-    std::string const draws_after = file("LotoDm.dat");
-    ASSERT_EQ(draws_after.size(), draws_before.size());
-    std::string expected = draws_before;
-    expected.replace(14, 14, shell::encode_draw_record(profile(Game::Mini), 2, "010514202811"));
-    EXPECT_EQ(draws_after, expected);
-    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-    EXPECT_EQ(state().count(Game::Mini), 3);
-    EXPECT_EQ(state().history.draw_line(2), "01 05 14 20 28 11");
-    EXPECT_EQ(caption("Form5", "Label1"), "0002");
-    EXPECT_EQ(caption("Form5", "Label4"), "14");
-    EXPECT_EQ(box(Game::Mini, 0).text(), "0004");
-    EXPECT_EQ(state().menu_mode, "");
-    EXPECT_EQ(state().game_marker, 55);
-}
-
-// Mini and LOTO7 correct the latest draw; LOTO6 stores it as a new draw, which stamps
-// it and rewrites the settings but never counts it again.
-struct TheLatestDrawIsCorrectedInPlaceInEveryGameRow {
-    Game game;
-    std::string bonus, digits;
-    bool stamped;
-};
-TheLatestDrawIsCorrectedInPlaceInEveryGameRow const kTheLatestDrawIsCorrectedInPlaceInEveryGame[] = {
-    {Game::Mini, "30", "020613192730", false},
-    {Game::Loto6, "29", "02081421384129", true},
-    {Game::Loto7, "23", "030612192529351023", false},
+StoreRow const kStoreRows[] = {
+    {.name = "MiniNewDraw", .game = Game::Mini, .n = 3, .values = {4, 10, 17, 23, 29, 12},
+     .outcome = StoreOutcome::Stored, .draws = kMiniDraws + record(3, "041017232912"),
+     .settings = {{5, " 3"}, {18, std::string(kStamp)}}, .count = 3, .slot = {18, true}},
+    {.name = "Loto6NewDraw", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::Stored, .draws = kLoto6Draws + record(4, "03111725304108"),
+     .settings = {{6, " 4"}, {19, std::string(kStamp)}}, .count = 4, .slot = {19, false}},
+    {.name = "Loto7NewDraw", .game = Game::Loto7, .n = 2, .values = {2, 7, 13, 19, 26, 31, 35, 4, 22},
+     .outcome = StoreOutcome::Stored, .draws = kLoto7Draws + record(2, "020713192631350422"),
+     .settings = {{7, " 2"}, {20, std::string(kStamp)}}, .count = 2, .slot = {19, true}},
+    // A span chosen in the statistics window is kept in memory and goes with the next draw.
+    {.name = "Loto6NewDrawCarriesTheSpan", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::Stored, .prepare = [](shell::ProgramState& s) { s.setting(11) = "30000"; },
+     .draws = kLoto6Draws + record(4, "03111725304108"),
+     .settings = {{6, " 4"}, {11, "30000"}, {19, std::string(kStamp)}}, .count = 4, .slot = {19, false}},
+    {.name = "Loto7FirstDrawCreatesTheFile", .game = Game::Loto7, .n = 1, .values = {2, 7, 13, 19, 26, 31, 35, 4, 22},
+     .outcome = StoreOutcome::Stored,
+     .lay_out = [](TestDrive& t) {
+         t.write(kInstall + "LOTOPSW.dat", testing_support::settings_bytes(testing_support::default_settings(2, 3, 0)));
+         testing_support::must(t.drive.delete_file(kInstall + "LotoD7.dat"));
+     },
+     .draws = record(1, "020713192631350422"), .settings = {{7, " 1"}, {20, std::string(kStamp)}}, .count = 1,
+     .slot = {19, true}},
+    // Under a correction, a draw stored at the next number is on the disk, so it is counted.
+    {.name = "Loto6NextDrawUnderCorrection", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::Stored, .mode = "XX", .draws = kLoto6Draws + record(4, "03111725304108"),
+     .settings = {{6, " 4"}, {19, std::string(kStamp)}}, .count = 4, .mode_after = "XX", .slot = {19, false}},
+    {.name = "MiniCorrection", .game = Game::Mini, .n = 1, .values = {1, 5, 12, 20, 28, 11},
+     .outcome = StoreOutcome::Corrected, .mode = "XX", .draws = record(1, "010512202811") + record(2, "020304050607")},
+    // Mini and LOTO7 correct their latest draw; LOTO6 stores it as a new draw, stamped, never
+    // counted again.
+    {.name = "MiniLatestCorrection", .game = Game::Mini, .n = 2, .values = {2, 6, 13, 19, 27, 30},
+     .outcome = StoreOutcome::Corrected, .mode = "XX", .draws = record(1, "010203040506") + record(2, "020613192730")},
+    {.name = "Loto6LatestStampedNotCounted", .game = Game::Loto6, .n = 3, .values = {2, 8, 14, 21, 38, 41, 29},
+     .outcome = StoreOutcome::Stored, .mode = "XX",
+     .draws = record(1, "01020304050607") + record(2, "02030405060708") + record(3, "02081421384129"),
+     .settings = {{19, std::string(kStamp)}}, .mode_after = "XX"},
+    {.name = "Loto7LatestCorrection", .game = Game::Loto7, .n = 1, .values = {3, 6, 12, 19, 25, 29, 35, 10, 23},
+     .outcome = StoreOutcome::Corrected, .mode = "XX", .draws = record(1, "030612192529351023")},
+    // A file that lost draw 3 takes it back in place, but no new draw.
+    {.name = "Loto6LostDrawStoredInPlace", .game = Game::Loto6, .n = 3, .values = {1, 2, 3, 4, 5, 6, 7},
+     .outcome = StoreOutcome::Stored, .mode = "XX",
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws.substr(0, 2 * 16 + 5)); },
+     .draws = kLoto6Draws.substr(0, 32) + record(3, "01020304050607"), .settings = {{19, std::string(kStamp)}},
+     .mode_after = "XX"},
+    {.name = "Loto6DrawFileShort", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::DrawFileShort,
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws.substr(0, 2 * 16 + 5)); }},
+    // A settings file cut short is not loaded: nothing may replace it, so the draw waits.
+    {.name = "SettingsNotLoaded", .game = Game::Mini, .n = 3, .values = {4, 10, 17, 23, 29, 12},
+     .outcome = StoreOutcome::NotSaved,
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LOTOPSW.dat", "\"\"\r\n\"Tester\"\r\n\"\"\r\n\"Ver3.70\"\r\n\" 2\"\r\n"); }},
+    // Numbers the store refuses.
+    {.name = "MiniBonusRepeatsAMainNumber", .game = Game::Mini, .n = 3, .values = {1, 5, 12, 20, 28, 12},
+     .outcome = StoreOutcome::Refused},
+    {.name = "MiniBonusNegative", .game = Game::Mini, .n = 3, .values = {1, 5, 12, 20, 28, -1},
+     .outcome = StoreOutcome::Refused},
+    {.name = "MiniFifthNumberEmpty", .game = Game::Mini, .n = 3, .values = {1, 5, 12, 20, 0, 11},
+     .outcome = StoreOutcome::Refused},
+    {.name = "Loto6BonusZero", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 0},
+     .outcome = StoreOutcome::Refused},
+    {.name = "Loto6BonusAbove43", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 44},
+     .outcome = StoreOutcome::Refused},
+    {.name = "Loto6SixthNumberEmpty", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 0, 8},
+     .outcome = StoreOutcome::Refused},
+    {.name = "Loto6NumbersOutOfOrder", .game = Game::Loto6, .n = 4, .values = {12, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::Refused},
+    {.name = "Loto7BonusesEqual", .game = Game::Loto7, .n = 2, .values = {2, 7, 13, 19, 26, 31, 35, 5, 5},
+     .outcome = StoreOutcome::Refused},
+    // A refused correction puts the stored draw's columns back.
+    {.name = "MiniRefusedCorrection", .game = Game::Mini, .n = 2, .values = {9, 5, 12, 20, 28, 11},
+     .outcome = StoreOutcome::Refused, .mode = "XX", .mode_after = "XX"},
+    {.name = "Loto6DrawNumber0", .game = Game::Loto6, .n = 0, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::WrongDrawNumber},
+    {.name = "Loto6DrawNumberBeyondTheNext", .game = Game::Loto6, .n = 5, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::WrongDrawNumber},
+    // Another game's history is in memory: this menu stores nothing.
+    {.name = "AnotherGameChosen", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::Refused, .prepare = [](shell::ProgramState& s) { s.current_game = Game::Mini; }},
+    // Every draw number taken: 32768 is no draw number, and there is no next draw to name.
+    {.name = "FullHistory", .game = Game::Mini, .n = 0, .values = {3, 9, 15, 22, 30, 7},
+     .outcome = StoreOutcome::Refused, .prepare = [](shell::ProgramState& s) { s.count(Game::Mini) = 32767; },
+     .count = 32767},
 };
 
-class TheLatestDrawIsCorrectedInPlaceInEveryGame
-    : public testing_support::Rows<DrawStore, TheLatestDrawIsCorrectedInPlaceInEveryGameRow> {};
+class DrawStore : public ::testing::TestWithParam<StoreRow> {};
 
-TEST_P(TheLatestDrawIsCorrectedInPlaceInEveryGame, Row) {
-    auto const& c = GetParam();
-    start();
-    shell::GameProfile const& game = profile(c.game);
-    SCOPED_TRACE(std::string(game.name));
-    switch_to(c.game);
-    int const n = state().count(c.game);
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file(draw_file(c.game));
+TEST_P(DrawStore, WritesWhatThePathMeansAndNothingElse) {
+    StoreRow const& c = GetParam();
+    TestDrive t("store");
+    install(t);
+    if (c.lay_out) c.lay_out(t);
+    shell::ProgramState state = testing_support::install_state(t.drive, c.game);
+    state.menu_mode = c.mode;
+    state.game_marker = 66;
+    if (c.prepare) c.prepare(state);
+    int const count_before = state.count(c.game);
+    auto const slot_top = state.slot_top;
+    auto const slot_left = state.slot_left;
+    Files const before = testing_support::install_files(t);
 
-    load(c.game, n);
-    retype_last(c.game, c.bonus);
-    enter();
+    EXPECT_EQ(history::store_draw(t.drive, state, shell::profile(c.game), c.n, c.values, now()), c.outcome);
 
-    std::string expected = draws_before;
-    auto const at = static_cast<std::size_t>((n - 1) * game.record_length);
-    expected.replace(at, static_cast<std::size_t>(game.record_length),
-                     shell::encode_draw_record(game, static_cast<std::int16_t>(n), c.digits));
-    EXPECT_EQ(file(draw_file(c.game)), expected);
-    EXPECT_EQ(state().count(c.game), n);
-    EXPECT_EQ(state().history.record_text(n), c.digits);
-    std::string const settings_after = file("LOTOPSW.dat");
-    if (c.stamped) {
-        EXPECT_EQ(changed_entries(settings_before, settings_after), (std::set<int>{9, game.settings_last_entry}));
-        EXPECT_EQ(entry(settings_after, game.settings_draw_count), shell::count_form(n));
-        EXPECT_EQ(state().menu_mode, "XX");
-        EXPECT_EQ(state().game_marker, 0);
-    } else {
-        EXPECT_EQ(settings_after, settings_before);
-        EXPECT_EQ(state().menu_mode, "");
+    Files after = testing_support::install_files(t);
+    Files expected = before;
+    if (c.draws) expected[draw_file(c.game)] = *c.draws;
+    if (!c.settings.empty()) {
+        auto entries = settings_on_disk(before);
+        for (auto const& [entry, text] : c.settings) entries[static_cast<std::size_t>(entry)] = text;
+        expected["LOTOPSW.dat"] = shell::format_settings(entries);
     }
-    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
-}
+    EXPECT_EQ(after, expected);
 
-INSTANTIATE_TEST_SUITE_P(DrawStore, TheLatestDrawIsCorrectedInPlaceInEveryGame,
-                         ::testing::ValuesIn(kTheLatestDrawIsCorrectedInPlaceInEveryGame), testing_support::RowName());
-
-// LOTO6, draw 5 typed up to its bonus; each case then spoils it and presses Enter.
-struct ARefusedDrawWritesNothingRow {
-    char const* what;
-    void (*spoil)(DrawStore&);
-};
-ARefusedDrawWritesNothingRow const kARefusedDrawWritesNothing[] = {
-    {"bonus repeats a number", [](DrawStore& t) { t.type("3"); }},
-    {"bonus empty", [](DrawStore&) {}},
-    {"bonus 0", [](DrawStore& t) { t.type("0"); }},
-    {"main number missing",
-     [](DrawStore& t) {
-         t.mouse_down(Game::Loto6, 6);
-         t.focus_on(Game::Loto6, 7);
-         t.type("08");
-     }},
-    {"main numbers out of order",
-     [](DrawStore& t) {
-         t.mouse_down(Game::Loto6, 1);
-         t.type("12");  // above 11 in the second box: the first box has no box before it
-         t.focus_on(Game::Loto6, 7);
-         t.type("08");
-     }},
-    {"draw number 0",
-     [](DrawStore& t) {
-         t.retype_draw_number(Game::Loto6, "0");
-         t.focus_on(Game::Loto6, 7);
-         t.type("08");
-     }},
-    {"draw number beyond the next",
-     [](DrawStore& t) {
-         t.retype_draw_number(Game::Loto6, "0006");
-         t.focus_on(Game::Loto6, 7);
-         t.type("08");
-     }},
-};
-
-class ARefusedDrawWritesNothing
-    : public testing_support::Rows<DrawStore, ARefusedDrawWritesNothingRow> {};
-
-TEST_P(ARefusedDrawWritesNothing, Row) {
-    auto const& c = GetParam();
-    start();
-    SCOPED_TRACE(c.what);
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file("LotoD6.dat");
-    enter_mode(Game::Loto6);
-    std::string const scratch(state().history.column(1, 0));
-    type("031117253041");
-    c.spoil(*this);
-    store(Game::Loto6);
-
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "入力エラーです？");
-    EXPECT_EQ(box(Game::Loto6, 7).text(), "");
-    EXPECT_EQ(focus(), "Form9.Text8");
-    EXPECT_EQ(file("LotoD6.dat"), draws_before);
-    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-    EXPECT_EQ(state().count(Game::Loto6), 4);
-    EXPECT_EQ(state().setting(19), entry(settings_before, 19));
-    EXPECT_FALSE(state().history.present(5));
-    EXPECT_EQ(state().history.column(1, 0), scratch);
-}
-
-INSTANTIATE_TEST_SUITE_P(DrawStore, ARefusedDrawWritesNothing,
-                         ::testing::ValuesIn(kARefusedDrawWritesNothing), testing_support::RowName());
-
-TEST_F(DrawStore, ARefusedOrAbandonedCorrectionPutsTheStoredDrawBack) {
-    start();
-    switch_to(Game::Mini);
-    load(Game::Mini, 2);
-    mouse_down(Game::Mini, 1);
-    type("09");  // above 05 in the second box, which the first box does not look at
-    EXPECT_EQ(state().history.column(1, 2), "09");
-    store(Game::Mini);
-    EXPECT_EQ(status(Game::Mini), "     入力エラーです？");
-    EXPECT_EQ(state().history.column(1, 2), "01");
-    EXPECT_EQ(state().history.draw_line(2), "01 05 12 20 28 11");
-
-    // Given up by 取消, by loading another draw, by 入力, and by storing the boxes under
-    // another draw number typed from the keyboard.
-    for (std::string_view leave : {"Command9", "load", "Command6", "store as 4"}) {
-        SCOPED_TRACE(std::string(leave));
-        load(Game::Mini, 2);
-        mouse_down(Game::Mini, 2);
-        type("06");
-        EXPECT_EQ(state().history.column(2, 2), "06");
-        if (leave == "load") {
-            retype_draw_number(Game::Mini, "1");
-            enter();
-        } else if (leave == "store as 4") {
-            retype_draw_number(Game::Mini, "4");
-            store(Game::Mini);
-            EXPECT_EQ(state().history.record_text(4), "010612202811");
-        } else {
-            click("Form5", leave);
+    // Memory and disk agree; a draw not counted leaves the count and the slots alone.
+    if (state.settings_loaded) {
+        EXPECT_EQ(state.settings, settings_on_disk(after));
+    }
+    EXPECT_EQ(state.count(c.game), c.count >= 0 ? c.count : count_before);
+    EXPECT_EQ(state.menu_mode, c.mode_after);
+    EXPECT_EQ(state.game_marker, c.outcome == StoreOutcome::Stored ? 0 : 66);
+    auto expected_top = slot_top;
+    auto expected_left = slot_left;
+    if (c.slot.slot) (c.slot.top ? expected_top : expected_left)[static_cast<std::size_t>(c.slot.slot)] = static_cast<std::int16_t>(c.n);
+    EXPECT_EQ(state.slot_top, expected_top);
+    EXPECT_EQ(state.slot_left, expected_left);
+    // The history of every stored draw equals its record, live columns included.
+    if (state.current_game == c.game) {
+        for (int d = 1; d <= state.count(c.game) && d <= state.history.max_index(); ++d) {
+            std::string const digits = state.history.record_text(d);
+            for (int k = 1; k <= static_cast<int>(digits.size() / 2); ++k)
+                EXPECT_EQ(state.history.column(k, d), digits.substr(static_cast<std::size_t>(2 * k - 2), 2)) << d << "/" << k;
         }
-        EXPECT_EQ(state().history.column(2, 2), "05");
+        if (c.draws) {
+            auto const at = static_cast<std::size_t>((c.n - 1) * shell::profile(c.game).record_length + 2);
+            EXPECT_EQ(state.history.record_text(c.n), c.draws->substr(at, c.values.size() * 2));
+        }
+        if (c.outcome == StoreOutcome::Stored) {
+            EXPECT_TRUE(state.history.has_index(c.n + 1));
+        }
     }
 }
 
-TEST_F(DrawStore, AFullHistoryTakesNoFurtherDraw) {
-    // Mini with 32,767 stored draws: the next number, 32768, fits no record and names no draw.
-    auto const& mini = profile(Game::Mini);
-    auto settings = shell::parse_settings(read_host("LOTOPSW.dat")).entries;
-    settings[static_cast<std::size_t>(mini.settings_draw_count)] = " 32767";
-    write_host("LOTOPSW.dat", shell::format_settings(settings));
-    std::string draws;
-    for (int d = 1; d <= 32767; ++d) draws += shell::encode_draw_record(mini, static_cast<std::int16_t>(d), "010203040506");
-    write_host("LotoDm.dat", draws);
-    start();
-    std::string const settings_before = file("LOTOPSW.dat");
+INSTANTIATE_TEST_SUITE_P(Paths, DrawStore, ::testing::ValuesIn(kStoreRows), testing_support::RowName());
 
-    enter_mode(Game::Mini);
-    ASSERT_EQ(box(Game::Mini, 0).text(), "32768");
-    type("030915223007");  // the boxes write into no stored draw
-    EXPECT_EQ(state().history.column(1, 32767), "01");
-    store(Game::Mini);
-    EXPECT_EQ(status(Game::Mini), "     入力エラーです？");
-    EXPECT_EQ(file("LotoDm.dat"), draws);
-    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-    EXPECT_EQ(state().count(Game::Mini), 32767);
-    EXPECT_EQ(state().history.draw_line(32767), "01 02 03 04 05 06");
-
-    // Enter on the number loads nothing either: the box is emptied, as for any draw not stored.
-    focus_on(Game::Mini, 0);
-    enter();
-    EXPECT_EQ(box(Game::Mini, 0).text(), "");
+// The draw number the menu names when it refuses one.
+TEST(DrawStore, NamesTheNextDrawNumber) {
+    EXPECT_EQ(history::next_draw_text(0), "次は0001回です");
+    EXPECT_EQ(history::next_draw_text(2124), "次は2125回です");
 }
 
-TEST_F(DrawStore, AShortDrawFileTakesCorrectionsButNoNewDraw) {
-    // LOTO6 counts 4 draws, but its file ends inside the third record.
-    write_host("LotoD6.dat", read_host("LotoD6.dat").substr(0, 2 * 16 + 5));
-    start();
-    switch_to(Game::Loto6);
-    EXPECT_EQ(status(Game::Loto6), history::kDrawFileShort);
-    EXPECT_EQ(state().history.draw_line(3), "");
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file("LotoD6.dat");
-
-    click("Form9", "Command6");
-    type("03111725304108");
-    enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + std::string(history::kDrawFileShort));
-    EXPECT_EQ(file("LotoD6.dat"), draws_before);
-    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-    EXPECT_EQ(state().count(Game::Loto6), 4);
-
-    // The lost draw 3, typed whole after a click into the draw-number box, is stored in place.
-    rt().user_click(box(Game::Loto6, 0));
-    type("3");
-    focus_on(Game::Loto6, 1);
-    type("01020304050607");
-    store(Game::Loto6);
-    EXPECT_EQ(file("LotoD6.dat"),
-              draws_before.substr(0, 32) + shell::encode_draw_record(profile(Game::Loto6), 3, "01020304050607"));
-    EXPECT_EQ(state().history.draw_line(3), "01 02 03 04 05 06 07");
-    EXPECT_EQ(state().count(Game::Loto6), 4);
+// Two draws in a row: the second is counted after the first.
+TEST(DrawStore, TheNextDrawAfterAStoreIsCountedAgain) {
+    TestDrive t("store");
+    install(t);
+    shell::ProgramState state = testing_support::install_state(t.drive, Game::Loto6);
+    auto const& game = shell::profile(Game::Loto6);
+    ASSERT_EQ(history::store_draw(t.drive, state, game, 4, std::vector<int>{3, 11, 17, 25, 30, 41, 8}, now()), StoreOutcome::Stored);
+    ASSERT_EQ(history::store_draw(t.drive, state, game, 5, std::vector<int>{1, 2, 3, 4, 5, 6, 7}, now()), StoreOutcome::Stored);
+    EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), kLoto6Draws + record(4, "03111725304108") + record(5, "01020304050607"));
+    EXPECT_EQ(settings_on_disk(testing_support::install_files(t))[6], " 5");
+    EXPECT_EQ(state.slot_left[19], 5);
+    EXPECT_EQ(state.history.draw_line(5), "01 02 03 04 05 06 07");
 }
 
-struct AFailedWriteKeepsCountSettingsAndFilesRow {
-    char const* what;
-    platform::FaultPlan plan;
+// Without "LOTOPSW.dat" the settings go to "LOTOPSW.txt", and the draw is still written.
+TEST(DrawStore, WithoutTheSettingsFileTheSettingsGoToTheOtherName) {
+    TestDrive t("store");
+    install(t);
+    shell::ProgramState state = testing_support::install_state(t.drive, Game::Mini);
+    testing_support::must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
+    ASSERT_EQ(history::store_draw(t.drive, state, shell::profile(Game::Mini), 3, std::vector<int>{4, 10, 17, 23, 29, 12}, now()),
+              StoreOutcome::Stored);
+    Files const files = testing_support::install_files(t);
+    EXPECT_EQ(files.count("LOTOPSW.dat"), 0u);
+    EXPECT_EQ(settings_on_disk(files, "LOTOPSW.txt")[5], " 3");
+    EXPECT_EQ(files.at("LotoDm.dat"), kMiniDraws + record(3, "041017232912"));
+}
+
+// Each write and rename of a store failed in turn, and a full disk: the store says NotSaved,
+// every file is byte for byte as before, and memory is as before. One more write or rename
+// than the store makes fails nothing.
+struct FailureRow {
+    char const* name;
+    Game game;
+    int n;
+    std::vector<int> values;
+    std::string mode;
+    int writes;
+    int renames;
+    void (*lay_out)(TestDrive&) = nullptr;
 };
-AFailedWriteKeepsCountSettingsAndFilesRow const kAFailedWriteKeepsCountSettingsAndFiles[] = {
-    {"record write fails", {.fail_write_number = 1}},
-    {"disk full", {.disk_full = true}},
-    // The record is written and synced first; the settings then refuse, and the file is
-    // cut back to what it held.
-    {"settings write fails", {.fail_write_number = 2}},
+void PrintTo(FailureRow const& row, std::ostream* out) { *out << row.name; }
+
+FailureRow const kFailureRows[] = {
+    {"Loto6NewDraw", Game::Loto6, 4, {3, 11, 17, 25, 30, 41, 8}, "", 2, 1},
+    {"Loto6LatestUnderCorrection", Game::Loto6, 3, {2, 8, 14, 21, 38, 41, 29}, "XX", 2, 1},
+    {"MiniCorrection", Game::Mini, 1, {1, 5, 12, 20, 28, 11}, "XX", 1, 0},
+    {"Loto7FirstDrawCreatesTheFile", Game::Loto7, 1, {2, 7, 13, 19, 26, 31, 35, 4, 22}, "", 2, 1,
+     [](TestDrive& t) {
+         t.write(kInstall + "LOTOPSW.dat", testing_support::settings_bytes(testing_support::default_settings(2, 3, 0)));
+         testing_support::must(t.drive.delete_file(kInstall + "LotoD7.dat"));
+     }},
 };
 
-class AFailedWriteKeepsCountSettingsAndFiles
-    : public testing_support::Rows<DrawStore, AFailedWriteKeepsCountSettingsAndFilesRow> {};
+class DrawStoreFailure : public ::testing::TestWithParam<FailureRow> {};
 
-TEST_P(AFailedWriteKeepsCountSettingsAndFiles, Row) {
-    auto const& c = GetParam();
-    start();
-    SCOPED_TRACE(c.what);
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file("LotoD7.dat");
-    enter_mode(Game::Loto7);
-    type("020713192631350422");
-    std::vector<std::string> const entries = state().settings;
-    auto const slots = state().slot_top;
-    program().drive().set_faults(c.plan);
-    enter();
-    program().drive().set_faults({});
+struct StoreRun {
+    StoreOutcome outcome;
+    Files before, after;
+    shell::ProgramState state;
+    shell::ProgramState state_before;
+};
 
-    // Said in words of its own, not as wrong numbers; the draw stays typed for another try.
-    EXPECT_EQ(status(Game::Loto7), std::string(10, ' ') + std::string(history::kNotSaved));
-    EXPECT_EQ(box(Game::Loto7, 9).text(), "22");
-    EXPECT_EQ(focus(), "Form24.Text10");
-    EXPECT_EQ(state().count(Game::Loto7), 3);
-    EXPECT_EQ(state().settings, entries);
-    EXPECT_EQ(state().slot_top, slots);
-    EXPECT_FALSE(state().history.present(4));
-    EXPECT_EQ(state().game_marker, 77);
-    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-    EXPECT_EQ(file("LotoD7.dat"), draws_before);
-    EXPECT_EQ(box(Game::Loto7, 0).text(), "0004");
+StoreRun run(FailureRow const& c, platform::FaultPlan plan) {
+    TestDrive t("store-fault");
+    install(t);
+    if (c.lay_out) c.lay_out(t);
+    StoreRun r{StoreOutcome::Refused, {}, {}, testing_support::install_state(t.drive, c.game), {}};
+    r.state.menu_mode = c.mode;
+    r.state.game_marker = 66;
+    // A span chosen since start-up: a failed store keeps it in memory and the old one on disk.
+    r.state.setting(shell::profile(c.game).settings_draw_range) = "30000";
+    r.state_before = r.state;
+    r.before = testing_support::install_files(t);
+    t.drive.set_faults(plan);
+    r.outcome = history::store_draw(t.drive, r.state, shell::profile(c.game), c.n, c.values, now());
+    t.drive.set_faults({});
+    r.after = testing_support::install_files(t);
+    return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawStore, AFailedWriteKeepsCountSettingsAndFiles,
-                         ::testing::ValuesIn(kAFailedWriteKeepsCountSettingsAndFiles), testing_support::RowName());
-
-TEST_F(DrawStore, SettingsNotLoadedAtStartUpRefuseANewDraw) {
-    // A settings file cut short: start-up does not take it, so nothing may replace it.
-    std::string const cut = "\"\"\r\n\"Tester\"\r\n\"\"\r\n\"Ver3.70\"\r\n\" 3\"\r\n\" 4\"\r\n\" 3\"\r\n";
-    { std::ofstream(host_file("LOTOPSW.dat"), std::ios::binary) << cut; }
-    start();
-    ASSERT_FALSE(state().settings_loaded);
-    std::string const draws_before = file("LotoDm.dat");
-    enter_mode(Game::Mini);
-    type("041017232912");
-    enter();
-    EXPECT_EQ(status(Game::Mini), "     " + std::string(history::kNotSaved));
-    EXPECT_EQ(state().count(Game::Mini), 3);
-    EXPECT_EQ(file("LotoDm.dat"), draws_before);
-    EXPECT_EQ(file("LOTOPSW.dat"), cut);
-    EXPECT_FALSE(exists("LOTOPSW.txt"));
+TEST_P(DrawStoreFailure, LeavesEveryFileAsItWas) {
+    FailureRow const& c = GetParam();
+    StoreRun const reference = run(c, {});
+    ASSERT_NE(reference.after, reference.before);
+    std::vector<std::pair<std::string, platform::FaultPlan>> plans;
+    for (int w = 1; w <= c.writes; ++w) plans.push_back({"write " + std::to_string(w), {.fail_write_number = w}});
+    for (int r = 1; r <= c.renames; ++r) plans.push_back({"rename " + std::to_string(r), {.fail_rename_number = r}});
+    plans.push_back({"disk full", {.disk_full = true}});
+    for (auto const& [what, plan] : plans) {
+        SCOPED_TRACE(what);
+        StoreRun const failed = run(c, plan);
+        EXPECT_EQ(failed.outcome, StoreOutcome::NotSaved);
+        EXPECT_EQ(failed.after, failed.before);
+        shell::ProgramState const& was = failed.state_before;
+        EXPECT_EQ(failed.state.settings, was.settings);
+        EXPECT_EQ(failed.state.count(c.game), was.count(c.game));
+        EXPECT_EQ(failed.state.slot_top, was.slot_top);
+        EXPECT_EQ(failed.state.slot_left, was.slot_left);
+        EXPECT_EQ(failed.state.menu_mode, c.mode);
+        EXPECT_EQ(failed.state.game_marker, 66);
+        EXPECT_EQ(failed.state.history.record_text(c.n), was.history.record_text(c.n));
+        EXPECT_EQ(failed.state.history.column(1, c.n), was.history.column(1, c.n));
+    }
+    for (auto plan : {platform::FaultPlan{.fail_write_number = c.writes + 1}, platform::FaultPlan{.fail_rename_number = c.renames + 1}}) {
+        StoreRun const extra = run(c, plan);
+        EXPECT_EQ(extra.outcome, reference.outcome);
+        EXPECT_EQ(extra.after, reference.after);
+    }
 }
 
-TEST_F(DrawStore, TheNextDrawAfterAStoreIsCountedAgain) {
-    start();
-    enter_mode(Game::Loto6);
-    type("03111725304108");
-    enter();
-    type("01020304050607");
-    enter();
-    EXPECT_EQ(state().count(Game::Loto6), 6);
-    EXPECT_EQ(state().history.draw_line(5), "03 11 17 25 30 41 08");
-    EXPECT_EQ(state().history.draw_line(6), "01 02 03 04 05 06 07");
-    EXPECT_EQ(file("LotoD6.dat").size(), 6u * 16);
-    EXPECT_EQ(state().slot_left[19], 6);
-    EXPECT_EQ(entry(file("LOTOPSW.dat"), 6), " 6");
-}
+INSTANTIATE_TEST_SUITE_P(Plans, DrawStoreFailure, ::testing::ValuesIn(kFailureRows), testing_support::RowName());
 
 }  // namespace
 }  // namespace history_test

@@ -172,8 +172,9 @@ TEST_F(Registration, ARestartWithoutEndKeepsTheCount) {
     EXPECT_EQ(file("LotoD6Y.dat").size(), 6u * 62);
 }
 
-// Delete-all resets the count of the game GameMarker names, once per count saved at END.
-TEST_F(Registration, DeleteAllResetsTheCountSavedAtEndOnce) {
+// Delete-all resets the count of the game GameMarker names on every press; the records stay
+// and are written over from record 1.
+TEST_F(Registration, DeleteAllResetsTheCountOnEveryPress) {
     start_with(" 3");
     state().slot_top[40] = 3;
     open(Game::Mini);
@@ -190,6 +191,33 @@ TEST_F(Registration, DeleteAllResetsTheCountSavedAtEndOnce) {
     click("Form2", "Command3");  // record 1 again, over the old one
     EXPECT_EQ(state().setting(15), " 1");
     EXPECT_EQ(file("LotoDmY.dat").size(), 4u * 52);
+
+    // The second delete-all before the next END deletes as the first did.
+    click("Form26", "Command3");
+    EXPECT_EQ(state().setting(15), "0");
+    click("Form5", "Command2");
+    predict(Game::Mini);
+    click("Form2", "Command3");
+    EXPECT_EQ(state().setting(15), " 1");
+    EXPECT_EQ(control("Form26", "Label2").caption(), "01");
+    EXPECT_EQ(file("LotoDmY.dat").size(), 4u * 52);
+}
+
+// Settings that start-up could not load: 登録 writes no record and says 保存できません.
+TEST_F(Registration, WithSettingsNotLoadedNothingIsWritten) {
+    start_with(" 0", " 0", " 4");
+    std::string const records = std::string(4 * 72, '7');
+    t.write(testing_support::kInstall + "LotoD7Y.dat", records);
+    t.write(testing_support::kInstall + "LOTOPSW.dat", "\"\r\n\"Tester\"\r\n");
+    restart();
+    ASSERT_FALSE(state().settings_loaded);
+    open(Game::Loto7);
+    predict(Game::Loto7);
+    click("Form21", "Command3");
+    EXPECT_EQ(message(Game::Loto7), "保存できません");
+    EXPECT_EQ(file("LotoD7Y.dat"), records);
+    EXPECT_EQ(file("LOTOPSW.dat"), "\"\r\n\"Tester\"\r\n");
+    EXPECT_EQ(rt().find("Form26"), nullptr);
 }
 
 struct TextCase {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,60 @@ TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
     EXPECT_EQ(window().List1.list_index(), 1);
     EXPECT_EQ(list->current_row(), 1);
     EXPECT_EQ(log, (Log{"List1.Click(1)", "List1.Click(1)"}));
+}
+
+// A list of 32,767 lines made by a function: the view reads only the lines it shows, shows the
+// first and the last, keeps the selection while it scrolls, and a scroll step lays nothing out.
+TEST_F(QtViewTest, ALongListReadsOnlyTheLinesItShows) {
+    std::set<int> read;
+    ui::ListBox& model = window().List1;
+    model.set_lines(32767, [&read](int i) {
+        read.insert(i);
+        return "draw " + std::to_string(i + 1);
+    });
+    auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
+    QWidget* lines = list->viewport();
+    int const shown = model.visible_lines();
+    ASSERT_GT(shown, 2);
+    auto row_at = [&](int y) { return list->indexAt(QPoint(4, y)).row(); };
+    auto text_at = [&](int y) { return list->indexAt(QPoint(4, y)).data().toString(); };
+    auto only_read_between = [&](int first, int last) {
+        for (int i : read) EXPECT_TRUE(i >= first && i <= last) << "line " << i << " read, not shown";
+        EXPECT_TRUE(read.count(first) && read.count(last - 1));
+        read.clear();
+    };
+
+    // What the event loop has pending (the window shown to the screen, the layout), then a paint.
+    auto paint = [lines] {
+        QApplication::processEvents();
+        lines->repaint();
+    };
+    paint();
+    EXPECT_EQ(model.top_index(), 0);
+    EXPECT_EQ(text_at(1), "draw 1");
+    only_read_between(0, shown);
+
+    model.set_list_index(3);
+    int const layouts = list->layouts();
+    model.set_top_index(32767);
+    paint();
+    EXPECT_EQ(model.top_index(), 32767 - shown);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 32767 - shown);
+    EXPECT_EQ(row_at(1), 32767 - shown);
+    EXPECT_EQ(row_at(shown * (lines->height() / shown) - 2), 32766);
+    EXPECT_EQ(text_at(shown * (lines->height() / shown) - 2), "draw 32767");
+    only_read_between(32767 - shown, 32767);
+
+    // The user's scroll step goes to the model; the selection stays where it was.
+    list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    paint();
+    EXPECT_EQ(model.top_index(), 32767 - shown - 1);
+    EXPECT_EQ(row_at(1), 32767 - shown - 1);
+    only_read_between(32767 - shown - 1, 32767 - 1);
+    EXPECT_EQ(model.list_index(), 3);
+    EXPECT_EQ(list->current_row(), 3);
+    EXPECT_TRUE(list->row_selected(3));
+    EXPECT_EQ(list->layouts(), layouts);
 }
 
 TEST_F(QtViewTest, OptionClickTurnsItOnThroughTheModel) {

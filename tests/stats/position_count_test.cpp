@@ -1,5 +1,5 @@
-// The per-position count against a plain loop over the draws' digit texts, and the span rules
-// and list lines of the statistics windows, from tables.
+// The per-position count against a plain loop over the draws' digit texts, and the span starts,
+// labels, entries and list lines of the statistics windows, from tables.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include "fixture.hpp"
 #include "shell/draw_history.hpp"
 #include "stats/position_count.hpp"
+#include "stats/span_rule.hpp"
 #include "stats/statistics_span.hpp"
 
 namespace {
 
 using shell::Game;
-using stats::FitRule;
 
 struct History {
     std::vector<std::string> digits;  // draw d at d - 1
@@ -59,8 +59,8 @@ TEST_P(PositionCount, EverySpanOptionMatchesThePlainLoopCellForCell) {
     shell::GameProfile const& game = shell::profile(GetParam().game);
     int const count = GetParam().draws;
     History const h = make_history(game, count);
-    for (stats::SpanOption const& span : stats::kSpanOptions) {
-        int const first = stats::span_start(span.option, count);
+    for (stats::SpanChoice const& span : stats::span_table(stats::SpanWindow::Statistics, GetParam().game)) {
+        int const first = stats::span_start(span, count);
         stats::PositionCountTable const table =
             stats::count_positions(h.table, first, count, game.highest, game.fields());
         auto const expected = oracle(game, h, first, count);
@@ -97,25 +97,6 @@ TEST(PositionCountCells, LiveTextsCountByTheirLeadingNumberAndOthersNowhere) {
     EXPECT_EQ(t.cell(0, 1) + t.cell(0, 8), 0);
 }
 
-TEST(SpanRules, TheLargestFittingOptionFromTheClickedOneDown) {
-    struct Case {
-        FitRule rule;
-        int clicked, draws, applied;
-    };
-    Case const cases[] = {
-        {FitRule::AtLeast, 1, 100, 1},  {FitRule::AtLeast, 2, 100, 1},  {FitRule::AtLeast, 4, 100, 1},
-        {FitRule::AtLeast, 1, 99, 0},   {FitRule::AtLeast, 3, 500, 3},  {FitRule::AtLeast, 4, 999, 3},
-        {FitRule::MoreThan, 1, 100, 0}, {FitRule::MoreThan, 1, 101, 1}, {FitRule::MoreThan, 2, 300, 1},
-        {FitRule::MoreThan, 4, 1001, 4}, {FitRule::MoreThanOrHundredAt, 1, 100, 1},
-        {FitRule::MoreThanOrHundredAt, 2, 100, 0}, {FitRule::MoreThanOrHundredAt, 3, 480, 2},
-        {FitRule::MoreThanOrHundredAt, 4, 480, 2}, {FitRule::MoreThanOrHundredAt, 1, 99, 0},
-        {FitRule::AtLeast, 5, 0, 5},    {FitRule::MoreThan, 5, 3, 5},
-    };
-    for (Case const& c : cases)
-        EXPECT_EQ(stats::fitting_option(c.rule, c.clicked, c.draws), c.applied)
-            << "rule " << static_cast<int>(c.rule) << ", option " << c.clicked << ", " << c.draws << " draws";
-}
-
 TEST(SpanRules, StartsNeverBeforeDrawOneAndLabelsCarryTheirBlanks) {
     struct Case {
         int option, draws, start;
@@ -125,8 +106,9 @@ TEST(SpanRules, StartsNeverBeforeDrawOneAndLabelsCarryTheirBlanks) {
         {1, 1234, 1135, " 1135 - 1234"}, {2, 480, 181, " 181 - 480"}, {5, 1234, 1, " 1 - 1234"},
         {1, 101, 2, " 2 - 101"},         {3, 50, 1, " 1 - 50"},       {4, 0, 1, " 1 - 0"},
     };
+    stats::SpanTable const table = stats::span_table(stats::SpanWindow::Statistics, Game::Loto6);
     for (Case const& c : cases) {
-        int const start = stats::span_start(c.option, c.draws);
+        int const start = stats::span_start(stats::span_choice(table, c.option), c.draws);
         EXPECT_EQ(start, c.start) << c.option << " of " << c.draws;
         EXPECT_EQ(stats::span_label(start, c.draws), c.label);
     }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
+#include "stats/appearance_window.hpp"
+#include "stats/statistics_window.hpp"
 #include "stats_fixture.hpp"
 
 namespace stats_test {
@@ -91,6 +93,66 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanRow{"Mini_1000_of_1000_falls_to_500", Game::Mini, 1000, 4, " 501-1000", 3},
                       SpanRow{"LOTO7_1000_of_1000_falls_to_500", Game::Loto7, 1000, 4, " 501-1000", 3}),
     RowName{});
+
+// A click whose span does not fit falls back to a shorter one, whose handler runs inside the
+// clicked one's: the clicked handler runs once, so the beeps are those of the two handlers and
+// their searches or counts, and the window ends on the shorter span.
+struct FallbackRow {
+    std::string name;
+    shell::Role window;
+    Game game;
+    int option;
+    std::string label;
+    int beeps;
+};
+using FallbackClicks = Rows<StatsWindowTest, FallbackRow>;
+
+TEST_P(FallbackClicks, RunTheClickedHandlerOnce) {
+    FallbackRow const& row = GetParam();
+    open_game(row.game, 150);
+    shell::GameProfile const& g = game(row.game);
+    std::string_view const w = row.window == shell::Role::Search       ? g.search_form
+                               : row.window == shell::Role::Appearance ? g.appearance_form
+                                                                       : g.statistics_form;
+    std::string const opener = row.window == shell::Role::Search       ? "Command1"
+                               : row.window == shell::Role::Appearance ? "Command5"
+                                                                       : "Command4";
+    click(target(g.menu_form, opener));
+    int const before = rt().beeps();
+    click(target(w, "Option" + std::to_string(row.option)));
+    EXPECT_EQ(rt().beeps() - before, row.beeps);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(option_on(w, i), i == 1) << "Option" << i;
+    std::string_view const span_label = row.window != shell::Role::Search ? "Label4"
+                                        : row.game == Game::Mini          ? "Label11"
+                                                                          : "Label5";
+    EXPECT_EQ(caption(target(w, span_label)), row.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FallbackClicks,
+    ::testing::Values(FallbackRow{"Appearance_LOTO6_300", shell::Role::Appearance, Game::Loto6, 2, " 51-150", 5},
+                      FallbackRow{"Appearance_LOTO7_300", shell::Role::Appearance, Game::Loto7, 2, " 51-150", 4},
+                      FallbackRow{"Appearance_LOTO7_1000", shell::Role::Appearance, Game::Loto7, 4, " 51-150", 5},
+                      FallbackRow{"Appearance_Mini_300", shell::Role::Appearance, Game::Mini, 2, " 51-150", 3},
+                      FallbackRow{"Search_LOTO6_300", shell::Role::Search, Game::Loto6, 2, "51-150", 4},
+                      FallbackRow{"Search_LOTO7_3000", shell::Role::Search, Game::Loto7, 5, "51-150", 4},
+                      FallbackRow{"Search_Mini_500", shell::Role::Search, Game::Mini, 3, "51-150", 4},
+                      FallbackRow{"Statistics_LOTO6_300", shell::Role::Statistics, Game::Loto6, 2, " 51 - 150", 2},
+                      FallbackRow{"Statistics_LOTO7_1000", shell::Role::Statistics, Game::Loto7, 4, " 51 - 150", 2},
+                      FallbackRow{"Statistics_Mini_300", shell::Role::Statistics, Game::Mini, 2, " 51 - 150", 2}),
+    RowName{});
+
+// 出現数 and 統計 each count once per press: the window's load step leaves the count to the
+// option its opener or its stored span selects, whose handler counts what the window shows.
+TEST_F(StatsWindowTest, EachOpeningPressCountsOnce) {
+    open_game(Game::Loto6, 1000);
+    click("Form9.Command5");
+    EXPECT_EQ(rt().form_as<stats::AppearanceWindow>("Form13").passes(), 1);
+    EXPECT_EQ(caption("Form13.Label4"), " 1-1000");
+    click("Form9.Command4");
+    EXPECT_EQ(rt().form_as<stats::StatisticsWindow>("Form15").passes(), 1);
+    EXPECT_EQ(caption("Form15.Label4"), " 1 - 1000");
+}
 
 // Enter in a slot: accepted numbers become two digits and move the focus on; refused ones are wiped.
 struct SlotRow {

@@ -54,6 +54,23 @@ TEST_F(UiTest, PressThatTurnsItsOptionOnRunsClickOnceAndGroupsStaySeparate) {
     EXPECT_FALSE(w.Option1.value() || w.Option3.value());
 }
 
+// A press handler that turns its option on runs Click, and that Click may turn another option of
+// the group on instead (a fallback). The click then ends as the handlers left it: its completion
+// neither turns the pressed option back on nor runs its Click a second time.
+TEST_F(UiTest, ClickWhosePressHandlerFallsBackRunsItsClickOnce) {
+    TestWindow& w = shown("Form9");
+    w.Option3.on_mouse_down = [&](ui::MouseButton, int, int, int) { w.Option3.set_value(true); };
+    w.Option3.on_click = [&] {
+        w.note("Option3.Click");
+        w.Option4.set_value(true);
+    };
+    take_log();
+    runtime.user_click(w.Option3);
+    EXPECT_EQ(take_log(), "Form9.Option3.Click Form9.Option4.Click");
+    EXPECT_FALSE(w.Option3.value());
+    EXPECT_TRUE(w.Option4.value());
+}
+
 TEST_F(UiTest, ListPressSelectsOnlyWithTheLeftButtonOnALine) {
     struct Case {
         int line;
@@ -120,6 +137,42 @@ TEST_F(UiTest, SetItemsIsClearAndAddItemToldOnce) {
     EXPECT_EQ(w.List1.top_index(), 0);
     EXPECT_EQ(counter.lines, 1);
     EXPECT_EQ(take_log(), "");  // no event runs
+}
+
+// Lines made by a function read as stored lines do: List(i), ListCount, the selection and
+// the scroll rules; a line is made each time it is read, a line added later follows them, and
+// the lines a reader took keep reading what they were when the list is filled anew.
+TEST_F(UiTest, LinesMadeOnDemandReadAsStoredLines) {
+    TestWindow& w = window("Form9");
+    std::vector<int> made;
+    w.List1.add_item("old");
+    w.List1.set_list_index(0);
+    auto const before = w.List1.lines();
+    w.List1.set_lines(32767, [&made](int i) {
+        made.push_back(i);
+        return "draw " + std::to_string(i + 1);
+    });
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(w.List1.list_count(), 32767);
+    EXPECT_EQ(w.List1.list_index(), -1);
+    EXPECT_EQ(w.List1.property("ListCount"), "32767");
+    EXPECT_EQ(w.List1.property("List(0)"), "draw 1");
+    EXPECT_EQ(w.List1.list(32766), "draw 32767");
+    EXPECT_EQ(w.List1.list(32767), "");
+    EXPECT_EQ(w.List1.list(-1), "");
+    EXPECT_EQ(made, (std::vector<int>{0, 32766}));
+
+    w.List1.set_list_index(32766);
+    EXPECT_EQ(w.List1.top_index(), 32767 - 5);
+    w.List1.add_item("end");
+    EXPECT_EQ(w.List1.list_count(), 32768);
+    EXPECT_EQ(w.List1.list(32767), "end");
+    EXPECT_EQ(before->count(), 1);
+    EXPECT_EQ(before->line(0), "old");
+
+    w.List1.set_lines(0, [](int) { return std::string("x"); });
+    EXPECT_EQ(w.List1.list_count(), 0);
+    EXPECT_EQ(w.List1.list(0), "");
 }
 
 // The up arrow moves towards Min, the top end, whichever way round the bar counts.

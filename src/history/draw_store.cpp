@@ -1,0 +1,108 @@
+#include "history/draw_store.hpp"
+
+#include <limits>
+#include <string>
+
+#include "history/entry_rules.hpp"
+#include "history/menu_layout.hpp"
+#include "platform/held_record.hpp"
+#include "shell/config_files.hpp"
+#include "shell/draw_file.hpp"
+#include "shell/install_folder.hpp"
+#include "shell/text_format.hpp"
+
+namespace history {
+namespace {
+
+StoreOutcome store_correction(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game,
+                              int n, std::string const& digits) {
+    // A record write that fails leaves the record as it was.
+    if (!shell::write_draw(drive, state, game, n, digits).ok()) return StoreOutcome::NotSaved;
+    // The history takes the record as the file now holds it.
+    auto back = shell::read_draw(drive, state, game, n);
+    state.history.commit(n, back.ok() && back.value.size() == digits.size() ? back.value : digits);
+    state.menu_mode = shell::kMenuModeNone;
+    return StoreOutcome::Corrected;
+}
+
+StoreOutcome store_new_draw(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game,
+                            int n, std::string const& digits, platform::DateTime const& now) {
+    // Settings that start-up did not load must not replace the file; the draw is refused
+    // before anything is written, so it is never half stored.
+    if (!state.settings_loaded) return StoreOutcome::NotSaved;
+    int const old_count = state.count(game.game);
+    // Only the next draw is counted: a draw written at a stored number replaces that draw.
+    bool const counts = n == old_count + 1;
+    if (counts) {
+        // A file that has lost draws takes no new one: its count would name records it lacks.
+        auto const held = shell::draw_file_records(drive, state, game);
+        if (!held.ok()) return StoreOutcome::NotSaved;
+        if (held.value < old_count) return StoreOutcome::DrawFileShort;
+    }
+
+    std::vector<std::string> const settings_before = state.settings;
+    state.setting(game.settings_last_entry) =
+        shell::entry_stamp({now.year, now.month, now.day, now.hour, now.minute, now.second});
+    if (counts) state.setting(game.settings_draw_count) = shell::count_form(n);
+
+    // The record goes to the disk before the settings that count it; when the settings
+    // cannot follow, the record is put back as it was.
+    std::string const path = shell::draw_file_path(state, game);
+    auto const before = platform::hold_record(drive, path, n, game.record_length);
+    if (!before.ok() || !shell::write_draw(drive, state, game, n, digits).ok()) {
+        state.settings = settings_before;
+        return StoreOutcome::NotSaved;
+    }
+    bool const named_dat = shell::holds_exactly(drive, state.install_folder, shell::kSettingsName);
+    if (!shell::write_settings(drive, state, named_dat ? shell::kSettingsName : shell::kSettingsOtherName).ok()) {
+        state.settings = settings_before;
+        // Should the old record not go back, the history keeps what the file now holds.
+        if (!platform::put_back_record(drive, path, n, before.value) && n <= old_count) state.history.commit(n, digits);
+        return StoreOutcome::NotSaved;
+    }
+
+    if (counts) {
+        SlotValue const stored_beyond = menu_layout(game.game).stored_beyond;
+        auto const slot = static_cast<std::size_t>(stored_beyond.slot);
+        (stored_beyond.top ? state.slot_top : state.slot_left)[slot] = static_cast<std::int16_t>(n);
+        state.history.grow(n + 1);
+        state.count(game.game) = static_cast<std::int16_t>(n);
+    }
+    if (state.menu_mode != shell::kMenuModeCorrecting) state.menu_mode = shell::kMenuModeNone;
+    state.history.commit(n, digits);
+    state.game_marker = 0;
+    return StoreOutcome::Stored;
+}
+
+}  // namespace
+
+StoreOutcome store_draw(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game, int n,
+                        std::span<int const> values, platform::DateTime const& now) {
+    // Only the current game's history is in memory; another game's menu stores nothing.
+    if (state.current_game != game.game) return StoreOutcome::Refused;
+    int const count = state.count(game.game);
+    // A draw number outside the stored draws and the next one writes nothing, not even a
+    // column. With every draw number taken there is no next draw to name.
+    if (check_draw(game, n, count, values) == DrawFault::DrawNumber)
+        return count < std::numeric_limits<std::int16_t>::max() ? StoreOutcome::WrongDrawNumber : StoreOutcome::Refused;
+
+    // The columns take the typed values before the tests, as the boxes do; a draw not stored
+    // gets its own columns back from its record.
+    for (std::size_t i = 0; i < values.size(); ++i)
+        state.history.set_column(static_cast<int>(i) + 1, n, shell::format_2(values[i]));
+    StoreOutcome outcome = StoreOutcome::Refused;
+    if (check_draw(game, n, count, values) == DrawFault::None) {
+        std::string const digits = record_digits(values);
+        bool const corrects_latest = menu_layout(game.game).corrects_latest;
+        bool const correction =
+            state.menu_mode == shell::kMenuModeCorrecting && (corrects_latest ? n <= count : n < count);
+        outcome = correction ? store_correction(drive, state, game, n, digits)
+                             : store_new_draw(drive, state, game, n, digits, now);
+    }
+    if (outcome != StoreOutcome::Stored && outcome != StoreOutcome::Corrected) state.history.revert(n);
+    return outcome;
+}
+
+std::string next_draw_text(int draw_count) { return "次は" + shell::format_4(draw_count + 1) + "回です"; }
+
+}  // namespace history

@@ -1,0 +1,332 @@
+// The draw store through the menu window: what each outcome shows, and how the boxes,
+// labels and focus are left for the next draw. What reaches the files is tested without any
+// window, in draw_store_test.cpp.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "history/menu_layout.hpp"
+#include "menu_fixture.hpp"
+#include "shell/config_files.hpp"
+#include "shell/draw_file.hpp"
+#include "history/menu_status.hpp"
+#include "shell/text_format.hpp"
+#include "ui/runtime.hpp"
+
+namespace history_test {
+namespace {
+
+using shell::Game;
+using shell::profile;
+
+std::string entry(std::string const& settings_file, int n) {
+    return shell::parse_settings(settings_file).entries[static_cast<std::size_t>(n)];
+}
+
+// "041017232912" -> "04 10 17 23 29 12"
+std::string spaced(std::string_view digits) {
+    std::string line;
+    for (std::size_t i = 0; i < digits.size(); i += 2) line += (i ? " " : "") + std::string(digits.substr(i, 2));
+    return line;
+}
+
+std::string draw_file(Game g) { return std::string(profile(g).draw_file); }
+
+class StoreMessages : public MenuTest {
+public:
+    // Ends an entry by pressing Enter in the game's last box, wherever the focus is.
+    void store(Game g) {
+        focus_on(g, profile(g).fields());
+        enter();
+    }
+    std::string read_host(std::string_view name) {
+        std::ifstream in(host_file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write_host(std::string_view name, std::string const& bytes) {
+        std::ofstream(host_file(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // Loads stored draw n by its number, as a correction starts: a click into the box, the
+    // number and Enter.
+    void load(Game g, int n) {
+        rt().user_click(box(g, 0));
+        type(std::to_string(n));
+        enter();
+    }
+};
+
+struct ANewDrawIsWrittenCountedAndShownRow {
+    Game game;
+    std::string first;  // typed as one digit and Enter
+    std::string rest;   // two digits a field
+    std::string digits;
+    std::string mark;   // NextDrawMark as the settings file gets it
+};
+ANewDrawIsWrittenCountedAndShownRow const kANewDrawIsWrittenCountedAndShown[] = {
+    {Game::Mini, "4", "1017232912", "041017232912", "0004"},
+    {Game::Loto6, "3", "111725304108", "03111725304108", "0005"},
+    {Game::Loto7, "2", "0713192631350422", "020713192631350422", " 4"},
+};
+
+class ANewDrawIsWrittenCountedAndShown
+    : public testing_support::Rows<StoreMessages, ANewDrawIsWrittenCountedAndShownRow> {};
+
+TEST_P(ANewDrawIsWrittenCountedAndShown, Row) {
+    auto const& c = GetParam();
+    start();
+    shell::GameProfile const& game = profile(c.game);
+    SCOPED_TRACE(std::string(game.name));
+    int const n = state().count(c.game) + 1;
+
+    enter_mode(c.game);
+    type(c.first);
+    enter();
+    type(c.rest);
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(game.fields() + 1));
+    enter();
+
+    EXPECT_EQ(state().count(c.game), n);
+    // The NextDrawMark that entry mode wrote reaches the settings file with the draw.
+    EXPECT_EQ(entry(file("LOTOPSW.dat"), 9), c.mark);
+    EXPECT_EQ(status(c.game), std::string(game.draw_day_text) + "最終入=" + std::string(kStamp));
+    EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(n));
+    EXPECT_EQ(caption(game.menu_form, "Label2"), c.digits.substr(0, 2));
+    EXPECT_EQ(caption(game.menu_form, "Label" + std::to_string(game.fields() + 1)), c.digits.substr(c.digits.size() - 2));
+    EXPECT_EQ(state().history.draw_line(n), spaced(c.digits));
+    EXPECT_TRUE(state().history.has_index(n + 1));
+    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
+    for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "");
+    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
+    EXPECT_EQ(state().game_marker, 0);
+    EXPECT_EQ(state().menu_mode, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreMessages, ANewDrawIsWrittenCountedAndShown,
+                         ::testing::ValuesIn(kANewDrawIsWrittenCountedAndShown), testing_support::RowName());
+
+TEST_F(StoreMessages, ACorrectionByNumberRewritesOneRecordInPlace) {
+    start();
+    switch_to(Game::Mini);
+    std::string const settings_before = file("LOTOPSW.dat");
+
+    load(Game::Mini, 2);
+    EXPECT_EQ(state().menu_mode, "XX");
+    EXPECT_EQ(box(Game::Mini, 0).text(), "0002");
+    std::vector<std::string> shown;
+    for (int field = 1; field <= 6; ++field) shown.push_back(box(Game::Mini, field).text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"01", "05", "12", "20", "28", "11"}));
+    EXPECT_EQ(focus(), "Form5.Text2");
+    EXPECT_EQ(box(Game::Mini, 1).sel_start(), 2);
+
+    // Enter on a filled box takes it again and puts the caret behind the next box's digits.
+    enter();
+    EXPECT_EQ(focus(), "Form5.Text3");
+    EXPECT_EQ(box(Game::Mini, 2).sel_start(), 2);
+
+    mouse_down(Game::Mini, 3);
+    EXPECT_EQ(box(Game::Mini, 3).text(), "");
+    type("14");
+    store(Game::Mini);
+
+    EXPECT_EQ(file("LotoDm.dat").substr(14, 14), std::string("\x02\x00", 2) + "010514202811");
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(Game::Mini), 3);
+    EXPECT_EQ(state().history.draw_line(2), "01 05 14 20 28 11");
+    EXPECT_EQ(caption("Form5", "Label1"), "0002");
+    EXPECT_EQ(caption("Form5", "Label4"), "14");
+    EXPECT_EQ(box(Game::Mini, 0).text(), "0004");
+    EXPECT_EQ(state().menu_mode, "");
+    EXPECT_EQ(state().game_marker, 55);
+}
+
+// Numbers the store refuses: the rejection text, the last box emptied for another try.
+TEST_F(StoreMessages, ARefusedDrawSaysSoAndEmptiesTheLastBox) {
+    start();
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file("LotoD6.dat");
+    enter_mode(Game::Loto6);
+    type("031117253041");
+    type("3");  // the bonus repeats a main number
+    store(Game::Loto6);
+
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "入力エラーです？");
+    EXPECT_EQ(box(Game::Loto6, 7).text(), "");
+    EXPECT_EQ(box(Game::Loto6, 6).text(), "41");
+    EXPECT_EQ(focus(), "Form9.Text8");
+    EXPECT_EQ(file("LotoD6.dat"), draws_before);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_FALSE(state().history.present(5));
+}
+
+// A draw number that is neither a stored draw nor the next one: the message line names the
+// number the store takes next, in each game.
+struct ADrawNumberBeyondTheNextNamesTheNextRow {
+    Game game;
+    std::string draw_number;
+    std::string digits;
+    std::string message;
+};
+ADrawNumberBeyondTheNextNamesTheNextRow const kADrawNumberBeyondTheNextNamesTheNext[] = {
+    {Game::Mini, "0007", "041017232912", "     次は0004回です"},
+    {Game::Loto6, "2125", "03111725304108", std::string(36, ' ') + "次は0005回です"},
+    {Game::Loto7, "0", "020713192631350422", std::string(10, ' ') + "次は0004回です"},
+};
+
+class ADrawNumberBeyondTheNextNamesTheNext
+    : public testing_support::Rows<StoreMessages, ADrawNumberBeyondTheNextNamesTheNextRow> {};
+
+TEST_P(ADrawNumberBeyondTheNextNamesTheNext, Row) {
+    auto const& c = GetParam();
+    start();
+    std::string const draws_before = file(draw_file(c.game));
+    enter_mode(c.game);
+    retype_draw_number(c.game, c.draw_number);
+    focus_on(c.game, 1);
+    type(c.digits);
+    store(c.game);
+
+    EXPECT_EQ(status(c.game), c.message);
+    EXPECT_EQ(focus(), std::string(profile(c.game).menu_form) + ".Text" + std::to_string(profile(c.game).fields() + 1));
+    EXPECT_EQ(file(draw_file(c.game)), draws_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreMessages, ADrawNumberBeyondTheNextNamesTheNext,
+                         ::testing::ValuesIn(kADrawNumberBeyondTheNextNamesTheNext), testing_support::RowName());
+
+TEST_F(StoreMessages, ARefusedOrAbandonedCorrectionPutsTheStoredDrawBack) {
+    start();
+    switch_to(Game::Mini);
+    load(Game::Mini, 2);
+    mouse_down(Game::Mini, 1);
+    type("09");  // above 05 in the second box, which the first box does not look at
+    EXPECT_EQ(state().history.column(1, 2), "09");
+    store(Game::Mini);
+    EXPECT_EQ(status(Game::Mini), "     入力エラーです？");
+    EXPECT_EQ(state().history.column(1, 2), "01");
+    EXPECT_EQ(state().history.draw_line(2), "01 05 12 20 28 11");
+
+    // Given up by 取消, by loading another draw, by 入力, and by storing the boxes under
+    // another draw number typed from the keyboard.
+    for (std::string_view leave : {"Command9", "load", "Command6", "store as 4"}) {
+        SCOPED_TRACE(std::string(leave));
+        load(Game::Mini, 2);
+        mouse_down(Game::Mini, 2);
+        type("06");
+        EXPECT_EQ(state().history.column(2, 2), "06");
+        if (leave == "load") {
+            retype_draw_number(Game::Mini, "1");
+            enter();
+        } else if (leave == "store as 4") {
+            retype_draw_number(Game::Mini, "4");
+            store(Game::Mini);
+            EXPECT_EQ(state().history.record_text(4), "010612202811");
+        } else {
+            click("Form5", leave);
+        }
+        EXPECT_EQ(state().history.column(2, 2), "05");
+    }
+}
+
+TEST_F(StoreMessages, AFullHistoryTakesNoFurtherDraw) {
+    // Mini with 32,767 stored draws: the next number, 32768, fits no record and names no draw.
+    auto const& mini = profile(Game::Mini);
+    auto settings = shell::parse_settings(read_host("LOTOPSW.dat")).entries;
+    settings[static_cast<std::size_t>(mini.settings_draw_count)] = " 32767";
+    write_host("LOTOPSW.dat", shell::format_settings(settings));
+    std::string draws;
+    for (int d = 1; d <= 32767; ++d) draws += shell::encode_draw_record(mini, static_cast<std::int16_t>(d), "010203040506");
+    write_host("LotoDm.dat", draws);
+    start();
+    std::string const settings_before = file("LOTOPSW.dat");
+
+    enter_mode(Game::Mini);
+    ASSERT_EQ(box(Game::Mini, 0).text(), "32768");
+    type("030915223007");  // the boxes write into no stored draw
+    EXPECT_EQ(state().history.column(1, 32767), "01");
+    store(Game::Mini);
+    EXPECT_EQ(status(Game::Mini), "     入力エラーです？");
+    EXPECT_EQ(file("LotoDm.dat"), draws);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(Game::Mini), 32767);
+    EXPECT_EQ(state().history.draw_line(32767), "01 02 03 04 05 06");
+
+    // Enter on the number loads nothing either: the box is emptied, as for any draw not stored.
+    focus_on(Game::Mini, 0);
+    enter();
+    EXPECT_EQ(box(Game::Mini, 0).text(), "");
+}
+
+TEST_F(StoreMessages, AShortDrawFileTakesCorrectionsButNoNewDraw) {
+    // LOTO6 counts 4 draws, but its file ends inside the third record.
+    write_host("LotoD6.dat", read_host("LotoD6.dat").substr(0, 2 * 16 + 5));
+    start();
+    switch_to(Game::Loto6);
+    EXPECT_EQ(status(Game::Loto6), "当選番号ファイルが欠けています");
+    EXPECT_EQ(state().history.draw_line(3), "");
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file("LotoD6.dat");
+
+    click("Form9", "Command6");
+    type("03111725304108");
+    enter();
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "当選番号ファイルが欠けています");
+    EXPECT_EQ(file("LotoD6.dat"), draws_before);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(Game::Loto6), 4);
+}
+
+// The files refuse a right draw: said in words of its own, not as wrong numbers, and the draw
+// stays typed for another try.
+TEST_F(StoreMessages, AFailedWriteSaysNotSavedAndKeepsTheDrawTyped) {
+    start();
+    enter_mode(Game::Loto7);
+    type("020713192631350422");
+    program().drive().set_faults({.disk_full = true});
+    enter();
+    program().drive().set_faults({});
+
+    EXPECT_EQ(status(Game::Loto7), std::string(10, ' ') + "保存できません");
+    EXPECT_EQ(box(Game::Loto7, 9).text(), "22");
+    EXPECT_EQ(focus(), "Form24.Text10");
+    EXPECT_EQ(box(Game::Loto7, 0).text(), "0004");
+    EXPECT_EQ(state().count(Game::Loto7), 3);
+    EXPECT_EQ(state().game_marker, 77);
+
+    // Once the disk takes it, the same Enter stores it.
+    enter();
+    EXPECT_EQ(state().count(Game::Loto7), 4);
+    EXPECT_EQ(box(Game::Loto7, 0).text(), "0005");
+}
+
+// A stored draw whose file cannot be read is not a draw that is missing: Enter on its number
+// says so and keeps the number.
+TEST_F(StoreMessages, ADrawThatCannotBeReadSaysSo) {
+    start();
+    switch_to(Game::Loto6);
+    std::filesystem::remove(host_file("LotoD6.dat"));
+    std::filesystem::create_directory(host_file("LotoD6.dat"));
+    rt().user_click(box(Game::Loto6, 0));
+    type("2");
+    enter();
+    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "記録を読めません");
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "2");
+    EXPECT_EQ(box(Game::Loto6, 1).text(), "");
+}
+
+TEST_F(StoreMessages, TheNextDrawAfterAStoreIsCountedAgain) {
+    start();
+    enter_mode(Game::Loto6);
+    type("03111725304108");
+    enter();
+    type("01020304050607");
+    enter();
+    EXPECT_EQ(state().count(Game::Loto6), 6);
+    EXPECT_EQ(state().history.draw_line(5), "03 11 17 25 30 41 08");
+    EXPECT_EQ(state().history.draw_line(6), "01 02 03 04 05 06 07");
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "0007");
+}
+
+}  // namespace
+}  // namespace history_test
