@@ -333,7 +333,7 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
         // A file that cannot be read is not a draw that is missing: say so, and keep the
         // number for another try.
         if (!read.ok()) {
-            show_status(Message{m_layout.rejection.blanks, kNotRead}.str());
+            show_status(store_message(kNotRead));
             return;
         }
         if (read.value.size() == static_cast<std::size_t>(m_game.digits())) digits = read.value;

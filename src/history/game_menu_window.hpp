@@ -68,6 +68,9 @@ private:
     // window reads its boxes and shows the outcome.
     void store_draw();
     void refuse_store(std::string const& message);  // the draw is refused: the last box is emptied
+    // A message of the store or the draw-number box in the message line, where the rejection
+    // text stands.
+    std::string store_message(std::string_view text) const;
     void list_refill();
 
     // 予想: opens the prediction window in mode A, placed and with the record count, or

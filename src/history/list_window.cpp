@@ -3,6 +3,7 @@
 #include "history/entry_rules.hpp"
 #include "history/game_menu_window.hpp"
 #include "history/tool_window.hpp"
+#include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -214,10 +215,6 @@ void HistoryListWindow::Text1_KeyPress(int& key_ascii) {
 
 void HistoryListWindow::Text1_MouseDown() { m_draw_box->set_text(""); }
 
-void HistoryListWindow::Timer1_Timer() {
-    auto const slot = static_cast<std::size_t>(m_game.slots.history_list);
-    m_state.slot_top[slot] = shell::clamp16(top());
-    m_state.slot_left[slot] = shell::clamp16(left());
-}
+void HistoryListWindow::Timer1_Timer() { shell::record_place(m_state, m_game.slots.history_list, *this); }
 
 }  // namespace history

@@ -159,12 +159,12 @@ void GameMenuWindow::store_draw() {
     case StoreOutcome::Refused:
         return refuse_store(m_layout.rejection.str());
     case StoreOutcome::WrongDrawNumber:
-        return refuse_store(Message{m_layout.rejection.blanks, next_draw_text(count())}.str());
+        return refuse_store(store_message(next_draw_text(count())));
     case StoreOutcome::NotSaved:
     case StoreOutcome::DrawFileShort:
         // The numbers were right and stay in the boxes for another try; the message says why
         // nothing was stored.
-        show_status(Message{m_layout.rejection.blanks, outcome == StoreOutcome::DrawFileShort ? kDrawFileShort : kNotSaved}.str());
+        show_status(store_message(outcome == StoreOutcome::DrawFileShort ? kDrawFileShort : kNotSaved));
         box(last_field()).set_focus();
         return;
     }
@@ -173,6 +173,11 @@ void GameMenuWindow::store_draw() {
     box(0).set_text(shell::format_4(count() + 1));
     box(1).set_focus();
     list_refill();
+}
+
+std::string GameMenuWindow::store_message(std::string_view text) const {
+    // Where the rejection text stands, so that every answer of the store is read in one place.
+    return Message{m_layout.rejection.blanks, text}.str();
 }
 
 void GameMenuWindow::refuse_store(std::string const& message) {

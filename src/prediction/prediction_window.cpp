@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
@@ -219,11 +220,7 @@ void PredictionWindow::Command2_Click() {
     runtime().close(name());
 }
 
-void PredictionWindow::Timer1_Timer() {
-    auto const slot = static_cast<std::size_t>(m_game.slots.prediction);
-    m_state.slot_top[slot] = shell::clamp16(top());
-    m_state.slot_left[slot] = shell::clamp16(left());
-}
+void PredictionWindow::Timer1_Timer() { shell::record_place(m_state, m_game.slots.prediction, *this); }
 
 std::vector<std::string>& PredictionWindow::saved_grid(Mode mode) const {
     return m_state.saved_predictions[static_cast<std::size_t>(m_game.index())][static_cast<std::size_t>(mode)];

@@ -169,20 +169,24 @@ void QtView::sync_form(ui::Form& form, Changed what) {
         m_windows.emplace(form.name(), window);
     }
     window->sync(form, what);
-    if (what.any({ui::Prop::Top, ui::Prop::Left})) {
+    bool const moved = what.any({ui::Prop::Top, ui::Prop::Left});
+    bool const resized = what.any({ui::Prop::Width, ui::Prop::Height});
+    if (moved || resized) {
         QPoint const place = screen_place(form);
         // A window not yet shown reports 0,0 as its place: it is moved all the same, or the
         // desktop would choose the place of a window that belongs at the top-left.
         bool const just_shown = std::find(m_just_shown.begin(), m_just_shown.end(), window) != m_just_shown.end();
         if (appearing) {
             window->move(place);
-        } else if (just_shown && window->pos() != place) {
-            // A window shown earlier in this same event has no frame from the desktop yet, and
-            // a move would place its client area where its frame belongs: it is shown again at
-            // its place, as a window that appears is.
-            m_placing.emplace_back(window);
-            move_when_framed(window, 0);
-        } else if (window->pos() != place) {
+        } else if (just_shown) {
+            // A window shown earlier in this same event has no frame from the desktop yet: a
+            // move, and a resize too, would place its client area where its frame belongs, its
+            // title bar above the screen. It is placed again once the desktop has framed it.
+            if (std::find(m_placing.begin(), m_placing.end(), window) == m_placing.end()) {
+                m_placing.emplace_back(window);
+                move_when_framed(window, 0);
+            }
+        } else if (moved && window->pos() != place) {
             window->move(place);
         }
     }
@@ -370,11 +374,14 @@ bool QtView::key_press(QObject* watched, QKeyEvent& event) {
     if (!target.form) return false;
     int const key = event.key();
     if (Route const to = route(target, watched, event); to != Route::Model) return to == Route::Nowhere;
-    if (auto const mapped = to_key(key)) {
+    bool const command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Space presses the focused button or turns the focused option on only when it comes
+    // alone: Ctrl+Space toggles the input method, and with Shift it is at most a typed blank.
+    bool const modified_space = key == Qt::Key_Space && (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+    if (auto const mapped = to_key(key); mapped && !modified_space) {
         m_runtime.user_key(*mapped, target.form);
         return true;
     }
-    bool const command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && printable(event.text())) m_runtime.user_type(utf8(event.text()));
     return true;
 }

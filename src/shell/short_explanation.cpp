@@ -5,6 +5,7 @@
 #include "shell/config_files.hpp"
 #include "shell/help_window.hpp"
 #include "shell/install_folder.hpp"
+#include "shell/position_timer.hpp"
 #include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
 
@@ -28,11 +29,6 @@ void look(ui::Control& c, ui::Color fore, ui::Color back, bool bold = false) {
     ui::Font f = c.font();
     f.bold = bold;
     c.set_font(f);
-}
-
-void remember_place(ProgramState& state, int slot, ui::Form const& window) {
-    state.slot_top[slot] = clamp16(window.top());
-    state.slot_left[slot] = clamp16(window.left());
 }
 
 }  // namespace
@@ -156,7 +152,7 @@ void ShortExplanationWindow::Text1_MouseDown() {
     Text1.set_focus();
 }
 
-void ShortExplanationWindow::Command1_MouseDown() { remember_place(m_state, kHelpPlaceSlot, *this); }
+void ShortExplanationWindow::Command1_MouseDown() { record_place(m_state, kHelpPlaceSlot, *this); }
 
 void ShortExplanationWindow::Command1_Click() {
     ui::Runtime& rt = runtime();
@@ -170,6 +166,6 @@ void ShortExplanationWindow::Command1_Click() {
 
 void ShortExplanationWindow::Command4_Click() { hide(); }
 
-void ShortExplanationWindow::Timer1_Timer() { remember_place(m_state, kPositionSlot, *this); }
+void ShortExplanationWindow::Timer1_Timer() { record_place(m_state, kPositionSlot, *this); }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/appearance_count.hpp"
 #include "ui/runtime.hpp"
@@ -193,10 +194,6 @@ void AppearanceWindow::Text1_MouseDown() {
 
 void AppearanceWindow::close_click() { hide(); }
 
-void AppearanceWindow::Timer1_Timer() {
-    auto const slot = static_cast<std::size_t>(m_game.slots.appearance);
-    m_state.slot_top[slot] = shell::clamp16(top());
-    m_state.slot_left[slot] = shell::clamp16(left());
-}
+void AppearanceWindow::Timer1_Timer() { shell::record_place(m_state, m_game.slots.appearance, *this); }
 
 }  // namespace stats

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/search_rule.hpp"
 #include "ui/runtime.hpp"
@@ -222,11 +223,7 @@ void SearchWindow::List1_MouseMove() {
     if (m_slots[1]->text().empty()) m_slots[1]->set_focus();
 }
 
-void SearchWindow::Timer1_Timer() {
-    auto const slot = static_cast<std::size_t>(m_game.slots.search);
-    m_state.slot_top[slot] = shell::clamp16(top());
-    m_state.slot_left[slot] = shell::clamp16(left());
-}
+void SearchWindow::Timer1_Timer() { shell::record_place(m_state, m_game.slots.search, *this); }
 
 // ---- The slots ----
 

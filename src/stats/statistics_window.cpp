@@ -1,6 +1,7 @@
 #include "stats/statistics_window.hpp"
 
 #include "history/tool_placement.hpp"
+#include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/statistics_list_window.hpp"
 #include "stats/statistics_span.hpp"
@@ -210,10 +211,6 @@ void StatisticsWindow::Command3_Click() {
     list.table_list().set_visible(true);
 }
 
-void StatisticsWindow::Timer1_Timer() {
-    auto const slot = static_cast<std::size_t>(m_game.slots.statistics);
-    m_state.slot_top[slot] = shell::clamp16(top());
-    m_state.slot_left[slot] = shell::clamp16(left());
-}
+void StatisticsWindow::Timer1_Timer() { shell::record_place(m_state, m_game.slots.statistics, *this); }
 
 }  // namespace stats

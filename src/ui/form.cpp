@@ -47,9 +47,14 @@ Form::~Form() = default;
 
 void Form::title_bar_close() { m_runtime.close(m_name); }
 
-void Form::set_top(int v) { assign(m_top, v, Prop::Top); }
+void Form::set_top(int v) { assign(m_top, std::max(0, v), Prop::Top); }
 
-void Form::set_left(int v) { assign(m_left, v, Prop::Left); }
+void Form::set_left(int v) { assign(m_left, std::max(0, v), Prop::Left); }
+
+void Form::move_by_user(int top, int left) {
+    assign(m_top, top, Prop::Top);
+    assign(m_left, left, Prop::Left);
+}
 
 void Form::set_width(int v) {
     int client = std::max(0, v - frame().extra_width());
@@ -85,6 +90,7 @@ void Form::set_back_color(Color c) { assign(m_back, c, Prop::BackColor); }
 void Form::show() {
     if (m_visible) return;
     m_visible = true;
+    m_has_been_shown = true;
     changed(Prop::Visible);
     if (m_runtime.focused()) return;
     for (Control* c : tab_order())

@@ -34,13 +34,20 @@ public:
     // gives it another meaning.
     virtual void title_bar_close();
 
-    // Outer geometry in twips (the frame included, FrameMetrics).
+    // Outer geometry in twips (the frame included, FrameMetrics). Top and Left count from the
+    // top-left corner of the screen's work area.
     int top() const { return m_top; }
     int left() const { return m_left; }
     int width() const { return m_client_width + frame().extra_width(); }
     int height() const { return m_client_height + frame().extra_height(); }
+    // A place the program gives a window keeps its frame on the work area: a Top or Left that
+    // would put it above or left of the work area puts it just inside, where its title bar can
+    // still be reached.
     void set_top(int v);
     void set_left(int v);
+    // Where the user dragged the window, taken as it is: the desktop decides how far a frame
+    // may go past the edge of the screen.
+    void move_by_user(int top, int left);
     void set_width(int v);   // outer width
     void set_height(int v);  // outer height
     int client_width() const { return m_client_width; }    // ScaleWidth
@@ -62,6 +69,9 @@ public:
     void set_tag(std::string t) { m_tag = std::move(t); }
 
     bool visible() const { return m_visible; }
+    // Whether the window has been shown since it was created, even when hidden again since. A
+    // window created hidden only to be measured has not, and its place is none the user saw.
+    bool has_been_shown() const { return m_has_been_shown; }
     // Modeless. When nothing in the program has the focus, the first control of the tab
     // order that can take it gets it, so that the keyboard reaches the window at once.
     void show();
@@ -136,6 +146,7 @@ private:
     Color m_back = 0x00C0C0C0;
     std::string m_tag;
     bool m_visible = false;
+    bool m_has_been_shown = false;
     FormBorder m_border = FormBorder::FixedSingle;
     std::vector<std::unique_ptr<Control>> m_controls;
 };

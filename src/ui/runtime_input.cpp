@@ -247,8 +247,7 @@ void Runtime::user_scroll_arrow(VScrollBar& bar, ScrollArrow arrow) {
 void Runtime::user_move(Form& form, int top, int left) {
     if (!alive(form)) return;
     EventScope scope(*this);
-    form.set_top(top);
-    form.set_left(left);
+    form.move_by_user(top, left);
 }
 
 void Runtime::user_resize(Form& form, int client_width, int client_height) {

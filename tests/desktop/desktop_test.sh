@@ -2,8 +2,10 @@
 # The real program on a virtual X server under a window manager. Reads through the X server
 # where the frames of its windows land and checks them against the places the program gives
 # them: the start window at the top-left of the work area, a game menu beside it, the menu
-# moved below it by 入力 and back beside it by 入終, and every tool window of each game's menu
-# where its button places it. Windows of fixed size offer no maximize; the short explanation
+# moved below it by 入力 (no further left than the screen's edge) and back beside it by 入終,
+# every tool window of each game's menu where its button places it, and the LOTO6 statistics
+# list, which is shown before its layout widens it, with its frame on the screen. Ctrl+Space,
+# the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer no maximize; the short explanation
 # has a frame the user can move and close it by.
 #
 # Usage: desktop_test.sh NUMYOSO
@@ -111,7 +113,7 @@ echo "ok: Form1 offers neither maximize nor resize"
 click Form1 3360 1680 1215 375                  # LOTO-6
 expect_place Form9 5350 0                       # the LOTO6 menu's own place
 click Form9 1320 2160 735 375                   # 入力
-expect_place Form9 -550 3195                    # below it: its Height 2745 + 450, 550 to its left
+expect_place Form9 0 3195                       # below it: its Height 2745 + 450, at the screen's left edge
 if [[ -n ${NUMYOSO_DESKTOP_SHOT:-} ]]; then
     if command -v import >/dev/null; then import -window root "$NUMYOSO_DESKTOP_SHOT"; fi
 fi
@@ -152,3 +154,25 @@ for game in "${games[@]}"; do
         wait_for 100 gone "$form" || fail "$form stayed on the screen after its button"
     done
 done
+
+# Keys typed into a window of the program, as the desktop delivers them to the active window.
+keys() {
+    local id
+    id=$(window_of "$1") || fail "$1 is not shown"
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    xdotool key --clearmodifiers "$2"
+}
+
+# After a game switch the menu's 統計 button has the focus: Ctrl+Space leaves it unpressed.
+click Form1 3360 1680 1215 375                  # LOTO-6
+wait_for 100 shown Form9 || fail "Form9 did not open"
+keys Form9 ctrl+space
+sleep 1
+gone Form15 || fail "Ctrl+Space pressed 統計"
+echo "ok: Ctrl+Space pressed nothing"
+keys Form9 space
+expect_place Form15 11260 0                     # a plain Space presses 統計
+sleep 0.6                                       # its position timer keeps its place in slot 14
+click Form15 2340 3600 700 255                  # 全検 (the wide layout)
+click Form15 3280 120 735 375                   # the list button: the list where the statistics stood
+expect_place Form8 11260 0

@@ -217,13 +217,13 @@ TEST_P(DrawStore, WritesWhatThePathMeansAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Paths, DrawStore, ::testing::ValuesIn(kStoreRows), testing_support::RowName());
 
 // The draw number the menu names when it refuses one.
-TEST(DrawStore, NamesTheNextDrawNumber) {
+TEST(DrawStoreTransaction, NamesTheNextDrawNumber) {
     EXPECT_EQ(history::next_draw_text(0), "次は0001回です");
     EXPECT_EQ(history::next_draw_text(2124), "次は2125回です");
 }
 
 // Two draws in a row: the second is counted after the first.
-TEST(DrawStore, TheNextDrawAfterAStoreIsCountedAgain) {
+TEST(DrawStoreTransaction, TheNextDrawAfterAStoreIsCountedAgain) {
     TestDrive t("store");
     install(t);
     shell::ProgramState state = testing_support::install_state(t.drive, Game::Loto6);
@@ -237,7 +237,7 @@ TEST(DrawStore, TheNextDrawAfterAStoreIsCountedAgain) {
 }
 
 // Without "LOTOPSW.dat" the settings go to "LOTOPSW.txt", and the draw is still written.
-TEST(DrawStore, WithoutTheSettingsFileTheSettingsGoToTheOtherName) {
+TEST(DrawStoreTransaction, WithoutTheSettingsFileTheSettingsGoToTheOtherName) {
     TestDrive t("store");
     install(t);
     shell::ProgramState state = testing_support::install_state(t.drive, Game::Mini);
@@ -307,11 +307,7 @@ TEST_P(DrawStoreFailure, LeavesEveryFileAsItWas) {
     FailureRow const& c = GetParam();
     StoreRun const reference = run(c, {});
     ASSERT_NE(reference.after, reference.before);
-    std::vector<std::pair<std::string, platform::FaultPlan>> plans;
-    for (int w = 1; w <= c.writes; ++w) plans.push_back({"write " + std::to_string(w), {.fail_write_number = w}});
-    for (int r = 1; r <= c.renames; ++r) plans.push_back({"rename " + std::to_string(r), {.fail_rename_number = r}});
-    plans.push_back({"disk full", {.disk_full = true}});
-    for (auto const& [what, plan] : plans) {
+    for (auto const& [what, plan] : testing_support::failure_plans(c.writes, c.renames)) {
         SCOPED_TRACE(what);
         StoreRun const failed = run(c, plan);
         EXPECT_EQ(failed.outcome, StoreOutcome::NotSaved);

@@ -49,13 +49,14 @@ INSTANTIATE_TEST_SUITE_P(MenuModes, NextDrawMarkIsWrittenByEachGamesOwnButtons,
 
 struct EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow {
     Game game;
-    int offset;
+    int left;  // with the start window's Left at 900
     std::string prompt;
 };
 EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow const kEntryModeSitsBelowTheStartWindowWithoutToolButtons[] = {
-    {Game::Mini, 70, "当選番号を入力して下さい(入力後(CR))"},
-    {Game::Loto6, 550, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）"},
-    {Game::Loto7, 1100, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）"},
+    {Game::Mini, 830, "当選番号を入力して下さい(入力後(CR))"},
+    {Game::Loto6, 350, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）"},
+    // 1100 to the left would put its frame past the screen's left edge: it stands just inside.
+    {Game::Loto7, 0, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）"},
 };
 
 class EntryModeSitsBelowTheStartWindowWithoutToolButtons
@@ -74,7 +75,7 @@ TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
     ui::Form& start_window = form("Form1");
     EXPECT_TRUE(menu.visible());
     EXPECT_EQ(menu.top(), start_window.height());
-    EXPECT_EQ(menu.left(), 900 - c.offset);
+    EXPECT_EQ(menu.left(), c.left);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
     EXPECT_EQ(status(c.game), c.prompt);
     EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status_label).fore_color(), 0x00FF0000u);

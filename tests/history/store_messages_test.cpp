@@ -12,7 +12,6 @@
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
 #include "history/menu_status.hpp"
-#include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
 namespace history_test {
@@ -23,13 +22,6 @@ using shell::profile;
 
 std::string entry(std::string const& settings_file, int n) {
     return shell::parse_settings(settings_file).entries[static_cast<std::size_t>(n)];
-}
-
-// "041017232912" -> "04 10 17 23 29 12"
-std::string spaced(std::string_view digits) {
-    std::string line;
-    for (std::size_t i = 0; i < digits.size(); i += 2) line += (i ? " " : "") + std::string(digits.substr(i, 2));
-    return line;
 }
 
 std::string draw_file(Game g) { return std::string(profile(g).draw_file); }
@@ -59,15 +51,23 @@ public:
 
 struct ANewDrawIsWrittenCountedAndShownRow {
     Game game;
-    std::string first;  // typed as one digit and Enter
-    std::string rest;   // two digits a field
-    std::string digits;
-    std::string mark;   // NextDrawMark as the settings file gets it
+    std::string first;   // typed as one digit and Enter
+    std::string rest;    // two digits a field
+    std::string last_box;
+    int n;               // the draw stored: the count before it plus 1
+    std::string status;  // the message line after the store
+    std::string label1, label2, last_label, last_number;
+    std::string line;    // DrawLine(n)
+    std::string next;    // the draw-number box after the store
+    std::string mark;    // NextDrawMark as the settings file gets it
 };
 ANewDrawIsWrittenCountedAndShownRow const kANewDrawIsWrittenCountedAndShown[] = {
-    {Game::Mini, "4", "1017232912", "041017232912", "0004"},
-    {Game::Loto6, "3", "111725304108", "03111725304108", "0005"},
-    {Game::Loto7, "2", "0713192631350422", "020713192631350422", " 4"},
+    {Game::Mini, "4", "1017232912", "Form5.Text7", 4, "抽選=火曜  最終入=06-14-2024 19:05:33", "0004", "04", "Label7", "12",
+     "04 10 17 23 29 12", "0005", "0004"},
+    {Game::Loto6, "3", "111725304108", "Form9.Text8", 5, "抽選=月/木曜  最終入=06-14-2024 19:05:33", "0005", "03", "Label8",
+     "08", "03 11 17 25 30 41 08", "0006", "0005"},
+    {Game::Loto7, "2", "0713192631350422", "Form24.Text10", 4, "抽選=金曜  最終入=06-14-2024 19:05:33", "0004", "02",
+     "Label10", "22", "02 07 13 19 26 31 35 04 22", "0005", " 4"},
 };
 
 class ANewDrawIsWrittenCountedAndShown
@@ -77,26 +77,25 @@ TEST_P(ANewDrawIsWrittenCountedAndShown, Row) {
     auto const& c = GetParam();
     start();
     shell::GameProfile const& game = profile(c.game);
-    SCOPED_TRACE(std::string(game.name));
-    int const n = state().count(c.game) + 1;
+    ASSERT_EQ(state().count(c.game), c.n - 1);
 
     enter_mode(c.game);
     type(c.first);
     enter();
     type(c.rest);
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(game.fields() + 1));
+    EXPECT_EQ(focus(), c.last_box);
     enter();
 
-    EXPECT_EQ(state().count(c.game), n);
+    EXPECT_EQ(state().count(c.game), c.n);
     // The NextDrawMark that entry mode wrote reaches the settings file with the draw.
     EXPECT_EQ(entry(file("LOTOPSW.dat"), 9), c.mark);
-    EXPECT_EQ(status(c.game), std::string(game.draw_day_text) + "最終入=" + std::string(kStamp));
-    EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(n));
-    EXPECT_EQ(caption(game.menu_form, "Label2"), c.digits.substr(0, 2));
-    EXPECT_EQ(caption(game.menu_form, "Label" + std::to_string(game.fields() + 1)), c.digits.substr(c.digits.size() - 2));
-    EXPECT_EQ(state().history.draw_line(n), spaced(c.digits));
-    EXPECT_TRUE(state().history.has_index(n + 1));
-    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(n + 1));
+    EXPECT_EQ(status(c.game), c.status);
+    EXPECT_EQ(caption(game.menu_form, "Label1"), c.label1);
+    EXPECT_EQ(caption(game.menu_form, "Label2"), c.label2);
+    EXPECT_EQ(caption(game.menu_form, c.last_label), c.last_number);
+    EXPECT_EQ(state().history.draw_line(c.n), c.line);
+    EXPECT_TRUE(state().history.has_index(c.n + 1));
+    EXPECT_EQ(box(c.game, 0).text(), c.next);
     for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "");
     EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
     EXPECT_EQ(state().game_marker, 0);

@@ -126,8 +126,8 @@ TEST_P(RecordRegistration, WritesTheRecordThenItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, RecordRegistration, ::testing::ValuesIn(kRegisterRows), testing_support::RowName());
 
-// Each write and rename of a registration failed in turn, and a full disk: NotSaved, every
-// file byte for byte as before (a record written over gets its old bytes, a record appended
+// Each write and rename of a registration failed in turn, and a full disk, also after 全削除
+// and with settings not loaded: NotSaved, every file byte for byte as before (a record written over gets its old bytes, a record appended
 // is cut off, a file created is removed), and the count in memory as before. One more write
 // or rename than a registration makes fails nothing.
 class RecordRegistrationFailure : public ::testing::TestWithParam<RegisterRow> {};
@@ -155,15 +155,11 @@ RegisterRun run(RegisterRow const& c, platform::FaultPlan plan) {
 TEST_P(RecordRegistrationFailure, LeavesEveryFileAsItWas) {
     RegisterRow const& c = GetParam();
     RegisterRun const reference = run(c, {});
-    ASSERT_EQ(reference.done.outcome, RegisterOutcome::Registered);
+    ASSERT_EQ(reference.done.outcome, c.outcome);
     // The record, then the settings file through a temporary file and a rename.
     int const writes = 2;
     int const renames = 1;
-    std::vector<std::pair<std::string, platform::FaultPlan>> plans;
-    for (int w = 1; w <= writes; ++w) plans.push_back({"write " + std::to_string(w), {.fail_write_number = w}});
-    for (int r = 1; r <= renames; ++r) plans.push_back({"rename " + std::to_string(r), {.fail_rename_number = r}});
-    plans.push_back({"disk full", {.disk_full = true}});
-    for (auto const& [what, plan] : plans) {
+    for (auto const& [what, plan] : testing_support::failure_plans(writes, renames)) {
         SCOPED_TRACE(what);
         RegisterRun const failed = run(c, plan);
         EXPECT_EQ(failed.done.outcome, RegisterOutcome::NotSaved);
@@ -174,13 +170,13 @@ TEST_P(RecordRegistrationFailure, LeavesEveryFileAsItWas) {
     }
     for (auto plan : {platform::FaultPlan{.fail_write_number = writes + 1}, platform::FaultPlan{.fail_rename_number = renames + 1}}) {
         RegisterRun const extra = run(c, plan);
-        EXPECT_EQ(extra.done.outcome, RegisterOutcome::Registered);
+        EXPECT_EQ(extra.done.outcome, c.outcome);
         EXPECT_EQ(extra.after, reference.after);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, RecordRegistrationFailure,
-                         ::testing::Values(kRegisterRows[0], kRegisterRows[1], kRegisterRows[2]),
+                         ::testing::Values(kRegisterRows[0], kRegisterRows[1], kRegisterRows[2], kRegisterRows[5]),
                          testing_support::RowName());
 
 }  // namespace

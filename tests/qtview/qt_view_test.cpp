@@ -87,10 +87,11 @@ protected:
         send_mouse(target, QEvent::MouseButtonPress, Qt::LeftButton, at);
         send_mouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, at);
     }
-    static void send_key(QWidget* target, int key, QString const& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    static void send_key(QWidget* target, int key, QString const& text = {},
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(target, &release);
     }
 
@@ -231,6 +232,27 @@ TEST_F(QtViewTest, SpaceOnAFocusedButtonPressesIt) {
     runtime.user_focus(window().Command1);
     send_key(widget("Command1"), Qt::Key_Space, " ");
     EXPECT_EQ(log, (Log{"Command1.Click"}));
+}
+
+// Ctrl+Space toggles the input method; Space with any modifier presses nothing and turns no
+// option on, and in a text box only Shift+Space types its blank.
+TEST_F(QtViewTest, SpaceWithAModifierPressesNothing) {
+    for (Qt::KeyboardModifiers modifiers : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        runtime.user_focus(window().Command1);
+        send_key(widget("Command1"), Qt::Key_Space, " ", modifiers);
+        runtime.user_focus(window().Option2);
+        send_key(widget("Option2"), Qt::Key_Space, " ", modifiers);
+    }
+    EXPECT_FALSE(window().Option2.value());
+    runtime.user_focus(window().Text1);
+    send_key(widget("Text1"), Qt::Key_Space, " ", Qt::ControlModifier);
+    send_key(widget("Text1"), Qt::Key_Space, " ", Qt::ShiftModifier);
+    EXPECT_EQ(window().Text1.text(), " ");
+    EXPECT_EQ(log, (Log{"Text1.KeyPress(32)"}));
+
+    runtime.user_focus(window().Option2);
+    send_key(widget("Option2"), Qt::Key_Space, " ");
+    EXPECT_TRUE(window().Option2.value());
 }
 
 TEST_F(QtViewTest, AFixedWindowKeepsItsSizeAndANumberBoxItsInputMethodOff) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.hpp"
 #include "shell/config_files.hpp"
@@ -42,6 +44,15 @@ inline Files install_files(TestDrive& t) {
             files[std::filesystem::relative(entry.path(), top).string()] =
                 t.read(kInstall + std::filesystem::relative(entry.path(), top).string());
     return files;
+}
+
+// Each of an operation's writes and renames failed in turn, then a full disk, by name.
+inline std::vector<std::pair<std::string, platform::FaultPlan>> failure_plans(int writes, int renames) {
+    std::vector<std::pair<std::string, platform::FaultPlan>> plans;
+    for (int w = 1; w <= writes; ++w) plans.push_back({"write " + std::to_string(w), {.fail_write_number = w}});
+    for (int r = 1; r <= renames; ++r) plans.push_back({"rename " + std::to_string(r), {.fail_rename_number = r}});
+    plans.push_back({"disk full", {.disk_full = true}});
+    return plans;
 }
 
 }  // namespace testing_support

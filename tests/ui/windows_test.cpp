@@ -119,6 +119,40 @@ TEST_F(UiTest, WindowSizeIsOuterAndResizeFollowsTheClientSize) {
     EXPECT_EQ(w.left(), 900);
 }
 
+// A place the program computes keeps the frame on the work area; the user's drag is taken as
+// the desktop gave it.
+TEST_F(UiTest, AProgramPlaceAboveOrLeftOfTheWorkAreaMovesJustInside) {
+    TestWindow& w = window("Form9");
+    struct Case {
+        int top, left;
+        int placed_top, placed_left;
+    };
+    for (auto [top, left, placed_top, placed_left] :
+         {Case{-270, 11260, 0, 11260}, Case{3195, -550, 3195, 0}, Case{-1, -32768, 0, 0}, Case{15, 30, 15, 30}}) {
+        w.set_top(top);
+        w.set_left(left);
+        EXPECT_EQ(w.top(), placed_top) << top << "," << left;
+        EXPECT_EQ(w.left(), placed_left) << top << "," << left;
+    }
+    EXPECT_TRUE(w.set_property("Top", "-300"));
+    EXPECT_EQ(w.property("Top"), "0");
+
+    runtime.user_move(w, -300, -40);
+    EXPECT_EQ(w.top(), -300);
+    EXPECT_EQ(w.left(), -40);
+}
+
+// Whether a window has been shown since it was created: a window created hidden to be measured
+// has not; one shown and hidden again has; a window created anew starts again.
+TEST_F(UiTest, AWindowKnowsWhetherItHasBeenShownSinceItWasCreated) {
+    EXPECT_FALSE(window("Form9").has_been_shown());
+    window("Form9").show();
+    window("Form9").hide();
+    EXPECT_TRUE(window("Form9").has_been_shown());
+    runtime.close("Form9");
+    EXPECT_FALSE(window("Form9").has_been_shown());
+}
+
 TEST_F(UiTest, EndClosesEveryWindowWithoutRunningCode) {
     shown("Form1");
     window("Form9");
