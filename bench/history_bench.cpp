@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "allocation_meter.hpp"
 #include "bench_drive.hpp"
 #include "shell/draw_history.hpp"
 #include "shell/install_folder.hpp"
@@ -54,33 +53,5 @@ BENCHMARK_CAPTURE(HistoryLoad, LOTO6, shell::Game::Loto6)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(RawCells, LOTO6, shell::Game::Loto6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HistoryLoad, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RawCells, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
-
-// The heap the current-game history takes at 32,767 LOTO7 draws, against the size of the draw
-// file it is loaded from: the peak while loading (the tables and the read buffer, from a
-// history that held nothing) and what stays once the load is done.
-void HistoryMemory(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("memory");
-    shell::ProgramState state;
-    state.install_folder = shell::kFolderX86;
-    std::size_t peak = 0, stays = 0;
-    for (auto _ : st) {
-        state.history = shell::DrawHistory();
-        std::size_t const before = bench_support::heap_bytes();
-        bench_support::restart_heap_peak();
-        state.history.reset(game.fields(), kMaxDraws + 1);
-        if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) st.SkipWithError("history_load failed");
-        peak = bench_support::heap_peak() - before;
-        stays = bench_support::heap_bytes() - before;
-    }
-    double const file = static_cast<double>(kMaxDraws) * game.record_length;
-    st.counters["bytes"] = static_cast<double>(stays);
-    st.counters["peak_bytes"] = static_cast<double>(peak);
-    st.counters["file_bytes"] = file;
-    st.counters["ratio"] = static_cast<double>(stays) / file;
-    st.counters["peak_ratio"] = static_cast<double>(peak) / file;
-}
-
-BENCHMARK_CAPTURE(HistoryMemory, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

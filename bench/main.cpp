@@ -12,6 +12,12 @@
 
 namespace {
 
+// A name as the table shows it: without the fixed iteration count some benchmarks carry.
+std::string shown(std::string s) {
+    if (auto at = s.find("/iterations:"); at != std::string::npos) s.erase(at);
+    return s;
+}
+
 // Keeps the time per iteration of every run (and its counters) besides printing it as usual.
 class RecordingReporter final : public benchmark::ConsoleReporter {
 public:
@@ -24,7 +30,7 @@ public:
     void ReportRuns(std::vector<Run> const& runs) override {
         for (Run const& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            Figures& f = m_figures[run.benchmark_name()];
+            Figures& f = m_figures[shown(run.benchmark_name())];
             if (run.error_occurred) {
                 f.error = run.error_message;
                 continue;
@@ -56,78 +62,79 @@ private:
 struct Pair {
     char const* subject;
     char const* baseline;
-    double goal;  // 0: reported without a ratio goal
-    // A press the player waits for: it must stay well within a frame, whatever its ratio.
-    bool frame = false;
+    double goal;  // the most the subject may take against its baseline; 0: reported only
+    // A press the player waits for, held to kPressUs painted whatever its ratio.
+    bool press = false;
 };
 
-// One frame at 60 Hz, and the share of it a press may take, to leave room to spare.
-constexpr double kFrameUs = 16000;
-constexpr double kFrameShare = 0.5;
+// Every press through the view answered and painted within 2 ms.
+constexpr double kPressUs = 2000;
+// Against plain code: the history load, the counts, the process start, and a list against a
+// bare list view over the same data.
+constexpr double kLoad = 1.2, kCount = 1.2, kStart = 1.1, kList = 1.5;
 
 constexpr Pair kPairs[] = {
-    {"HistoryLoad/Mini", "RawCells/Mini", 2.0},
-    {"HistoryLoad/LOTO6", "RawCells/LOTO6", 2.0},
-    {"HistoryLoad/LOTO7", "RawCells/LOTO7", 2.0},
+    {"HistoryLoad/Mini", "RawCells/Mini", kLoad},
+    {"HistoryLoad/LOTO6", "RawCells/LOTO6", kLoad},
+    {"HistoryLoad/LOTO7", "RawCells/LOTO7", kLoad},
     {"GameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
     {"StartupConfigFiles", "RawConfigFiles", 3.0},
     {"StartupFolderAndConfigFiles", "RawConfigFiles", 0},
     {"ProgramStart", "RawConfigFiles", 0},
-    {"DrawStore/iterations:500", "RawDrawStore/iterations:500", 0},
-    {"HistoryListOpen/LOTO7", "PlainListLines/LOTO7", 2.0},
+    {"DrawStore", "RawDrawStore", 0},
     {"PositionSearch", "OracleSearch", 1.5},
-    {"PairCount", "OraclePairCount", 1.5},
-    {"ProcessStartNumyoso/iterations:10", "ProcessStartBareQt/iterations:10", 1.5},
+    {"PairCount", "OraclePairCount", kCount},
+    {"PositionCount/LOTO7", "OracleLoop/LOTO7", kCount},
+    {"ProcessStartNumyoso", "ProcessStartBareQt", kStart},
     {"PoolRun/Mini", "PlainDraws/Mini", 0},
     {"PoolRun/LOTO6", "PlainDraws/LOTO6", 0},
     {"PoolRun/LOTO7", "PlainDraws/LOTO7", 0},
     {"Cp932Decode", "Cp932DecodePlain", 2.0},
     {"Cp932DecodeFirstUse", "Cp932DecodePlain", 0},
     {"Cp932Encode", "Cp932EncodePlain", 0},
-    {"PositionCount/LOTO7", "OracleLoop/LOTO7", 1.5},
-    {"ListPress/Mini", "PlainListLines/Mini", 0, true},
-    {"ListPress/LOTO6", "PlainListLines/LOTO6", 0, true},
-    {"ListPress/LOTO7", "PlainListLines/LOTO7", 0, true},
-    {"ListRefillShown/Mini", "PlainListLines/Mini", 0, true},
-    {"ListRefillShown/LOTO6", "PlainListLines/LOTO6", 0, true},
-    {"ListRefillShown/LOTO7", "PlainListLines/LOTO7", 0, true},
-    {"SearchPress/Mini", "PlainSearch/Mini", 0, true},
-    {"SearchPress/LOTO6", "PlainSearch/LOTO6", 0, true},
-    {"SearchPress/LOTO7", "PlainSearch/LOTO7", 0, true},
-    {"AppearancePress/Mini", "PlainPairCount/Mini", 0, true},
-    {"AppearancePress/LOTO6", "PlainPairCount/LOTO6", 0, true},
-    {"AppearancePress/LOTO7", "PlainPairCount/LOTO7", 0, true},
-    {"StatisticsPress/Mini", "PlainPositionCount/Mini", 0, true},
-    {"StatisticsPress/LOTO6", "PlainPositionCount/LOTO6", 0, true},
-    {"StatisticsPress/LOTO7", "PlainPositionCount/LOTO7", 0, true},
+    {"ListPress/Mini", "BareListPress/Mini", kList, true},
+    {"ListPress/LOTO6", "BareListPress/LOTO6", kList, true},
+    {"ListPress/LOTO7", "BareListPress/LOTO7", kList, true},
+    {"ListRefillShown/Mini", "BareListRefill/Mini", kList, true},
+    {"ListRefillShown/LOTO6", "BareListRefill/LOTO6", kList, true},
+    {"ListRefillShown/LOTO7", "BareListRefill/LOTO7", kList, true},
+    {"ListScroll/LOTO7", "BareListScroll/LOTO7", kList, true},
+    {"SearchPress/Mini", "BareSearch/Mini", kList, true},
+    {"SearchPress/LOTO6", "BareSearch/LOTO6", kList, true},
+    {"SearchPress/LOTO7", "BareSearch/LOTO7", kList, true},
+    {"AppearancePress/Mini", "BareAppearance/Mini", kList, true},
+    {"AppearancePress/LOTO6", "BareAppearance/LOTO6", kList, true},
+    {"AppearancePress/LOTO7", "BareAppearance/LOTO7", kList, true},
+    {"StatisticsPress/Mini", "BareStatistics/Mini", kList, true},
+    {"StatisticsPress/LOTO6", "BareStatistics/LOTO6", kList, true},
+    {"StatisticsPress/LOTO7", "BareStatistics/LOTO7", kList, true},
+    {"CorrectionPress/Mini", "BareCorrection/Mini", kList, true},
+    {"CorrectionPress/LOTO6", "BareCorrection/LOTO6", kList, true},
+    {"CorrectionPress/LOTO7", "BareCorrection/LOTO7", kList, true},
     {"PredictionRun/Mini", "PlainDraws/Mini", 0, true},
     {"PredictionRun/LOTO6", "PlainDraws/LOTO6", 0, true},
     {"PredictionRun/LOTO7", "PlainDraws/LOTO7", 0, true},
-    {"CorrectionPress/Mini", "PlainDrawFields/Mini", 0, true},
-    {"CorrectionPress/LOTO6", "PlainDrawFields/LOTO6", 0, true},
-    {"CorrectionPress/LOTO7", "PlainDrawFields/LOTO7", 0, true},
-    {"TicketCheck/Mini", "PlainTicketResults/Mini", 0, true},
-    {"TicketCheck/LOTO6", "PlainTicketResults/LOTO6", 0, true},
-    {"TicketCheck/LOTO7", "PlainTicketResults/LOTO7", 0, true},
+    {"TicketCheck/Mini", "BareTicketCheck/Mini", 0, true},
+    {"TicketCheck/LOTO6", "BareTicketCheck/LOTO6", 0, true},
+    {"TicketCheck/LOTO7", "BareTicketCheck/LOTO7", 0, true},
     {"ViewGameSwitch/LOTO7", "HistoryLoad/LOTO7", 0, true},
 };
 
-// A name as the table shows it: without the fixed iteration count some benchmarks carry.
-std::string shown(char const* name) {
-    std::string s = name;
-    if (auto at = s.find("/iterations:"); at != std::string::npos) s.erase(at);
-    return s;
-}
+char const* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 void print_table(RecordingReporter const& r) {
-    std::printf("\n%-28s %-20s %12s %12s %8s %6s  %-6s %7s\n", "measured", "against", "time (us)", "base (us)",
-                "ratio", "goal", "", "frame");
+    bool header = false;
     for (Pair const& p : kPairs) {
         auto const* subject = r.find(p.subject);
         auto const* baseline = r.find(p.baseline);
         if (!subject || !baseline) continue;
+        if (!header) {
+            std::printf("\n%-28s %-22s %12s %12s %8s %6s  %-6s %9s\n", "measured", "against", "time (us)", "base (us)",
+                        "ratio", "goal", "", "painted");
+            header = true;
+        }
         if (!subject->error.empty() || !baseline->error.empty()) {
-            std::printf("%-28s %-20s %s\n", shown(p.subject).c_str(), shown(p.baseline).c_str(),
+            std::printf("%-28s %-22s %s\n", p.subject, p.baseline,
                         (subject->error.empty() ? baseline->error : subject->error).c_str());
             continue;
         }
@@ -135,25 +142,31 @@ void print_table(RecordingReporter const& r) {
         double const ratio = b > 0 ? s / b : 0;
         char goal[16] = "-";
         if (p.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", p.goal);
-        std::printf("%-28s %-20s %12.1f %12.1f %7.2fx %6s  %-6s", shown(p.subject).c_str(), shown(p.baseline).c_str(),
-                    s / 1000, b / 1000, ratio, goal, p.goal == 0 ? "" : ratio <= p.goal ? "met" : "MISSED");
-        // The share of a frame the press takes, held to half a frame.
-        if (p.frame)
-            std::printf(" %6.1f%%  %s", 100 * s / 1000 / kFrameUs, s / 1000 <= kFrameShare * kFrameUs ? "met" : "MISSED");
+        std::printf("%-28s %-22s %12.1f %12.1f %7.2fx %6s  %-6s", p.subject, p.baseline,
+                    s / 1000, b / 1000, ratio, goal, p.goal == 0 ? "" : verdict(ratio <= p.goal));
+        if (p.press) std::printf(" <=%.0fms %s", kPressUs / 1000, verdict(s / 1000 <= kPressUs));
         std::printf("\n");
     }
-    if (auto const* m = r.find("HistoryMemory/LOTO7"); m && m->error.empty()) {
-        auto counter = [m](char const* name) { return m->counters.count(name) ? m->counters.at(name) : 0.0; };
-        double const file = counter("file_bytes");
-        struct Line { char const* name; double bytes; double goal; };
-        for (Line const& l : {Line{"HistoryMemory/LOTO7 stays", counter("bytes"), 3.0},
-                              Line{"HistoryMemory/LOTO7 peak", counter("peak_bytes"), 0}}) {
-            double const ratio = file > 0 ? l.bytes / file : 0;
-            char goal[16] = "-";
-            if (l.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", l.goal);
-            std::printf("%-28s %-20s %12.0f %12.0f %7.2fx %6s  %s\n", l.name, "draw file (bytes)", l.bytes, file,
-                        ratio, goal, l.goal == 0 ? "" : ratio <= l.goal ? "met" : "MISSED");
-        }
+    // Heap figures, as a ratio of the draw file the history is loaded from.
+    struct Memory { char const* name; char const* counter; char const* label; double goal; };
+    constexpr Memory kMemory[] = {
+        {"HistoryMemory/LOTO7", "bytes", "HistoryMemory/LOTO7 stays", 3.0},
+        {"HistoryMemory/LOTO7", "peak_bytes", "HistoryMemory/LOTO7 peak", 0},
+        {"ProgramMemory/Mini", "bytes", "ProgramMemory/Mini", 0},
+        {"ProgramMemory/LOTO6", "bytes", "ProgramMemory/LOTO6", 0},
+        {"ProgramMemory/LOTO7", "bytes", "ProgramMemory/LOTO7", 0},
+        {"ProgramMemory/LOTO7", "closed_bytes", "ProgramMemory/LOTO7 closed", 0},
+    };
+    for (Memory const& m : kMemory) {
+        auto const* f = r.find(m.name);
+        if (!f || !f->error.empty() || !f->counters.count(m.counter)) continue;
+        double const bytes = f->counters.at(m.counter);
+        double const file = f->counters.count("file_bytes") ? f->counters.at("file_bytes") : 0;
+        double const ratio = file > 0 ? bytes / file : 0;
+        char goal[16] = "-";
+        if (m.goal > 0) std::snprintf(goal, sizeof goal, "%.1fx", m.goal);
+        std::printf("%-28s %-22s %12.0f %12.0f %7.2fx %6s  %s\n", m.label, "draw file (bytes)", bytes, file, ratio, goal,
+                    m.goal == 0 ? "" : verdict(ratio <= m.goal));
     }
 }
 

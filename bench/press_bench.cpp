@@ -1,24 +1,28 @@
 // Each press a player makes at the largest history, through the real Qt view offscreen: the
 // menu's tool buttons (the list filled, a search, the appearance counts, the statistics, a
 // prediction run to its selection), a list press that starts a correction and a ticket check.
-// Each stands beside the plain computation it rests on, over the same history, in the same run.
+// Every clock stops once the event loop has nothing left to paint. Each press stands beside a
+// plain baseline over the same draws in the same run: the same data shown by bare Qt widgets.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
+#include <QScrollBar>
+
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "bare_view.hpp"
 #include "bench_drive.hpp"
-#include "history/entry_rules.hpp"
 #include "history/list_window.hpp"
 #include "wincheck/check_layout.hpp"
 #include "prediction/prediction_layout.hpp"
 #include "prediction/prediction_window.hpp"
 #include "shell/program_state.hpp"
-#include "stats/appearance_count.hpp"
-#include "stats/search_rule.hpp"
 #include "view_session.hpp"
 #include "wincheck/prize_rule.hpp"
 
@@ -26,7 +30,12 @@ namespace {
 
 using bench_support::BenchDrive;
 using bench_support::kMaxDraws;
+using bench_support::BareListWindow;
+using bench_support::PlainDraws;
 using bench_support::ViewSession;
+using bench_support::put2;
+using bench_support::plain_line;
+using bench_support::settle;
 
 // ---- 当番号: the list filled with a line for every draw ----
 
@@ -35,10 +44,10 @@ void ListPress(benchmark::State& st, shell::Game g) {
     for (auto _ : st) {
         st.PauseTiming();
         s.rt().close(s.game.history_form);
-        ViewSession::settle();
+        settle();
         st.ResumeTiming();
         s.tool("Command3");
-        ViewSession::settle();
+        settle();
     }
     ui::Form* list = s.rt().find(s.game.history_form);
     if (!list || !list->visible() || list->control<ui::ListBox>("List1").list_count() != kMaxDraws)
@@ -49,25 +58,89 @@ void ListPress(benchmark::State& st, shell::Game g) {
 void ListRefillShown(benchmark::State& st, shell::Game g) {
     ViewSession s("refill", g);
     s.tool("Command3");
-    ViewSession::settle();
+    settle();
     auto& window = s.rt().form_as<history::HistoryListWindow>(s.game.history_form);
     auto& list = window.control<ui::ListBox>("List1");
     for (auto _ : st) {
         window.show_whole_history();
-        ViewSession::settle();
+        settle();
     }
     if (list.list_count() != kMaxDraws) st.SkipWithError("the list did not show every draw");
 }
 
-void PlainListLines(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("list-plain");
-    shell::ProgramState const state = d.loaded(game);
-    std::vector<std::string> lines;
+// The plain baseline: a window with a bare list view over a model of every draw, its last line
+// selected, shown and painted; closed between runs (not timed).
+void BareListPress(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("list-bare");
+    PlainDraws const draws(d, shell::profile(g));
     for (auto _ : st) {
-        lines.clear();
-        for (int n = 1; n <= kMaxDraws; ++n) lines.push_back(history::history_list_line(n, state.history.draw_line(n)));
-        benchmark::DoNotOptimize(lines.data());
+        auto bare = std::make_unique<BareListWindow>();
+        bare->model->set(draws.count(), [&draws](int i) { return plain_line(draws, i + 1); });
+        bare->select_last();
+        bare->window->show();
+        settle();
+        st.PauseTiming();
+        bare.reset();
+        settle();
+        st.ResumeTiming();
+    }
+}
+
+// The plain baseline of the refill: the shown bare list's model set anew.
+void BareListRefill(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("refill-bare");
+    PlainDraws const draws(d, shell::profile(g));
+    BareListWindow bare;
+    bare.window->show();
+    settle();
+    for (auto _ : st) {
+        bare.model->set(draws.count(), [&draws](int i) { return plain_line(draws, i + 1); });
+        settle();
+    }
+}
+// ---- A scroll step of the shown list, one line down and back ----
+
+void scroll_step(QAbstractItemView& list, bool down) {
+    list.verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                                 : QAbstractSlider::SliderSingleStepSub);
+}
+
+void ListScroll(benchmark::State& st, shell::Game g) {
+    ViewSession s("scroll", g);
+    s.tool("Command3");
+    settle();
+    auto* list = static_cast<QAbstractItemView*>(s.view.control_widget(s.game.history_form, "List1"));
+    auto& model = s.control<ui::ListBox>(s.game.history_form, "List1");
+    scroll_step(*list, false);  // the press selected the last line: the list stands at its end
+    settle();
+    int const top = model.top_index();
+    bool down = false;
+    for (auto _ : st) {
+        down = !down;
+        scroll_step(*list, !down);
+        settle();
+    }
+    if (std::abs(model.top_index() - top) > 1 || top == 0) st.SkipWithError("the list did not scroll");
+}
+
+void BareListScroll(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("scroll-bare");
+    PlainDraws const draws(d, shell::profile(g));
+    BareListWindow bare;
+    bare.model->set(draws.count(), [&draws](int i) { return plain_line(draws, i + 1); });
+    bare.select_last();
+    bare.window->show();
+    settle();
+    scroll_step(*bare.view, false);
+    settle();
+    bool down = false;
+    for (auto _ : st) {
+        down = !down;
+        scroll_step(*bare.view, !down);
+        settle();
     }
 }
 
@@ -92,31 +165,38 @@ void SearchPress(benchmark::State& st, shell::Game g) {
         search.control<ui::TextBox>("Text" + std::to_string(k)).set_text(texts[static_cast<std::size_t>(k - 1)]);
     auto& button = search.control<ui::CommandButton>("Command1");
     auto& list = search.control<ui::ListBox>("List1");
-    ViewSession::settle();
+    settle();
     for (auto _ : st) {
         s.rt().user_click(button);
-        ViewSession::settle();
+        settle();
     }
     if (list.list_count() < 1 || list.list(0).substr(0, 3) != "001")
         st.SkipWithError("the search found nothing");
 }
 
-// The plain baseline: the draws whose columns hold the two texts, and their lines.
-void PlainSearch(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("search-plain");
-    shell::ProgramState const state = d.loaded(game);
-    std::vector<std::string> const texts = search_slots(state.history, 3);
-    std::vector<std::string> lines;
+// The plain baseline: the draws whose first and third numbers are the two searched, found by a
+// loop over the cells, shown in a bare list as lines of their order and the draw.
+void BareSearch(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("search-bare");
+    PlainDraws const draws(d, shell::profile(g));
+    int const a = draws.number(kMaxDraws / 2, 0), c = draws.number(kMaxDraws / 2, 2);
+    BareListWindow bare;
+    bare.window->show();
+    settle();
     for (auto _ : st) {
-        lines.clear();
-        for (int n = 1; n <= kMaxDraws; ++n)
-            if (state.history.column(1, n) == texts[0] && state.history.column(3, n) == texts[2])
-                lines.push_back(stats::hit_line(static_cast<int>(lines.size()) + 1, n, state.history.draw_line(n)));
-        benchmark::DoNotOptimize(lines.data());
+        std::vector<int> hits;
+        for (int n = 1; n <= draws.count(); ++n)
+            if (draws.number(n, 0) == a && draws.number(n, 2) == c) hits.push_back(n);
+        bare.model->set(static_cast<int>(hits.size()), [&draws, hits](int i) {
+            QString s;
+            put2(s, (i + 1) / 100);
+            put2(s, (i + 1) % 100);
+            return s + QLatin1String("  ") + plain_line(draws, hits[static_cast<std::size_t>(i)]);
+        });
+        settle();
     }
 }
-
 // ---- 出現数: the appearance counts of number 1 over all draws ----
 
 void AppearancePress(benchmark::State& st, shell::Game g) {
@@ -124,33 +204,41 @@ void AppearancePress(benchmark::State& st, shell::Game g) {
     for (auto _ : st) {
         st.PauseTiming();
         s.rt().close(s.game.appearance_form);
-        ViewSession::settle();
+        settle();
         st.ResumeTiming();
         s.tool("Command5");
-        ViewSession::settle();
+        settle();
     }
     ui::Form* window = s.rt().find(s.game.appearance_form);
     if (!window || !window->visible() || window->control<ui::ListBox>("List1").list_count() == 0)
         st.SkipWithError("the counts were not shown");
 }
 
-// The plain baseline: one pass over the draws, the first two cells read as numbers.
-void PlainPairCount(benchmark::State& st, shell::Game g) {
+// The plain baseline: one pass over the cells counting the numbers drawn beside number 1, and
+// a window with a bare list of the counts, shown and painted.
+void BareAppearance(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
     shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("appearance-plain");
-    shell::ProgramState const state = d.loaded(game);
+    BenchDrive d("appearance-bare");
+    PlainDraws const draws(d, game);
     for (auto _ : st) {
-        std::vector<int> counts(static_cast<std::size_t>(game.highest), 0);
-        for (int n = 1; n <= kMaxDraws; ++n) {
-            std::string_view const a = state.history.column(1, n), b = state.history.column(2, n);
-            if ((a[0] - '0') * 10 + (a[1] - '0') != 1) continue;
-            int const m = (b[0] - '0') * 10 + (b[1] - '0');
-            if (m > 1) ++counts[static_cast<std::size_t>(m - 1)];
-        }
-        benchmark::DoNotOptimize(counts.data());
+        std::vector<int> counts(static_cast<std::size_t>(game.highest) + 1, 0);
+        for (int n = 1; n <= draws.count(); ++n)
+            if (draws.number(n, 0) == 1) ++counts[static_cast<std::size_t>(draws.number(n, 1))];
+        auto bare = std::make_unique<BareListWindow>();
+        bare->model->set(game.highest - 1, [counts](int i) {
+            QString s = QLatin1String("01-");
+            put2(s, i + 2);
+            return s + QLatin1String("  ") + QString::number(counts[static_cast<std::size_t>(i + 2)]);
+        });
+        bare->window->show();
+        settle();
+        st.PauseTiming();
+        bare.reset();
+        settle();
+        st.ResumeTiming();
     }
 }
-
 // ---- 統計: the window created, its table counted over all draws and shown ----
 
 void StatisticsPress(benchmark::State& st, shell::Game g) {
@@ -159,33 +247,45 @@ void StatisticsPress(benchmark::State& st, shell::Game g) {
         st.PauseTiming();
         s.rt().close(s.game.statistics_form);
         s.state().menu_mode = shell::kMenuModeNone;
-        ViewSession::settle();
+        settle();
         st.ResumeTiming();
         s.tool("Command4");
-        ViewSession::settle();
+        settle();
     }
     ui::Form* window = s.rt().find(s.game.statistics_form);
     if (!window || !window->visible() || window->control<ui::ListBox>("List1").list_count() == 0)
         st.SkipWithError("the table was not shown");
 }
 
-// The plain baseline: each field's two digits add one to a plain array of counts.
-void PlainPositionCount(benchmark::State& st, shell::Game g) {
+// The plain baseline: each field's number adds one to a plain table of counts, and a window
+// with a bare list of the table's lines, shown and painted.
+void BareStatistics(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
     shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("statistics-plain");
-    shell::ProgramState const state = d.loaded(game);
-    auto const fields = static_cast<std::size_t>(game.fields());
+    BenchDrive d("statistics-bare");
+    PlainDraws const draws(d, game);
+    auto const fields = static_cast<std::size_t>(draws.fields);
     for (auto _ : st) {
-        std::vector<std::int16_t> cells((static_cast<std::size_t>(game.highest) + 1) * (fields + 1), 0);
-        for (int n = 1; n <= kMaxDraws; ++n)
-            for (std::size_t k = 0; k < fields; ++k) {
-                std::string_view const c = state.history.column(static_cast<int>(k) + 1, n);
-                ++cells[static_cast<std::size_t>((c[0] - '0') * 10 + (c[1] - '0')) * (fields + 1) + k + 1];
-            }
-        benchmark::DoNotOptimize(cells.data());
+        std::vector<int> cells((static_cast<std::size_t>(game.highest) + 1) * fields, 0);
+        for (int n = 1; n <= draws.count(); ++n)
+            for (std::size_t k = 0; k < fields; ++k)
+                ++cells[static_cast<std::size_t>(draws.number(n, static_cast<int>(k))) * fields + k];
+        auto bare = std::make_unique<BareListWindow>();
+        bare->model->set(game.highest, [cells, fields](int i) {
+            QString s;
+            put2(s, i + 1);
+            for (std::size_t k = 0; k < fields; ++k)
+                s += QLatin1Char(' ') + QString::number(cells[static_cast<std::size_t>(i + 1) * fields + k]).rightJustified(5);
+            return s;
+        });
+        bare->window->show();
+        settle();
+        st.PauseTiming();
+        bare.reset();
+        settle();
+        st.ResumeTiming();
     }
 }
-
 // ---- 予想: the run's press and the tick that selects the five rows ----
 
 // The press and the selecting tick are two frames; their sum is timed, so each stays below it.
@@ -195,17 +295,17 @@ void PredictionRun(benchmark::State& st, shell::Game g) {
     auto& window = s.rt().form_as<prediction::PredictionWindow>(s.game.prediction_form);
     auto& run = window.control<ui::CommandButton>("Command1");
     int const interval = prediction::prediction_layout(g).timer3_interval;
-    ViewSession::settle();
+    settle();
     for (auto _ : st) {
         s.rt().user_click(run);
-        ViewSession::settle();
+        settle();
         st.PauseTiming();
         // The animation's 41 ticks before the one that selects.
         s.rt().advance(41 * interval);
-        ViewSession::settle();
+        settle();
         st.ResumeTiming();
         s.rt().advance(interval);
-        ViewSession::settle();
+        settle();
     }
     if (window.control<ui::Timer>("Timer3").enabled_timer() || window.cell(5, 1).caption().empty())
         st.SkipWithError("the run did not come to its selection");
@@ -220,31 +320,46 @@ void CorrectionPress(benchmark::State& st, shell::Game g) {
     ViewSession s("correction", g);
     s.tool("Command3");
     auto& list = s.control<ui::ListBox>(s.game.history_form, "List1");
-    ViewSession::settle();
+    settle();
     int index = kMaxDraws - 1;
     for (auto _ : st) {
         index = index == kMaxDraws - 1 ? kMaxDraws - 2 : kMaxDraws - 1;
         s.rt().user_select_line(list, index);
-        ViewSession::settle();
+        settle();
     }
     if (s.state().menu_mode != shell::kMenuModeCorrecting) st.SkipWithError("no correction was started");
 }
 
-// The plain baseline: the pressed draw's line and its fields cut out of it.
-void PlainDrawFields(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("correction-plain");
-    shell::ProgramState const state = d.loaded(game);
-    std::array<std::string, 9> fields;
+// The plain baseline: a line of the shown bare list selected, and its draw's numbers written
+// into a box each.
+void BareCorrection(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("correction-bare");
+    PlainDraws const draws(d, shell::profile(g));
+    BareListWindow bare;
+    bare.model->set(draws.count(), [&draws](int i) { return plain_line(draws, i + 1); });
+    QWidget boxes;
+    std::vector<QLineEdit*> edits;
+    for (int k = 0; k < draws.fields; ++k) {
+        edits.push_back(new QLineEdit(&boxes));
+        edits.back()->setGeometry(10 + 40 * k, 10, 32, 21);
+    }
+    bare.select_last();
+    bare.window->show();
+    boxes.show();
+    settle();
     int n = kMaxDraws;
     for (auto _ : st) {
         n = n == kMaxDraws ? kMaxDraws - 1 : kMaxDraws;
-        std::string const line = state.history.draw_line(n);
-        for (int k = 0; k < game.fields(); ++k) fields[static_cast<std::size_t>(k)] = line.substr(3 * static_cast<std::size_t>(k), 2);
-        benchmark::DoNotOptimize(fields.data());
+        bare.view->setCurrentIndex(bare.model->index(n - 1));
+        for (int k = 0; k < draws.fields; ++k) {
+            QString cell;
+            put2(cell, draws.number(n, k));
+            edits[static_cast<std::size_t>(k)]->setText(cell);
+        }
+        settle();
     }
 }
-
 // ---- A ticket check: five tickets against the draw the list handed over ----
 
 std::vector<std::string> ticket_of(shell::GameProfile const& game, int t) {
@@ -266,48 +381,70 @@ void TicketCheck(benchmark::State& st, shell::Game g) {
                 .set_text(cells[static_cast<std::size_t>(c - 1)]);
     }
     auto& button = check.control<ui::CommandButton>("Command1");
-    ViewSession::settle();
+    settle();
     for (auto _ : st) {
         s.rt().user_click(button);
-        ViewSession::settle();
+        settle();
     }
     std::string const first = check.control<ui::Label>("Label" + std::to_string(wincheck::check_layout(g).first_result)).caption();
     if (first.empty() || first == wincheck::kNotReady) st.SkipWithError("the tickets were not checked");
 }
 
-// The plain baseline: the prize rule over the same five tickets and the same draw.
-void PlainTicketResults(benchmark::State& st, shell::Game g) {
+// The plain baseline: five tickets compared with the last draw by a loop, and each ticket's
+// count of matches written into a label of a shown window.
+void BareTicketCheck(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
     shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("check-plain");
-    shell::ProgramState const state = d.loaded(game);
-    std::vector<std::string> winning;
-    for (int k = 1; k <= game.fields(); ++k) winning.emplace_back(state.history.column(k, kMaxDraws));
-    std::vector<std::vector<std::string>> tickets;
-    for (int t = 1; t <= 5; ++t) tickets.push_back(ticket_of(game, t));
+    BenchDrive d("check-bare");
+    PlainDraws const draws(d, game);
+    QWidget window;
+    window.resize(400, 300);
+    std::vector<QLabel*> labels;
+    for (int t = 0; t < 5; ++t) {
+        labels.push_back(new QLabel(&window));
+        labels.back()->setGeometry(10, 10 + 30 * t, 200, 21);
+    }
+    window.show();
+    settle();
+    std::vector<std::vector<int>> tickets;
+    for (int t = 1; t <= 5; ++t) {
+        std::vector<int> ticket;
+        for (int c = 1; c <= game.main_count; ++c) ticket.push_back(t + 5 * (c - 1));
+        tickets.push_back(ticket);
+    }
     for (auto _ : st) {
-        for (auto const& ticket : tickets) benchmark::DoNotOptimize(wincheck::ticket_result(game, winning, ticket));
+        for (std::size_t t = 0; t < tickets.size(); ++t) {
+            int main = 0, bonus = 0;
+            for (int v : tickets[t])
+                for (int k = 0; k < draws.fields; ++k)
+                    if (draws.number(kMaxDraws, k) == v) ++(k < game.main_count ? main : bonus);
+            labels[t]->setText(QString::number(main) + QLatin1Char('+') + QString::number(bonus));
+        }
+        settle();
     }
 }
-
 #define PRESS(name) \
     BENCHMARK_CAPTURE(name, Mini, shell::Game::Mini)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(name, LOTO6, shell::Game::Loto6)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(name, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond)
 
 PRESS(ListPress);
+PRESS(BareListPress);
 PRESS(ListRefillShown);
-PRESS(PlainListLines);
+PRESS(BareListRefill);
+PRESS(ListScroll);
+PRESS(BareListScroll);
 PRESS(SearchPress);
-PRESS(PlainSearch);
+PRESS(BareSearch);
 PRESS(AppearancePress);
-PRESS(PlainPairCount);
+PRESS(BareAppearance);
 PRESS(StatisticsPress);
-PRESS(PlainPositionCount);
+PRESS(BareStatistics);
 PRESS(PredictionRun);
 PRESS(CorrectionPress);
-PRESS(PlainDrawFields);
+PRESS(BareCorrection);
 PRESS(TicketCheck);
-PRESS(PlainTicketResults);
+PRESS(BareTicketCheck);
 
 }  // namespace
 

@@ -173,32 +173,3 @@ BENCHMARK(DrawStore)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawDrawStore)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-namespace {
-
-// The menu's 当番号 press with 32,767 draws stored: the history list is placed, filled with a
-// line for every draw, its last line selected, and shown. The list is closed between runs
-// (not timed).
-void HistoryListOpen(benchmark::State& st, shell::Game g) {
-    shell::GameProfile const& game = shell::profile(g);
-    BenchDrive d("list");
-    app::Program p(d.t.options());
-    p.start();
-    ui::Runtime& rt = p.runtime();
-    rt.user_click(rt.form("Form1").control<ui::CommandButton>(std::string(shell::StartWindow::game_button(game.game))));
-    auto& button = rt.form(game.menu_form).control<ui::CommandButton>("Command3");
-    for (auto _ : st) {
-        st.PauseTiming();
-        rt.close(game.history_form);
-        st.ResumeTiming();
-        rt.user_click(button);
-    }
-    ui::Form* list = rt.find(game.history_form);
-    if (!list || !list->visible() || list->control<ui::ListBox>("List1").list_count() != kMaxDraws)
-        st.SkipWithError("the list did not show every draw");
-}
-
-// Its baseline, PlainListLines, stands beside the press through the view (press_bench.cpp).
-BENCHMARK_CAPTURE(HistoryListOpen, LOTO7, shell::Game::Loto7)->Unit(benchmark::kMicrosecond);
-
-}  // namespace

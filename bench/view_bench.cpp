@@ -6,6 +6,7 @@
 #include "shell/start_window.hpp"
 #include "app/program.hpp"
 #include "bench_drive.hpp"
+#include "paint_settle.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
 
@@ -25,10 +26,8 @@ void ViewGameSwitch(benchmark::State& st, shell::Game g) {
     auto& button = rt.form("Form1").control<ui::CommandButton>(std::string(shell::StartWindow::game_button(game.game)));
     for (auto _ : st) {
         rt.user_click(button);
-        // What the event loop does next belongs to the switch too: the posted layout and
-        // update requests, and the deletion of the closed windows' widgets.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the event loop does next belongs to the switch too, to the menu painted.
+        bench_support::settle();
     }
     if (p.state().count(g) != kMaxDraws || !view.window_widget(game.menu_form))
         st.SkipWithError("the switch did not load the whole history or show the menu");

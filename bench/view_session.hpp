@@ -10,6 +10,7 @@
 
 #include "app/program.hpp"
 #include "bench_drive.hpp"
+#include "paint_settle.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
 #include "shell/start_window.hpp"
@@ -27,7 +28,7 @@ struct ViewSession {
         : game(shell::profile(g)), drive("press-" + name), program(drive.t.options()), view(program.runtime()) {
         program.start();
         click("Form1", shell::StartWindow::game_button(g));
-        settle();
+        bench_support::settle();
     }
 
     ui::Runtime& rt() { return program.runtime(); }
@@ -42,12 +43,6 @@ struct ViewSession {
     }
     void tool(std::string_view button) { click(game.menu_form, button); }
 
-    // What the event loop does after a handler belongs to the press too: the posted layout
-    // and update requests, and the deletion of the closed windows' widgets.
-    static void settle() {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
 
 }  // namespace bench_support

@@ -166,6 +166,9 @@ ListWidget::ListWidget(QWidget* parent) : QListView(parent), m_lines(new LineMod
     setUniformItemSizes(true);
     // The model scrolls a selected line into view itself; Qt must not scroll on its own.
     setAutoScroll(false);
+    // Polished now, while it holds no line: polishing when first shown changes the font and
+    // would lay a long list out a second time.
+    ensurePolished();
 }
 
 void ListWidget::set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears) {

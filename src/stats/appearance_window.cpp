@@ -111,15 +111,16 @@ void AppearanceWindow::count_pairs_into_list(int first_number, int start) {
     int const last = m_state.current_game == m_game.game ? count() : 0;
     ++m_passes;
     PairCounts const pairs = count_pairs(m_state.history, first_number, start, last, m_game.highest);
-    m_list->clear();
     // A first number outside 0..the game's largest number counts nothing and lists nothing.
+    std::vector<std::string> lines;
     if (!pairs.counts.empty()) {
         for (int k = 1; k <= m_layout.last_second - first_number; ++k) {
             int const n = pairs.counts[static_cast<std::size_t>(k)];
-            m_list->add_item(pair_line(k, first_number, n));
+            lines.push_back(pair_line(k, first_number, n));
             m_total += n;
         }
     }
+    m_list->set_items(std::move(lines));
     m_total_label->set_caption(std::to_string(m_total));
 }
 

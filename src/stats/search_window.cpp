@@ -139,8 +139,7 @@ std::vector<std::string> SearchWindow::slot_texts() const {
 }
 
 void SearchWindow::show_lines(std::initializer_list<std::string_view> lines) {
-    m_list->clear();
-    for (std::string_view line : lines) m_list->add_item(std::string(line));
+    m_list->set_items(std::vector<std::string>(lines.begin(), lines.end()));
 }
 
 void SearchWindow::search(int first) {
@@ -155,7 +154,7 @@ void SearchWindow::search(int first) {
     }
     // The history in memory belongs to the game chosen last; another game's window finds nothing in it.
     int const last = m_state.current_game == m_game.game ? count() : 0;
-    std::vector<int> const hits = search_positions(m_state.history, texts, first, last);
+    std::vector<int> hits = search_positions(m_state.history, texts, first, last);
     if (hits.empty()) {
         show_lines({"", "", "", "  該当なし", "", "           該当なし"});
         return;
@@ -167,11 +166,11 @@ void SearchWindow::search(int first) {
     std::string count_text = std::to_string(n);
     if (count_text.size() < 3) count_text.insert(0, 3 - count_text.size(), '0');
     m_hit_label->set_caption(count_text);
-    m_list->clear();
-    for (int j = 1; j <= n; ++j) {
-        int const d = hits[static_cast<std::size_t>(j - 1)];
-        m_list->add_item(hit_line(j, d, m_state.history.draw_line(d)));
-    }
+    // The list keeps the draws it found and makes a line when it shows it.
+    m_list->set_lines(n, [hits = std::move(hits), &history = m_state.history](int i) {
+        int const d = hits[static_cast<std::size_t>(i)];
+        return hit_line(i + 1, d, history.draw_line(d));
+    });
 }
 
 void SearchWindow::write_span_label() {

@@ -55,8 +55,9 @@ void StatisticsTableForm::apply_layout(TableGeometry const& g) {
 }
 
 void StatisticsTableForm::fill(PositionCountTable const& table, bool wide) {
-    m_list->clear();
-    for (int n = 1; n <= table.highest(); ++n) m_list->add_item(statistics_line(table, n, wide));
+    std::vector<std::string> lines;
+    for (int n = 1; n <= table.highest(); ++n) lines.push_back(statistics_line(table, n, wide));
+    m_list->set_items(std::move(lines));
 }
 
 }  // namespace stats

@@ -1,0 +1,103 @@
+#pragma once
+// The plain baselines of the presses through the view: what a competent engineer would write
+// with Qt alone to show the same data. The draws are read from the draw file and cut into
+// their cells with plain code; a bare QListView over a model shows them as lines, formatted
+// when Qt asks for a line. Nothing here calls the program's own code.
+
+#include <QAbstractListModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_drive.hpp"
+#include "paint_settle.hpp"
+
+namespace bench_support {
+
+// Every draw of a game's file as numbers, `fields` a draw, draw n (from 1) at (n - 1) * fields.
+struct PlainDraws {
+    int fields = 0;
+    std::vector<unsigned char> numbers;
+
+    PlainDraws(BenchDrive const& drive, shell::GameProfile const& game) : fields(game.fields()) {
+        std::string const bytes = read_plain(drive.host(game.draw_file));
+        auto const length = static_cast<std::size_t>(game.record_length);
+        for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+            for (int k = 0; k < fields; ++k) {
+                char const* cell = bytes.data() + at + 2 + 2 * static_cast<std::size_t>(k);
+                numbers.push_back(static_cast<unsigned char>((cell[0] - '0') * 10 + (cell[1] - '0')));
+            }
+    }
+    int count() const { return fields == 0 ? 0 : static_cast<int>(numbers.size()) / fields; }
+    int number(int draw, int k) const { return numbers[static_cast<std::size_t>((draw - 1) * fields + k)]; }
+};
+
+// Two digits of a number, as plain code writes them.
+inline void put2(QString& s, int v) {
+    s += QChar('0' + v / 10);
+    s += QChar('0' + v % 10);
+}
+
+// A draw's line: its number in four digits, then its numbers.
+inline QString plain_line(PlainDraws const& draws, int draw) {
+    QString s;
+    s.reserve(8 + 3 * draws.fields);
+    put2(s, draw / 100 % 100);
+    put2(s, draw % 100);
+    s += QLatin1String(")");
+    for (int k = 0; k < draws.fields; ++k) {
+        s += QChar(' ');
+        put2(s, draws.number(draw, k));
+    }
+    return s;
+}
+
+// A list model whose line i is made by a function when Qt asks for it.
+class PlainModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(QModelIndex const& parent = {}) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(QModelIndex const& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return m_line(index.row());
+    }
+    void set(int count, std::function<QString(int)> line) {
+        beginResetModel();
+        m_count = count;
+        m_line = std::move(line);
+        endResetModel();
+    }
+
+private:
+    int m_count = 0;
+    std::function<QString(int)> m_line;
+};
+
+// A window of the list window's size with a bare list view in it.
+struct BareListWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QListView* view = new QListView(window.get());
+    PlainModel* model = new PlainModel(window.get());
+
+    BareListWindow() {
+        window->resize(330, 305);
+        view->setGeometry(8, 60, 314, 160);
+        view->setUniformItemSizes(true);
+        view->setModel(model);
+    }
+    void select_last() {
+        QModelIndex const last = model->index(model->rowCount() - 1);
+        view->setCurrentIndex(last);
+        view->scrollToBottom();
+    }
+};
+
+}  // namespace bench_support
