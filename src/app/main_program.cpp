@@ -2,10 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -15,6 +11,7 @@
 #include "app/window_pictures.hpp"
 #include "qtview/application.hpp"
 #include "qtview/qt_view.hpp"
+#include "qtview/refusal_window.hpp"
 
 namespace {
 
@@ -44,17 +41,8 @@ bool display_present() {
 // A small plain window of its own with the refusal, until the user closes it.
 void show_refusal(int argc, char** argv, std::string const& message) {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle("numyoso");
-    auto* layout = new QVBoxLayout(&window);
-    auto* text = new QLabel(QString::fromStdString(message), &window);
-    text->setWordWrap(true);
-    auto* ok = new QPushButton("OK", &window);
-    QObject::connect(ok, &QPushButton::clicked, &window, &QWidget::close);
-    layout->addWidget(text);
-    layout->addWidget(ok);
-    window.setMinimumWidth(360);
-    window.show();
+    auto const window = qtview::make_refusal_window(message);
+    window->show();
     application.exec();
 }
 

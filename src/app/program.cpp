@@ -19,12 +19,13 @@ namespace app {
 std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive_c, std::string& message) {
     auto taken = platform::DriveLock::take(drive_c);
     if (taken.ok()) return std::move(taken.value);
+    // The folder has a line of its own, so that no window breaks it inside a name.
     if (taken.status.code == platform::Status::Code::InUse)
-        message = "the program already runs on the data folder " + drive_c.string() +
-                  "; this copy ends without touching a file";
+        message = "このデータフォルダでは、すでに numyoso が動いています。\n" + drive_c.string() +
+                  "\n二つ目の numyoso は、どのファイルにも触れずに終わります。";
     else
-        message = "cannot lock the data folder " + drive_c.string() + " (" + taken.status.message +
-                  "); the program ends without touching a file";
+        message = "このデータフォルダを使えません。\n" + drive_c.string() + "\n（" + taken.status.message +
+                  "）\nnumyoso は、どのファイルにも触れずに終わります。";
     return std::nullopt;
 }
 

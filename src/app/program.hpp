@@ -51,7 +51,8 @@ private:
 
 // Takes the lock of the folder that plays C: for this process, before anything touches it.
 // When another program already runs on that folder (or the lock cannot be taken), answers
-// nullopt and puts the words for the user into `message`.
+// nullopt and puts the words for the user into `message`: lines of Japanese with the folder on
+// a line of its own.
 std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive_c, std::string& message);
 
 // Registers every window of every subsystem with the runtime.

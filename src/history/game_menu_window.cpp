@@ -19,7 +19,7 @@ constexpr ui::Color kLabelText = 0x00C00000;
 constexpr ui::Color kBonusLabelText = 0x00C000C0;
 constexpr ui::Color kRuleColor = 0x00FF0000;
 constexpr ui::Color kStatusColor = 0x000000FF;
-constexpr FontStyle kNumberFont{"ＭＳ ゴシック", 14.25, true};
+constexpr ui::FontRow kNumberFont{"ＭＳ ゴシック", 14.25, true};
 
 // The tool buttons top to bottom: 統計, 出現数, 当番号, 予想, 検索.
 constexpr std::array<int, 5> kToolTops{2160, 1680, 1200, 240, 720};  // Command1 .. Command5
@@ -82,7 +82,7 @@ void GameMenuWindow::build_design() {
     set_client_size(layout.client_width, layout.client_height);
     set_back_color(layout.back);
 
-    for (CaptionLabel const& item : layout.captions) add_label(item);
+    add_rows(layout.captions);
     add<ui::Line>("Line1", layout.rule_x, 240, layout.rule_x, 2520).set_fore_color(kRuleColor);
 
     for (int i = 1; i <= 5; ++i)

@@ -5,30 +5,30 @@ namespace {
 
 constexpr ui::Color kDarkBlue = 0x00C00000;
 constexpr ui::Color kRed = 0x000000FF;
-constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
-constexpr FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
-constexpr FontStyle kMincho{"ＭＳ 明朝", 9.75, true};
-constexpr FontStyle kGothic{"ＭＳ ゴシック", 9.75, true};
+constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+constexpr ui::FontRow kMincho{"ＭＳ 明朝", 9.75, true};
+constexpr ui::FontRow kGothic{"ＭＳ ゴシック", 9.75, true};
 
-constexpr CaptionLabel header(std::string_view name, std::string_view caption, int left, int width, FontStyle font) {
+constexpr ui::DesignRow header(std::string_view name, std::string_view caption, int left, int width, ui::FontRow font) {
     return {name, caption, {left, 600, width, 240}, kDarkBlue, ui::Align::Left, font};
 }
-constexpr CaptionLabel title(std::string_view name, int left, int width) {
+constexpr ui::DesignRow title(std::string_view name, int left, int width) {
     return {name, "当選番号", {left, 120, width, 255}, kRed, ui::Align::Center, kTitleFont};
 }
-constexpr CaptionLabel draw_caption(std::string_view name, std::string_view caption, int left) {
+constexpr ui::DesignRow draw_caption(std::string_view name, std::string_view caption, int left) {
     return {name, caption, {left, 600, 495, 135}, kDarkBlue, ui::Align::Left, kSmallFont};
 }
-constexpr CaptionLabel box_caption(std::string_view name) {
+constexpr ui::DesignRow box_caption(std::string_view name) {
     return {name, "回数番号", {840, 3120, 1095, 255}, kDarkBlue, ui::Align::Left, kSmallFont};
 }
 
-constexpr CaptionLabel kMiniHeaders[] = {header("Label3", "1  2  3  4  5  Bn", 960, 2295, kMincho)};
-constexpr CaptionLabel kLoto6Headers[] = {
+constexpr ui::DesignRow kMiniHeaders[] = {header("Label3", "1  2  3  4  5  Bn", 960, 2295, kMincho)};
+constexpr ui::DesignRow kLoto6Headers[] = {
     header("Label1", "1  2  3  4  5  6 ", 960, 2055, kGothic),
     header("Label5", "Bn", 3080, 375, kGothic),
 };
-constexpr CaptionLabel kLoto7Headers[] = {
+constexpr ui::DesignRow kLoto7Headers[] = {
     header("Label5", "1  2  3  4  5  6  7 ", 960, 2415, kGothic),
     header("Label6", "B1", 3400, 375, kGothic),
     header("Label4", "B2", 3770, 375, kGothic),

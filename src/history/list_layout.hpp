@@ -16,13 +16,13 @@ struct ListLayout {
     int client_width;
     ui::Color back;
     std::string_view logo;            // the picture box with the program's logo icon
-    CaptionLabel title;               // "当選番号"
-    CaptionLabel draw_caption;        // over the draw numbers
-    std::span<CaptionLabel const> headers;  // over the numbers of the lines
+    ui::DesignRow title;               // "当選番号"
+    ui::DesignRow draw_caption;        // over the draw numbers
+    std::span<ui::DesignRow const> headers;  // over the numbers of the lines
     int list_width;
-    FontStyle list_font;              // the list's and the headers' fixed-pitch font
+    ui::FontRow list_font;              // the list's and the headers' fixed-pitch font
     ui::Color draw_box_back;
-    CaptionLabel box_caption;         // "回数番号" under the draw-number box
+    ui::DesignRow box_caption;         // "回数番号" under the draw-number box
 
     // The four buttons: 上 and 下 at step_left, 当選確認 and CLS at wide_left.
     std::string_view first_button, last_button, check_button, close_button;

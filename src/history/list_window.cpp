@@ -52,11 +52,11 @@ void HistoryListWindow::build_design() {
     set_client_size(layout.client_width, 4575);
     set_back_color(layout.back);
 
-    add_logo(std::string(layout.logo), {120, 120, 390, 390}, layout.back);
+    add_row(ui::logo_row(layout.logo, {120, 120, 390, 390}, layout.back));
 
-    add_label(layout.title);
-    add_label(layout.draw_caption);
-    for (CaptionLabel const& item : layout.headers) add_label(item);
+    add_row<ui::Label>(layout.title);
+    add_row<ui::Label>(layout.draw_caption);
+    add_rows(layout.headers);
 
     m_list = &add<ui::ListBox>("List1", {120, kListTop, layout.list_width, kListHeight});
     m_list->set_back_color(kListBack);
@@ -70,7 +70,7 @@ void HistoryListWindow::build_design() {
     m_draw_box->set_alignment(ui::Align::Center);
     m_draw_box->set_back_color(layout.draw_box_back);
     m_draw_box->set_fore_color(kListBoxText);
-    add_label(layout.box_caption);
+    add_row<ui::Label>(layout.box_caption);
 
     struct Button {
         std::string_view name, word;

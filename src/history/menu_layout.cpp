@@ -5,22 +5,22 @@ namespace {
 
 using shell::Game;
 
-constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
-constexpr FontStyle kHeaderFont{"ＭＳ ゴシック", 9, true};      // "回 数"
-constexpr FontStyle kDigitFont{"ＭＳ ゴシック", 11.25, true};    // "1" ... "B2"
-constexpr FontStyle kDefaultFont{"ＭＳ Ｐゴシック", 9, false};  // the window's own font
-constexpr FontStyle kStatusFont{"ＭＳ ゴシック", 9, false};
+constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr ui::FontRow kHeaderFont{"ＭＳ ゴシック", 9, true};      // "回 数"
+constexpr ui::FontRow kDigitFont{"ＭＳ ゴシック", 11.25, true};    // "1" ... "B2"
+constexpr ui::FontRow kDefaultFont{"ＭＳ Ｐゴシック", 9, false};  // the window's own font
+constexpr ui::FontRow kStatusFont{"ＭＳ ゴシック", 9, false};
 
 constexpr ui::Color kRed = 0x000000FF;
 constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kDarkBlue = 0x00C00000;
 
-constexpr CaptionLabel digit(std::string_view name, std::string_view caption, int left, ui::Color fore = kDarkBlue,
+constexpr ui::DesignRow digit(std::string_view name, std::string_view caption, int left, ui::Color fore = kDarkBlue,
                              int width = 255, ui::Align align = ui::Align::Center) {
     return {name, caption, {left, 480, width, 255}, fore, align, kDigitFont};
 }
 
-constexpr CaptionLabel kMiniCaptions[] = {
+constexpr ui::DesignRow kMiniCaptions[] = {
     {"Label15", "MinLOTOメニュー", {1680, 120, 1935, 240}, kRed, ui::Align::Center, kTitleFont},
     {"Label8", "回 数", {1440, 480, 615, 255}, kRed, ui::Align::Center, kHeaderFont},
     digit("Label9", "1", 2160),
@@ -33,7 +33,7 @@ constexpr CaptionLabel kMiniCaptions[] = {
     {"Label17", " 当選番号    入力 ", {120, 1200, 855, 375}, kBlue, ui::Align::Left, kDefaultFont},
 };
 
-constexpr CaptionLabel kLoto6Captions[] = {
+constexpr ui::DesignRow kLoto6Captions[] = {
     {"Label17", "LOTO６メニュー ", {2025, 120, 1845, 240}, kRed, ui::Align::Center, kTitleFont},
     {"Label9", "回 数", {1440, 480, 615, 255}, kRed, ui::Align::Center, kHeaderFont},
     digit("Label10", "1", 2160),
@@ -45,7 +45,7 @@ constexpr CaptionLabel kLoto6Captions[] = {
     digit("Label16", "Bn", 4920, kDarkBlue, 495),
 };
 
-constexpr CaptionLabel kLoto7Captions[] = {
+constexpr ui::DesignRow kLoto7Captions[] = {
     {"Label17", "ＬＯＴＯ７メニュー ", {1980, 120, 1935, 240}, kRed, ui::Align::Center, kTitleFont},
     {"Label16", "回 数", {1320, 480, 615, 255}, kRed, ui::Align::Center, kHeaderFont},
     digit("Label11", "1", 2040),

@@ -13,7 +13,6 @@
 
 namespace history {
 
-using FontStyle = ui::FontRow;
 
 // A text with a number of blanks before it; the windows count those blanks exactly.
 struct Message {
@@ -21,9 +20,6 @@ struct Message {
     std::string_view text;
     std::string str() const { return std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text); }
 };
-
-// A caption label of the design: the title, the column headers, Mini's label under 当番号.
-using CaptionLabel = ui::LabelRow;
 
 // What the two checks of a box say when they refuse a value.
 struct BoxMessages {
@@ -48,7 +44,7 @@ struct MenuLayout {
 
     // Caption labels in creation order (Mini's label under 当番号 comes before the tool
     // buttons, which cover it in menu mode).
-    std::span<CaptionLabel const> captions;
+    std::span<ui::DesignRow const> captions;
 
     // Columns: Label1/Text1 at draw_left, number k at number_left + 480 (k - 1), the bonus
     // numbers at bonus_left.
@@ -57,11 +53,11 @@ struct MenuLayout {
     std::array<int, 2> bonus_left;
     int label_top;           // the last-draw row; the entry row is at kEntryTop
     ui::Color number_label_back;
-    FontStyle draw_label_font;
+    ui::FontRow draw_label_font;
     std::string_view status_label;  // the MenuStatusLine
     ui::Rect status_rect;
     ui::Align status_align;
-    FontStyle status_font;
+    ui::FontRow status_font;
     ui::Align bonus_box_align;
 
     // The bottom row: the buttons' names and Lefts.

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -226,7 +227,8 @@ Status Drive::delete_file(std::string_view win_path) {
     return Status::success();
 }
 
-Status Drive::delete_matching(std::string_view win_folder, std::string_view pattern) {
+Status Drive::delete_matching(std::string_view win_folder, std::string_view pattern,
+                              std::vector<std::string> const& keep) {
     if (m_faults.fail_delete)
         return Status::failure(Code::Io, std::string(win_folder) + ": injected delete failure");
     // A pattern may carry folders of its own ("LOTO\*.*"); the last name is the pattern.
@@ -240,8 +242,10 @@ Status Drive::delete_matching(std::string_view win_folder, std::string_view patt
         std::error_code ec;
         for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code type_ec;
-            if (!it->is_directory(type_ec) &&
-                name_matches(name_pattern, it->path().filename().string()))
+            std::string const name = it->path().filename().string();
+            auto const kept = [&name](std::string const& k) { return same_name(k, name); };
+            if (!it->is_directory(type_ec) && name_matches(name_pattern, name) &&
+                std::none_of(keep.begin(), keep.end(), kept))
                 doomed.push_back(it->path());
         }
         if (ec)

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/win_path.hpp"
 
@@ -79,9 +80,10 @@ public:
     Status copy_file(std::string_view from_win_path, std::string_view to_win_path);
     Status delete_file(std::string_view win_path);
     // Deletes every file of `win_folder` whose name matches `pattern` ('*' and '?'), letter
-    // case ignored; "*.*" matches every file. Folders are left alone. Matching no file is
-    // success.
-    Status delete_matching(std::string_view win_folder, std::string_view pattern);
+    // case ignored; "*.*" matches every file. Folders are left alone, and so are the files
+    // named in `keep` (letter case ignored). Matching no file is success.
+    Status delete_matching(std::string_view win_folder, std::string_view pattern,
+                           std::vector<std::string> const& keep = {});
     // Deletes the temporary files that whole-file writes of processes that no longer run left
     // in `win_folder` (a process killed during a write leaves one behind).
     Status remove_stale_temporaries(std::string_view win_folder);
@@ -123,9 +125,9 @@ private:
     int m_renames = 0;
 };
 
-// One running program per drive: an exclusive lock on a file in the folder that plays C:,
-// which the system releases when the process ends, however it ends. Two programs on one
-// drive would each count draws the other stores and overwrite them.
+// One running program per drive: an exclusive lock on the folder that plays C: (and on a lock
+// file in it), which the system releases when the process ends, however it ends. Two programs
+// on one drive would each count draws the other stores and overwrite them.
 class DriveLock {
 public:
     DriveLock() = default;
@@ -135,13 +137,17 @@ public:
 
     // Takes the lock on `root`, creating the folder and the lock file when they are missing.
     // Fails with InUse while another process holds it; nothing is then created or changed.
+    // Deleting the lock file does not release it.
     static Result<DriveLock> take(std::filesystem::path const& root);
-    bool held() const { return m_fd >= 0; }
+    bool held() const { return m_folder_fd >= 0; }
 
     static constexpr std::string_view kFileName = ".numyoso.lock";
 
 private:
-    int m_fd = -1;
+    void release();
+
+    int m_folder_fd = -1;
+    int m_file_fd = -1;
 };
 
 }  // namespace platform

@@ -14,10 +14,10 @@ constexpr ui::Color kButtonBack = 0x00FF80FF;
 
 // The column headings over the printed rows.
 constexpr ui::FontRow kHeaderFont{"ＭＳ ゴシック", 9, true};
-constexpr ui::LabelRow header(std::string_view name, std::string_view caption, int left, int width) {
+constexpr ui::DesignRow header(std::string_view name, std::string_view caption, int left, int width) {
     return {name, caption, {left, 720, width, 255}, kBlue, ui::Align::Left, kHeaderFont};
 }
-constexpr ui::LabelRow kHeaders[] = {
+constexpr ui::DesignRow kHeaders[] = {
     header("Label5", "1", 480, 255),   header("Label6", "2", 960, 255),   header("Label7", "3", 1440, 255),
     header("Label8", "4", 1800, 255),  header("Label9", "5", 2160, 255),  header("Label10", "**", 2520, 495),
     header("Label11", "**", 3000, 375),
@@ -46,7 +46,7 @@ PredictionHistoryWindow::PredictionHistoryWindow(ui::Runtime& runtime, shell::Pr
     title.set_fore_color(kDarkBlue);
     title.set_alignment(ui::Align::Center);
     title.set_transparent(true);
-    for (ui::LabelRow const& h : kHeaders) add_label(h);
+    add_rows(kHeaders);
     auto& lines = add<ui::PictureBox>("Picture1", ui::Rect{120, 960, 3255, 1815});
     lines.set_back_color(0x00C0FFFF);
     lines.set_fore_color(kDarkBlue);

@@ -9,23 +9,10 @@
 
 #include "prediction/candidate_pool.hpp"
 #include "shell/game_profile.hpp"
+#include "ui/palette.hpp"
 #include "ui/types.hpp"
 
 namespace prediction {
-
-struct TextStyle {
-    std::string_view font;
-    double size;
-    bool bold;
-    ui::Font to_font() const { return {std::string(font), size, bold}; }
-};
-
-struct NamedLabel {
-    std::string_view name;
-    std::string_view caption;
-    ui::Rect rect;
-    ui::Align align = ui::Align::Left;
-};
 
 // The two boxes of a mode's pair.
 struct PairBoxes {
@@ -39,7 +26,7 @@ struct PredictionLayout {
     shell::Game game;
     int client_width, client_height;
     ui::Color back;
-    NamedLabel title, header;
+    std::array<ui::DesignRow, 2> head;  // the title, and the column numbers over the grid
 
     // Grid cell (r, c) is label number cell_base + M (r - 1) + c; row r's caption is label
     // number caption_base + r - 1.
@@ -47,9 +34,7 @@ struct PredictionLayout {
     int cell_left;  // cell 1; each further cell 480 to the right
     int caption_base;
 
-    NamedLabel message;
-    TextStyle message_font;
-    NamedLabel count;
+    std::array<ui::DesignRow, 2> notes;  // the message line, and the count of registered predictions
     ui::Color frame_back;
     std::string_view cp_label;
     PairBoxes mode_b, mode_c;
@@ -59,8 +44,7 @@ struct PredictionLayout {
     int mode_c_box_height, mode_c_first_width;
 
     int button_left, register_left;
-    bool timer1_in_design;
-    int timer3_interval;
+    int timer3_interval;  // the banner's step
 
     // The banner of the run: five cells of row 3 from banner_first, and one more cell that
     // only turns red (0: none).
@@ -77,8 +61,6 @@ struct PredictionLayout {
     ByMode recall_beeps;
     bool recall_switches_mode;  // else the click's completion switches it, after the recall
     ByMode recall_focuses_run;
-
-    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 PredictionLayout const& prediction_layout(shell::Game game);
@@ -90,11 +72,9 @@ inline constexpr int kCellStep = 480;
 inline constexpr int kRowStep = 360;
 inline constexpr int kFirstRowTop = 840;
 
-inline constexpr ui::Color kGridBack = 0x00C0FFFF;   // every cell at design, the A marking
-inline constexpr ui::Color kModeBColor = 0x00C0E0FF;
-inline constexpr ui::Color kBlinkBack = 0x00FFC0FF;  // rows 2 and 4 during the animation
-inline constexpr ui::Color kRed = 0x000000FF;
-inline constexpr ui::Color kBlack = 0x00000000;
+inline constexpr ui::Color kGridBack = ui::palette::kLightYellow;  // every cell at design, the A marking
+inline constexpr ui::Color kModeBColor = ui::palette::kLightOrange;
+inline constexpr ui::Color kBlinkBack = ui::palette::kLightPink;   // rows 2 and 4 during the animation
 
 inline constexpr std::string_view kBannerTexts[] = {"？", "解", "折", "中", "？"};
 inline constexpr std::string_view kInputError = "入力エラー";

@@ -11,13 +11,11 @@
 namespace prediction {
 namespace {
 
-constexpr TextStyle kCellFont{"ＭＳ 明朝", 15.75, true};
-constexpr TextStyle kCaptionFont{"ＭＳ ゴシック", 8.25, true};
-constexpr TextStyle kTitleFont{"ＭＳ 明朝", 9.75, true};
-constexpr TextStyle kBoxFont{"ＭＳ ゴシック", 11.25, true};
-constexpr TextStyle kBoldFont{"ＭＳ Ｐゴシック", 9, true};
-constexpr ui::Color kDarkBlue = 0x00C00000;
-constexpr ui::Color kBlue = 0x00FF0000;
+using namespace ui::palette;
+
+constexpr ui::FontRow kCellFont{"ＭＳ 明朝", 15.75, true};
+constexpr ui::FontRow kOptionFont{"ＭＳ 明朝", 9.75, true};
+constexpr ui::FontRow kBoxFont{"ＭＳ ゴシック", 11.25, true};
 constexpr int kBlinks = 20;
 
 std::string numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
@@ -54,101 +52,72 @@ void PredictionWindow::build_design() {
     set_client_size(l.client_width, l.client_height);
     set_back_color(l.back);
 
-    auto& picture = add<ui::PictureBox>("Picture1", ui::Rect{120, 120, 390, 390});
-    picture.set_picture("icon");
-    picture.set_border(false);
-    for (auto const* item : {&l.title, &l.header}) {
-        auto& label = add<ui::Label>(std::string(item->name), item->rect);
-        label.set_caption(std::string(item->caption));
-        label.set_alignment(item->align);
-        label.set_transparent(true);
-        label.set_font(kTitleFont.to_font());
-        label.set_fore_color(item == &l.title ? kDarkBlue : kBlue);
-    }
+    add_row(ui::logo_row("Picture1", {120, 120, 390, 390}, kWhite));
+    add_rows(l.head);
+    for (int r = 1; r <= kRows; ++r) add_grid_row(r);
+    add_rows(l.notes);
+    m_message = &control<ui::Label>(l.notes[0].name);
+    m_count = &control<ui::Label>(l.notes[1].name);
+    add_frame();
 
+    auto button = [&l](std::string_view name, std::string_view word, ui::Rect rect) {
+        return ui::DesignRow{.name = name, .text = word, .rect = rect, .fore = kDarkBlue,
+                             .kind = ui::Kind::CommandButton, .ground = l.back};
+    };
+    ui::DesignRow const rows[] = {
+        button("Command1", "予 想", {l.button_left, 2880, 975, 375}),
+        button("Command2", "CLS", {l.button_left, 3360, 975, 375}),
+        button("Command3", "登録", {l.register_left, 3960, 735, 375}),
+        {.name = "Timer1", .kind = ui::Kind::Timer, .interval = 500},  // started by the load step
+        {.name = "Timer3", .kind = ui::Kind::Timer, .interval = l.timer3_interval},
+    };
+    add_rows(rows);
+    m_run = &control<ui::CommandButton>("Command1");
+    m_timer1 = &control<ui::Timer>("Timer1");
+    m_timer3 = &control<ui::Timer>("Timer3");
+}
+
+// Row r of the grid: its caption, then its cells.
+void PredictionWindow::add_grid_row(int r) {
     int const m = m_game.main_count;
-    for (int r = 1; r <= kRows; ++r) {
-        auto& caption = add<ui::Label>(numbered("Label", l.caption_base + r - 1),
-                                       ui::Rect{120, 960 + kRowStep * (r - 1), 615, r == 1 ? 135 : 255});
-        caption.set_caption(std::string(marking_captions(Mode::A)[static_cast<std::size_t>(r - 1)]));
-        caption.set_font(kCaptionFont.to_font());
-        caption.set_fore_color(kDarkBlue);
-        caption.set_transparent(true);
-        m_row_captions[static_cast<std::size_t>(r - 1)] = &caption;
-        for (int c = 1; c <= m; ++c) {
-            auto& label = add<ui::Label>(numbered("Label", l.cell_base + m * (r - 1) + c),
-                                         ui::Rect{l.cell_left + kCellStep * (c - 1), kFirstRowTop + kRowStep * (r - 1),
-                                                  kCellWidth, kCellHeight});
-            label.set_border(true);
-            label.set_alignment(ui::Align::Center);
-            label.set_font(kCellFont.to_font());
-            label.set_back_color(kGridBack);
-            label.set_fore_color(kBlack);
-            m_cells[static_cast<std::size_t>(m * (r - 1) + c - 1)] = &label;
-        }
+    int const top = kFirstRowTop + kRowStep * (r - 1);
+    std::string name = numbered("Label", m_layout.caption_base + r - 1);
+    m_row_captions[static_cast<std::size_t>(r - 1)] = &add_row<ui::Label>(
+        {name, marking_captions(Mode::A)[static_cast<std::size_t>(r - 1)], {120, top + 120, 615, r == 1 ? 135 : 255},
+         kDarkBlue, ui::Align::Left, {"ＭＳ ゴシック", 8.25, true}});
+    for (int c = 1; c <= m; ++c) {
+        name = numbered("Label", m_layout.cell_base + m * (r - 1) + c);
+        m_cells[static_cast<std::size_t>(m * (r - 1) + c - 1)] = &add_row<ui::Label>(
+            {.name = name, .rect = {m_layout.cell_left + kCellStep * (c - 1), top, kCellWidth, kCellHeight},
+             .align = ui::Align::Center, .font = kCellFont, .back = kGridBack, .opaque = true, .border = true});
     }
+}
 
-    m_message = &add<ui::Label>(std::string(l.message.name), l.message.rect);
-    m_message->set_transparent(true);
-    m_message->set_font(l.message_font.to_font());
-    m_message->set_fore_color(kRed);
-
-    m_count = &add<ui::Label>(std::string(l.count.name), l.count.rect);
-    m_count->set_caption(std::string(l.count.caption));
-    m_count->set_border(true);
-    m_count->set_alignment(ui::Align::Center);
-    m_count->set_fore_color(kRed);
-    m_count->set_font(kBoldFont.to_font());
-
-    auto& frame = add<ui::Frame>("Frame1", ui::Rect{120, 2880, 2175, 1455});
-    frame.set_caption("選択番号");
-    frame.set_back_color(l.frame_back);
+// The frame of the markings: the options A, B and C, the CP label, and the pair boxes of B and C.
+void PredictionWindow::add_frame() {
+    PredictionLayout const& l = m_layout;
+    add_row({.name = "Frame1", .text = "選択番号", .rect = {120, 2880, 2175, 1455}, .kind = ui::Kind::Frame,
+             .back = l.frame_back});
     static constexpr std::string_view kOptionCaptions[] = {"--> A", "--< B", "--- C"};
     for (int k = 0; k < 3; ++k) {
-        auto& opt = add<ui::OptionButton>(numbered("Option", k + 1), ui::Rect{960, 270 + 360 * k, 975, 255});
-        opt.set_container("Frame1");
-        opt.set_caption(std::string(kOptionCaptions[k]));
-        opt.set_font(kTitleFont.to_font());
-        opt.set_back_color(l.frame_back);
-        opt.set_value_silently(k == 0);
-        m_options[static_cast<std::size_t>(k)] = &opt;
+        std::string const name = numbered("Option", k + 1);
+        m_options[static_cast<std::size_t>(k)] = &add_row<ui::OptionButton>(
+            {.name = name, .text = kOptionCaptions[k], .rect = {960, 270 + 360 * k, 975, 255}, .font = kOptionFont,
+             .kind = ui::Kind::OptionButton, .back = l.frame_back, .container = "Frame1", .on = k == 0});
     }
-    auto& cp = add<ui::Label>(std::string(l.cp_label), ui::Rect{120, 240, 735, 255});
-    cp.set_container("Frame1");
-    cp.set_caption("CP?");
-    cp.set_border(true);
-    cp.set_fore_color(kBlue);
-    cp.set_font(kBoldFont.to_font());
+    add_row({.name = l.cp_label, .text = "CP?", .rect = {120, 240, 735, 255}, .fore = kBlue,
+             .font = {"ＭＳ Ｐゴシック", 9, true}, .opaque = true, .border = true, .container = "Frame1"});
     for (Mode mode : {Mode::B, Mode::C}) {
         bool const c_row = mode == Mode::C;
         PairBoxes const& names = c_row ? l.mode_c : l.mode_b;
         int const top = c_row ? 960 : 600;
         int const height = c_row ? l.mode_c_box_height : 315;
-        for (bool first : {true, false}) {
-            int const width = first && c_row ? l.mode_c_first_width : 375;
-            auto& box = add<ui::TextBox>(std::string(first ? names.first : names.second),
-                                         ui::Rect{first ? 120 : 480, top, width, height});
-            box.set_container("Frame1");
-            box.set_alignment(ui::Align::Center);
-            box.set_font(kBoxFont.to_font());
-            box.set_back_color(marking_color(l, mode));
-            box.set_fore_color(l.box_fore);
-            box.set_max_length(l.box_max_length);
-            box.set_input_method_off(l.boxes_input_method_off);
-        }
+        for (bool first : {true, false})
+            add_row({.name = first ? names.first : names.second,
+                     .rect = {first ? 120 : 480, top, first && c_row ? l.mode_c_first_width : 375, height},
+                     .fore = l.box_fore, .align = ui::Align::Center, .font = kBoxFont, .kind = ui::Kind::TextBox,
+                     .back = marking_color(l, mode), .container = "Frame1", .max_length = l.box_max_length});
     }
-
-    auto button = [this](std::string name, ui::Rect rect, std::string word) -> ui::CommandButton& {
-        auto& b = add<ui::CommandButton>(std::move(name), rect);
-        b.set_face({std::move(word), kDarkBlue, m_layout.back});
-        return b;
-    };
-    m_run = &button("Command1", {l.button_left, 2880, 975, 375}, "予 想");
-    button("Command2", {l.button_left, 3360, 975, 375}, "CLS");
-    button("Command3", {l.register_left, 3960, 735, 375}, "登録");
-
-    m_timer1 = &add<ui::Timer>("Timer1", 500, l.timer1_in_design);
-    m_timer3 = &add<ui::Timer>("Timer3", l.timer3_interval, false);
 }
 
 ui::Label& PredictionWindow::cell(int r, int c) const {

@@ -53,6 +53,8 @@ private:
     void show_message(std::string_view text);
 
     void build_design();
+    void add_grid_row(int r);
+    void add_frame();
 
     // The saved grid of a mode of this game (SavedPredictionsA, B, C).
     std::vector<std::string>& saved_grid(Mode mode) const;

@@ -51,6 +51,31 @@ std::size_t for_each_field(std::string_view text, std::size_t count, Take take) 
     return read;
 }
 
+// Whether each of the first `lines` lines of `text` holds exactly one field in a form the
+// writer makes: a quoted text with nothing but blanks after its closing quote, or an unquoted
+// text without a comma. Any other line (a quote closed early, a quote left open, a comma outside
+// quotes) would move every later field to another line's entry.
+bool one_field_per_line(std::string_view text, std::size_t lines) {
+    std::size_t i = 0;
+    for (std::size_t line = 0; line < lines && i < text.size(); ++line) {
+        std::size_t end = text.find_first_of("\r\n", i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view const body = text.substr(i, end - i);
+        std::size_t const first = body.find_first_not_of(' ');
+        if (first != std::string_view::npos && body[first] == '"') {
+            std::size_t const close = body.find('"', first + 1);
+            if (close == std::string_view::npos) return false;
+            if (body.find_first_not_of(' ', close + 1) != std::string_view::npos) return false;
+        } else if (body.find(',') != std::string_view::npos) {
+            return false;
+        }
+        i = end;
+        if (i < text.size() && text[i] == '\r') ++i;
+        if (i < text.size() && text[i] == '\n') ++i;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
@@ -93,11 +118,10 @@ ParsedSettings parse_settings(std::string_view bytes) {
     out.entries.assign(kSettingsEntries + 1, std::string());
     auto fields = read_fields(bytes, kSettingsEntries);
     out.complete = fields.size() == static_cast<std::size_t>(kSettingsEntries);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        // Only a quote left open carries a line break into a field.
-        if (fields[i].find_first_of("\r\n") != std::string::npos) out.damaged = true;
-        out.entries[i + 1] = platform::cp932_to_utf8(fields[i]);
-    }
+    for (std::size_t i = 0; i < fields.size(); ++i) out.entries[i + 1] = platform::cp932_to_utf8(fields[i]);
+    // One entry per line, or the entries cannot be told apart: a stray line reads as complete,
+    // every later entry a line late.
+    if (!one_field_per_line(bytes, kSettingsEntries)) out.damaged = true;
     // A file that ends before its counts is short, not damaged.
     for (Game g : kGames) {
         auto const entry = static_cast<std::size_t>(profile(g).settings_draw_count);

@@ -25,9 +25,9 @@ std::string format_settings(std::vector<std::string> const& entries);
 struct ParsedSettings {
     std::vector<std::string> entries;  // 21 texts; missing entries are empty
     bool complete = false;             // all 20 fields were there
-    // A draw count that is not a whole number from 0 to 32767, or a field that runs across a
-    // line break (a quote left open): the writer never makes such a file, and its entries
-    // cannot be trusted.
+    // A draw count that is not a whole number from 0 to 32767, or one of the first 20 lines
+    // that is not exactly one field (a quote left open or closed early, a comma outside
+    // quotes): the writer never makes such a file, and its entries cannot be trusted.
     bool damaged = false;
 };
 ParsedSettings parse_settings(std::string_view bytes);

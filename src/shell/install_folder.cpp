@@ -44,11 +44,9 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     MergeOutcome out;
     if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[kEntryVersionText].empty()) return out;
     std::string const& folder = state.install_folder;
-    if (text_number(state.setting(kEntryVersionText)) < text_number(update[kEntryVersionText])) {
+    bool const newer_version = text_number(state.setting(kEntryVersionText)) < text_number(update[kEntryVersionText]);
+    if (newer_version) {
         state.setting(kEntryVersionText) = update[kEntryVersionText];
-        // A settings copy that stays is ignored: its version is no longer newer, so the next
-        // start-up takes nothing from it, and END removes it.
-        static_cast<void>(drive.delete_file(folder + "LotoPSW.lot"));
         out.taken = true;
     }
     bool replaced_draws = false;
@@ -63,6 +61,7 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
         if (!is_count_entry(update[entry]) || copy_records(drive, copy, p) < text_value(update[entry]) ||
             !drive.copy_file(copy, folder + std::string(p.draw_file)).ok()) {
             out.refused = true;
+            out.kept.emplace_back(p.draw_copy);
             continue;
         }
         state.setting(entry) = update[entry];
@@ -77,6 +76,13 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     // takes nothing from it, and END removes it.
     if (replaced_draws && write_settings(drive, state).ok())
         for (std::string const& copy : taken_copies) static_cast<void>(drive.delete_file(copy));
+    // Without the settings copy no later start could take a refused draw copy, so it stays
+    // beside it. Otherwise a settings copy whose version was taken goes now; one that stays is
+    // ignored, since its version is no longer newer, and END removes it.
+    if (out.refused)
+        out.kept.emplace_back(kSettingsCopyName);
+    else if (newer_version)
+        static_cast<void>(drive.delete_file(folder + "LotoPSW.lot"));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the data lives: the install folder and the backup folder beside it.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +32,12 @@ bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe for
 // only when its copy holds at least the draws its count names; the draw file is replaced
 // first, and only when that worked is its count taken. After a draw file was replaced the
 // settings file is written at once, so that the count on disk always matches the draw file,
-// and only when that worked are the draw copies deleted.
+// and only when that worked are the draw copies deleted. A game that is refused keeps its copy
+// and the settings copy beside it, for a later start to take once the copy is whole.
 struct MergeOutcome {
     bool taken = false;    // something was taken over
     bool refused = false;  // a game's larger count could not be taken; its copy stays
+    std::vector<std::string> kept;  // the copies that must stay: the refused ones and the settings copy
 };
 MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update);
 

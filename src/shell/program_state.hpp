@@ -69,6 +69,10 @@ struct ProgramState {
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
 
+    // The update copies that start-up refused, by name: END leaves them in the install folder
+    // for a later start to take, since they may hold draws that no other file holds.
+    std::vector<std::string> kept_update_copies;
+
     // What the last END could not write, back up or remove, one line each ("settings: ...");
     // empty when every step worked.
     std::vector<std::string> end_failures;

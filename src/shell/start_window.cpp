@@ -93,12 +93,13 @@ void StartWindow::Form_Load() {
     for (std::string const& folder : {s.install_folder, s.backup_folder})
         static_cast<void>(drive.remove_stale_temporaries(folder));
 
-    bool update_refused = false;
-    if (holds_exactly(drive, s.install_folder, kSettingsCopyName)) {
+    bool const copy_present = holds_exactly(drive, s.install_folder, kSettingsCopyName);
+    // A copy that is there but cannot be read, or that the writer could not have made.
+    bool copy_unreadable = false;
+    if (copy_present) {
         LoadedSettings copy = load_settings(drive, s.install_folder + std::string(kSettingsCopyName));
         update = std::move(copy.entries);
-        // A copy that is there but cannot be read, or that the writer could not have made.
-        update_refused = copy.state == FileState::Missing || copy.state == FileState::Damaged;
+        copy_unreadable = copy.state == FileState::Missing || copy.state == FileState::Damaged;
     }
 
     LoadedSettings loaded = load_settings(drive, s.install_folder + std::string(kSettingsName));
@@ -106,8 +107,20 @@ void StartWindow::Form_Load() {
     s.settings_loaded = loaded.state == FileState::Complete;
 
     // A merge into settings that were not loaded would replace draw files under counts that
-    // could never be saved.
-    if (s.settings_loaded && !update[kEntryVersionText].empty()) update_refused = update_merge(drive, s, update).refused;
+    // could never be saved. Such a copy, like one that cannot be read, is refused as a whole:
+    // which of the draw copies beside it hold draws nothing else holds cannot be told, so all stay.
+    bool const update_offered = !update[kEntryVersionText].empty();
+    bool update_refused = false;
+    s.kept_update_copies.clear();
+    if (copy_unreadable || (copy_present && update_offered && !s.settings_loaded)) {
+        update_refused = true;
+        s.kept_update_copies.emplace_back(kSettingsCopyName);
+        for (Game g : kGames) s.kept_update_copies.emplace_back(profile(g).draw_copy);
+    } else if (s.settings_loaded && update_offered) {
+        MergeOutcome merged = update_merge(drive, s, update);
+        update_refused = merged.refused;
+        s.kept_update_copies = std::move(merged.kept);
+    }
 
     s.version_text = s.setting(kEntryVersionText);
     for (Game g : kGames) s.count(g) = clamp16(text_value(s.setting(profile(g).settings_draw_count)));

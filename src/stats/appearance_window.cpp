@@ -15,13 +15,13 @@ constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kRed = 0x000000FF;
 constexpr ui::Color kDarkBlue = 0x00C00000;
 constexpr ui::Color kListBack = 0x00C0FFFF;
-constexpr history::FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
-constexpr history::FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
-constexpr history::FontStyle kGothic{"ＭＳ ゴシック", 9.75, true};
+constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+constexpr ui::FontRow kGothic{"ＭＳ ゴシック", 9.75, true};
 constexpr std::string_view kCaptions[] = {"100", "300", "500", "1000", "全検"};
 
 // The labels every game's window shows alike; Label3's caption comes from the game's row.
-constexpr history::CaptionLabel kLabels[] = {
+constexpr ui::DesignRow kLabels[] = {
     {"Label1", "出現数", {1020, 120, 1095, 255}, kDarkBlue, ui::Align::Center, kTitleFont},
     {"Label2", "回数", {120, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
     {"Label5", "番号", {720, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
@@ -57,8 +57,8 @@ void AppearanceWindow::build_design() {
     set_client_size(layout.client_width, kAppearanceClientHeight);
     set_back_color(layout.back);
 
-    add_logo("Picture2", {120, 120, 390, 390}, layout.back);
-    for (history::CaptionLabel const& item : kLabels) add_label(item);
+    add_row(ui::logo_row("Picture2", {120, 120, 390, 390}, layout.back));
+    add_rows(kLabels);
     m_range = &control<ui::Label>("Label4");
 
     m_list = &add<ui::ListBox>("List1", {120, 840, 1815, 2610});

@@ -3,43 +3,41 @@
 namespace stats {
 namespace {
 
-using history::CaptionLabel;
-using history::FontStyle;
 
 constexpr ui::Color kDarkBlue = 0x00C00000;
-constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
-constexpr FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
-constexpr FontStyle kMincho{"ＭＳ 明朝", 9.75, true};
+constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+constexpr ui::FontRow kMincho{"ＭＳ 明朝", 9.75, true};
 
-constexpr CaptionLabel title(std::string_view name, int left) {
+constexpr ui::DesignRow title(std::string_view name, int left) {
     return {name, "検 索", {left, 120, 975, 255}, kDarkBlue, ui::Align::Center, kTitleFont};
 }
-constexpr CaptionLabel span_label(std::string_view name, std::string_view text, int left, int width) {
+constexpr ui::DesignRow span_label(std::string_view name, std::string_view text, int left, int width) {
     return {name, text, {left, 360, width, 255}, kDarkBlue, ui::Align::Center, kSmallFont};
 }
-constexpr CaptionLabel heading(std::string_view name, std::string_view caption, ui::Rect rect, ui::Color fore) {
+constexpr ui::DesignRow heading(std::string_view name, std::string_view caption, ui::Rect rect, ui::Color fore) {
     return {name, caption, rect, fore, ui::Align::Left, kMincho};
 }
-constexpr CaptionLabel hit_label(std::string_view name, int left) {
+constexpr ui::DesignRow hit_label(std::string_view name, int left) {
     return {name, "00", {left, 2880, 390, 220}, kSearchBlue, ui::Align::Left, kSmallFont};
 }
-constexpr CaptionLabel slot_caption(std::string_view name) {
+constexpr ui::DesignRow slot_caption(std::string_view name) {
     return {name, "検索番号", {480, 3300, 855, 210}, kDarkBlue, ui::Align::Right, kSmallFont};
 }
 
-constexpr CaptionLabel kMiniHeadings[] = {
+constexpr ui::DesignRow kMiniHeadings[] = {
     heading("Label2", "回数", {180, 600, 495, 255}, kSearchRed),
     heading("Label3", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
     heading("Label4", "1  2  3  4  5", {1440, 600, 1695, 255}, kDarkBlue),
     heading("Label13", "Bn", {3190, 600, 330, 255}, kSearchBlue),
 };
-constexpr CaptionLabel kLoto6Headings[] = {
+constexpr ui::DesignRow kLoto6Headings[] = {
     heading("Label1", "回数", {180, 600, 495, 255}, kSearchRed),
     heading("Label2", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
     heading("Label3", "1  2  3  4  5  6", {1440, 600, 2055, 255}, kDarkBlue),
     heading("Label14", "Bn", {3540, 600, 330, 255}, kSearchBlue),
 };
-constexpr CaptionLabel kLoto7Headings[] = {
+constexpr ui::DesignRow kLoto7Headings[] = {
     heading("Label1", "回数", {120, 600, 495, 255}, kSearchRed),
     heading("Label2", "抽選番号", {750, 480, 375, 375}, kDarkBlue),
     heading("Label3", "1  2  3  4  5  6  7", {1480, 600, 2415, 255}, kDarkBlue),

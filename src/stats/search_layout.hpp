@@ -19,12 +19,12 @@ struct Position {
 struct SearchLayout {
     int client_width;
     ui::Color back;
-    history::CaptionLabel title;                 // "検 索"
-    history::CaptionLabel span_label;            // its design text
-    std::span<history::CaptionLabel const> headings;
+    ui::DesignRow title;                 // "検 索"
+    ui::DesignRow span_label;            // its design text
+    std::span<ui::DesignRow const> headings;
     ui::Rect list;
-    history::CaptionLabel hit_label;             // design text "00"
-    history::CaptionLabel slot_caption;          // "検索番号"
+    ui::DesignRow hit_label;             // design text "00"
+    ui::DesignRow slot_caption;          // "検索番号"
     int first_echo_label;                        // Label6: echo label of slot 1
     std::span<int const> slot_lefts;             // of the echo labels and the slots
     std::span<int const> slot_maximum;           // the largest number each slot accepts

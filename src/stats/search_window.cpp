@@ -40,18 +40,18 @@ void SearchWindow::build_design() {
     set_client_size(layout.client_width, kSearchClientHeight);
     set_back_color(layout.back);
 
-    add_logo("Picture4", {120, 120, 390, 390}, layout.back);
+    add_row(ui::logo_row("Picture4", {120, 120, 390, 390}, layout.back));
 
-    add_label(layout.title);
-    m_span_label = &add_label(layout.span_label);
-    for (history::CaptionLabel const& item : layout.headings) add_label(item);
+    add_row<ui::Label>(layout.title);
+    m_span_label = &add_row<ui::Label>(layout.span_label);
+    add_rows(layout.headings);
 
     m_list = &add<ui::ListBox>("List1", layout.list);
     m_list->set_back_color(kSearchListBack);
     m_list->set_fore_color(kSearchBlue);
     m_list->set_font({"ＭＳ 明朝", 9.75, true});
 
-    m_hit_label = &add_label(layout.hit_label);
+    m_hit_label = &add_row<ui::Label>(layout.hit_label);
     m_hit_label->set_transparent(false);
     m_hit_label->set_back_color(kEchoBack);
     for (int k = 1; k <= slots(); ++k) {
@@ -62,7 +62,7 @@ void SearchWindow::build_design() {
         echo.set_alignment(ui::Align::Center);
         m_echo[static_cast<std::size_t>(k)] = &echo;
     }
-    add_label(layout.slot_caption);
+    add_row<ui::Label>(layout.slot_caption);
     for (int k = 1; k <= slots(); ++k) {
         int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});

@@ -11,16 +11,15 @@
 
 namespace stats {
 
-using history::FontStyle;
 
 inline constexpr ui::Color kTitleText = 0x00C00000;
 inline constexpr ui::Color kRedText = 0x000000FF;
 inline constexpr ui::Color kBlueText = 0x00FF0000;
 inline constexpr ui::Color kTableBack = 0x00C0FFFF;
 inline constexpr ui::Color kTableText = 0x00FF0000;
-inline constexpr FontStyle kTableFont{"ＭＳ 明朝", 9.75, true};
-inline constexpr FontStyle kTitleFont{"ＭＳ Ｐゴシック", 12, true};
-inline constexpr FontStyle kSmallFont{"ＭＳ Ｐゴシック", 9, false};
+inline constexpr ui::FontRow kTableFont{"ＭＳ 明朝", 9.75, true};
+inline constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
+inline constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
 inline constexpr int kTitleTop = 120, kHeadingTop = 600, kTableLeft = 150;
 inline constexpr int kTableButtonWidth = 735, kTableButtonHeight = 375;
 

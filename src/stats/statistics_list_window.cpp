@@ -30,7 +30,7 @@ StatisticsListWindow::StatisticsListWindow(ui::Runtime& runtime, shell::ProgramS
       m_state(state),
       m_layout(statistics_list_layout(game.game)) {
     set_caption("");
-    add_logo("Picture3", {60, 60, 390, 390}, m_layout.back);
+    add_row(ui::logo_row("Picture3", {60, 60, 390, 390}, m_layout.back));
     m_close->on_click = [this] { Command1_Click(); };
 }
 

@@ -16,7 +16,7 @@ StatisticsTableForm::StatisticsTableForm(ui::Runtime& runtime, shell::GameProfil
     set_back_color(design.back);
     TableGeometry const& g = design.geometry;
 
-    auto label = [this](std::string_view name, ui::Rect rect, ui::Color fore, FontStyle font) -> ui::Label& {
+    auto label = [this](std::string_view name, ui::Rect rect, ui::Color fore, ui::FontRow font) -> ui::Label& {
         auto& l = add<ui::Label>(std::string(name), rect);
         l.set_fore_color(fore);
         l.set_transparent(true);

@@ -139,22 +139,69 @@ void Form::control_changed(Control& control, Prop property) {
 
 void Form::changed(Prop property) { m_runtime.notify_changed(*this, nullptr, property); }
 
-Label& Form::add_label(LabelRow const& row) {
-    auto& label = add<Label>(std::string(row.name), row.rect);
-    label.set_caption(std::string(row.caption));
-    label.set_fore_color(row.fore);
-    label.set_alignment(row.align);
-    label.set_transparent(true);
-    label.set_font(row.font.font());
-    return label;
+void Form::add_rows(std::span<DesignRow const> rows) {
+    for (DesignRow const& row : rows) add_row(row);
 }
 
-PictureBox& Form::add_logo(std::string name, Rect place, Color ground) {
-    auto& logo = add<PictureBox>(std::move(name), place);
-    logo.set_picture("icon");
-    logo.set_back_color(ground);
-    logo.set_border(false);
-    return logo;
+Control& Form::add_row(DesignRow const& row) {
+    std::string name(row.name);
+    std::string text(row.text);
+    Control* control = nullptr;
+    switch (row.kind) {
+    case Kind::Label: {
+        auto& label = add<Label>(std::move(name), row.rect);
+        label.set_caption(std::move(text));
+        label.set_alignment(row.align);
+        label.set_transparent(!row.opaque);
+        label.set_border(row.border);
+        control = &label;
+        break;
+    }
+    case Kind::TextBox: {
+        auto& box = add<TextBox>(std::move(name), row.rect);
+        box.set_text(std::move(text));
+        box.set_alignment(row.align);
+        box.set_max_length(row.max_length);
+        box.set_input_method_off(!row.words);
+        control = &box;
+        break;
+    }
+    case Kind::CommandButton: {
+        auto& button = add<CommandButton>(std::move(name), row.rect);
+        button.set_face({std::move(text), row.fore, row.ground.value_or(row.back)});
+        control = &button;
+        break;
+    }
+    case Kind::OptionButton: {
+        auto& option = add<OptionButton>(std::move(name), row.rect);
+        option.set_caption(std::move(text));
+        option.set_value_silently(row.on);
+        control = &option;
+        break;
+    }
+    case Kind::Frame: {
+        auto& frame = add<Frame>(std::move(name), row.rect);
+        frame.set_caption(std::move(text));
+        control = &frame;
+        break;
+    }
+    case Kind::ListBox: control = &add<ListBox>(std::move(name), row.rect); break;
+    case Kind::PictureBox: {
+        auto& picture = add<PictureBox>(std::move(name), row.rect);
+        picture.set_picture(std::move(text));
+        picture.set_border(row.border);
+        control = &picture;
+        break;
+    }
+    case Kind::Timer: return add<Timer>(std::move(name), row.interval, row.on);
+    default: throw std::invalid_argument(m_name + "." + name + ": a design row cannot make this kind");
+    }
+    control->set_container(std::string(row.container));
+    if (row.kind != Kind::CommandButton) control->set_fore_color(row.fore);  // a button's is its picture's letters
+    control->set_back_color(row.back);
+    control->set_font(row.font.font());
+    control->set_tooltip(std::string(row.tooltip));
+    return *control;
 }
 
 }  // namespace ui

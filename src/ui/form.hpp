@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@
 namespace ui {
 
 class Runtime;
+
+// The program's small logo in a corner: a borderless picture box on the window's ground.
+constexpr DesignRow logo_row(std::string_view name, Rect place, Color ground) {
+    return {.name = name, .text = "icon", .rect = place, .kind = Kind::PictureBox, .back = ground};
+}
 
 class Form {
 public:
@@ -114,11 +120,14 @@ protected:
     C& add(std::string name, Args&&... args) {
         return add_owned<C>(std::move(name), std::forward<Args>(args)...);
     }
-    // A caption label of the window's layout table: transparent, in the row's colour, alignment
-    // and font.
-    Label& add_label(LabelRow const& row);
-    // The program's small logo in a corner: a borderless picture box on the window's ground.
-    PictureBox& add_logo(std::string name, Rect place, Color ground);
+    // The controls of a design table, in its order.
+    void add_rows(std::span<DesignRow const> rows);
+    // One control of a design table, of the kind the row names.
+    Control& add_row(DesignRow const& row);
+    template <class C>
+    C& add_row(DesignRow const& row) {
+        return dynamic_cast<C&>(add_row(row));
+    }
     void changed(Prop property);
 
 private:

@@ -2,6 +2,7 @@
 // Plain value types of the window layer.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,20 +28,12 @@ struct Font {
 
 enum class Align { Left, Right, Center };
 
-// A font and a label as a window's layout table gives them; constant, so tables can hold them.
+// A font as a window's design table gives it; constant, so tables can hold it.
 struct FontRow {
     std::string_view name = "ＭＳ Ｐゴシック";
     double size = 9;
     bool bold = false;
     Font font() const { return {std::string(name), size, bold}; }
-};
-struct LabelRow {
-    std::string_view name;
-    std::string_view caption;
-    Rect rect;
-    Color fore = 0x00000000;
-    Align align = Align::Left;
-    FontRow font{};
 };
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
@@ -69,6 +62,29 @@ enum class Kind {
     Timer,
     ComboBox,
     Browser,
+};
+
+// One control of a window's design, as the window's design table gives it; Form::add_rows
+// creates the controls of a table in its order, which is also their tab order. A field a kind
+// does not have is not read for it.
+struct DesignRow {
+    std::string_view name{};
+    std::string_view text{};    // the caption; a button's pictured word; a box's text; a picture's name
+    Rect rect{};
+    Color fore = 0x00000000;    // a button's: its picture's letters
+    Align align = Align::Left;
+    FontRow font{};
+    Kind kind = Kind::Label;
+    Color back = 0x00FFFFFF;
+    std::optional<Color> ground{};  // a button's picture ground, where it is not the button's colour
+    bool opaque = false;        // a label paints its own ground, else the window's shows through
+    bool border = false;        // a label or a picture box
+    std::string_view container{};  // the frame a control sits in
+    int max_length = 0;         // a box: the most characters typing gives it (0: no limit)
+    bool words = false;         // a box that takes words: the input method stays on
+    std::string_view tooltip{};
+    bool on = false;            // an option that is on, a timer that runs, from the start
+    int interval = 0;           // a timer's, in ms
 };
 
 // A window's frame (BorderStyle): a fixed frame with a title bar, a fixed frame with no title

@@ -1,25 +1,18 @@
 #include "wincheck/check_window.hpp"
 
 #include "shell/text_format.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 #include "wincheck/prize_rule.hpp"
 
 namespace wincheck {
 namespace {
 
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kDarkBlue = 0x00C00000;
-constexpr ui::Color kYellow = 0x00C0FFFF;  // the draw box, the cells and the results
-constexpr ui::Color kBonusBack = 0x00FFC0FF;
-constexpr std::string_view kFont = "ＭＳ ゴシック";
-// The frame's caption sets the column numbers over the cell columns with blanks; a narrow
-// proportional font puts them there.
-constexpr std::string_view kFrameFont = "ＭＳ ＵＩ ゴシック";
+using namespace ui::palette;
+
 constexpr int kCellWidth = 525, kCellHeight = 420;
 constexpr int kLabelWidth = 495, kRowHeight = 375;
 
-ui::Font font(double size, bool bold) { return {std::string(kFont), size, bold}; }
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
 }  // namespace
@@ -45,93 +38,54 @@ void TicketCheckWindow::build_design() {
     set_client_size(layout.client_width, kClientHeight);
     set_back_color(layout.back);
 
-    auto caption_label = [this](CaptionLabel const& item, ui::Color fore, ui::Font f) -> ui::Label& {
-        auto& label = add<ui::Label>(std::string(item.name), item.rect);
-        label.set_caption(std::string(item.caption));
-        label.set_fore_color(fore);
-        label.set_transparent(true);
-        label.set_font(std::move(f));
-        return label;
-    };
-    caption_label(layout.title, kDarkBlue, font(9.75, true)).set_alignment(ui::Align::Center);
-    caption_label(layout.header, kBlue, font(9, false));
-
-    m_draw_box = &add<ui::TextBox>("Text1", {240, kWinningTop, 735, kRowHeight});
-    m_draw_box->set_max_length(layout.draw_box_max_length);
-    m_draw_box->set_input_method_off(layout.boxes_input_method_off);
-    m_draw_box->set_tooltip("抽選回番号");
-    m_draw_box->set_back_color(kYellow);
-    m_draw_box->set_fore_color(kRed);
-    m_draw_box->set_font(font(14.25, true));
-
-    for (int k = 1; k <= m_game.fields(); ++k) {
-        bool const bonus = k > m_game.main_count;
-        int const left = bonus ? layout.bonus_left[static_cast<std::size_t>(k - m_game.main_count - 1)]
-                               : kNumberLeft + kColumnStep * (k - 1);
-        int const width = k == 1 ? layout.first_number_width : kLabelWidth;
-        auto& label = add<ui::Label>(name_of("Label", layout.first_winning + k - 1), {left, kWinningTop, width, kRowHeight});
-        label.set_caption("-");
-        label.set_back_color(bonus ? kBonusBack : layout.number_back);
-        label.set_fore_color(kBlue);
-        label.set_border(true);
-        label.set_alignment(ui::Align::Center);
-        label.set_font(font(14.25, true));
-        m_winning.push_back(&label);
-    }
-
-    auto& frame = add<ui::Frame>("Frame1", {kFrameLeft, kFrameTop, layout.frame_width, kFrameHeight});
-    frame.set_caption(std::string(layout.frame_caption));
-    frame.set_back_color(layout.frame_back);
-    frame.set_fore_color(kDarkBlue);
-    frame.set_font({std::string(kFrameFont), 9.75, false});
-    for (int t = 1; t <= kTickets; ++t) {
-        int const row_top = kCellTop + kColumnStep * (t - 1);
-        auto& row = add<ui::Label>(name_of("Label", layout.first_row_caption + t - 1), {240, row_top + 120, 375, 255});
-        row.set_container("Frame1");
-        row.set_caption(std::to_string(t));
-        row.set_back_color(layout.frame_back);
-        row.set_fore_color(kDarkBlue);
-        row.set_alignment(ui::Align::Center);
-        row.set_font(font(12, true));
-        for (int c = 1; c <= m_game.main_count; ++c) {
-            int const number = 2 + m_game.main_count * (t - 1) + (c - 1);
-            auto& text = add<ui::TextBox>(name_of("Text", number),
-                                          {kCellLeft + kColumnStep * (c - 1), row_top, kCellWidth, kCellHeight});
-            text.set_container("Frame1");
-            text.set_text("*");
-            text.set_max_length(2);
-            text.set_input_method_off(layout.boxes_input_method_off);
-            text.set_back_color(kYellow);
-            text.set_fore_color(kBlue);
-            text.set_alignment(ui::Align::Center);
-            text.set_font(font(14.25, true));
-            m_cells.push_back(&text);
-        }
-        int const result_left = kCellLeft + kColumnStep * m_game.main_count;
-        auto& result = add<ui::Label>(name_of("Label", layout.first_result + t - 1), {result_left, row_top, 1335, kRowHeight});
-        result.set_container("Frame1");
-        result.set_back_color(kYellow);
-        result.set_fore_color(kRed);
-        result.set_border(true);
-        result.set_font(font(14.25, true));
-        m_results[static_cast<std::size_t>(t - 1)] = &result;
-    }
-
-    caption_label(layout.sales_notice, kRed, font(8.25, false));
-    m_date = &caption_label({layout.date_notice, kDateNoticeText, {240, 4320, 2415, 255}}, kRed, font(8.25, false));
-
-    std::array<std::string_view, 3> const words{"検索", layout.clear_word, "CLS"};
-    for (int i = 0; i < 3; ++i) {
-        auto& button = add<ui::CommandButton>(name_of("Command", i + 1),
-                                              {layout.button_left[static_cast<std::size_t>(i)], kButtonTop, 855, kRowHeight});
-        button.set_back_color(layout.frame_back);
-        button.set_face({std::string(words[static_cast<std::size_t>(i)]), kDarkBlue, layout.frame_back});
-    }
+    add_rows(layout.head);
+    m_draw_box = &control<ui::TextBox>("Text1");
+    for (int k = 1; k <= m_game.fields(); ++k) add_winning_label(k);
+    add_row(layout.frame);
+    for (int t = 1; t <= kTickets; ++t) add_ticket(t);
+    add_rows(layout.foot);
+    m_date = &control<ui::Label>(layout.foot[1].name);
     m_search = &control<ui::CommandButton>("Command1");
 
     int order = 0;
     for (TabRun const& run : layout.tab_order)
         for (int i = run.first; i <= run.last; ++i) control<ui::Control>(name_of(run.prefix, i)).set_tab_index(order++);
+}
+
+void TicketCheckWindow::add_winning_label(int k) {
+    bool const bonus = k > m_game.main_count;
+    int const left = bonus ? m_layout.bonus_left[static_cast<std::size_t>(k - m_game.main_count - 1)]
+                           : kNumberLeft + kColumnStep * (k - 1);
+    std::string const name = name_of("Label", m_layout.first_winning + k - 1);
+    int const width = k == 1 ? m_layout.first_number_width : kLabelWidth;
+    m_winning.push_back(&add_row<ui::Label>({.name = name, .text = "-", .rect = {left, kWinningTop, width, kRowHeight},
+                                             .fore = kBlue, .align = ui::Align::Center, .font = kNumberFont,
+                                             .back = bonus ? kLightPink : m_layout.number_back, .opaque = true,
+                                             .border = true}));
+}
+
+// Ticket t's row in the frame: its number, its cells, and the result label right of them.
+void TicketCheckWindow::add_ticket(int t) {
+    int const top = kCellTop + kColumnStep * (t - 1);
+    ui::Color const ground = m_layout.frame.back;
+    std::string name = name_of("Label", m_layout.first_row_caption + t - 1);
+    std::string const number = std::to_string(t);
+    add_row({.name = name, .text = number, .rect = {240, top + 120, 375, 255}, .fore = kDarkBlue,
+             .align = ui::Align::Center, .font = {"ＭＳ ゴシック", 12, true}, .back = ground, .opaque = true,
+             .container = "Frame1"});
+    for (int c = 1; c <= m_game.main_count; ++c) {
+        name = name_of("Text", 2 + m_game.main_count * (t - 1) + (c - 1));
+        m_cells.push_back(&add_row<ui::TextBox>({.name = name, .text = "*",
+                                                 .rect = {kCellLeft + kColumnStep * (c - 1), top, kCellWidth, kCellHeight},
+                                                 .fore = kBlue, .align = ui::Align::Center, .font = kNumberFont,
+                                                 .kind = ui::Kind::TextBox, .back = kLightYellow, .container = "Frame1",
+                                                 .max_length = 2}));
+    }
+    name = name_of("Label", m_layout.first_result + t - 1);
+    m_results[static_cast<std::size_t>(t - 1)] =
+        &add_row<ui::Label>({.name = name, .rect = {kCellLeft + kColumnStep * m_game.main_count, top, 1335, kRowHeight},
+                             .fore = kRed, .font = kNumberFont, .back = kLightYellow, .opaque = true, .border = true,
+                             .container = "Frame1"});
 }
 
 // ---- Helpers ----

@@ -30,6 +30,8 @@ private:
     void cell_mouse_down(int t, int c);
 
     void build_design();
+    void add_winning_label(int k);
+    void add_ticket(int t);
     ui::TextBox& cell(int t, int c) const;
     ui::TextBox& next_cell(int t, int c) const;
     std::vector<std::string> winning_texts() const;

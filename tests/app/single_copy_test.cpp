@@ -106,17 +106,29 @@ TEST(SingleCopy, ASecondCopyOnTheSameFolderLeavesWithoutTouchingAFile) {
     std::string const script = "start\nprint state DrawCount(Mini)\n";
     ASSERT_EQ(::write(first.in, script.data(), script.size()), static_cast<ssize_t>(script.size()));
     ASSERT_EQ(read_line(first.out), "state DrawCount(Mini)=\"0\"");
-    auto const before = everything(t.root);
 
-    for (auto const& c : {SecondCopy{"runner", NUMYOSO_SCENARIO_RUNNER, 2}, SecondCopy{"program", NUMYOSO_PROGRAM, 1}}) {
-        Child second = spawn({c.program, "--drive-c", root}, false);
-        ::close(second.in);
-        read_all(second.out);
-        std::string const message = read_all(second.err);
-        EXPECT_EQ(wait_exit(second.pid), c.exit_code) << c.name;
-        EXPECT_NE(message.find("already runs on the data folder " + root), std::string::npos) << c.name << ": " << message;
+    // The lock holds whatever happens to the lock file: deleted from outside while the first
+    // copy runs, it lets no second copy in either.
+    for (bool lock_file_deleted : {false, true}) {
+        if (lock_file_deleted) {
+            ASSERT_TRUE(fs::remove(t.root / ".numyoso.lock"));
+        }
+        auto const before = everything(t.root);
+        for (auto const& c : {SecondCopy{"runner", NUMYOSO_SCENARIO_RUNNER, 2}, SecondCopy{"program", NUMYOSO_PROGRAM, 1}}) {
+            SCOPED_TRACE(std::string(c.name) + (lock_file_deleted ? ", lock file deleted" : ""));
+            Child second = spawn({c.program, "--drive-c", root}, false);
+            ::close(second.in);
+            read_all(second.out);
+            std::string const message = read_all(second.err);
+            EXPECT_EQ(wait_exit(second.pid), c.exit_code);
+            // In the program's own words, the folder on a line of its own.
+            EXPECT_NE(message.find(": このデータフォルダでは、すでに numyoso が動いています。\n" + root +
+                                   "\n二つ目の numyoso は、どのファイルにも触れずに終わります。\n"),
+                      std::string::npos)
+                << message;
+        }
+        EXPECT_EQ(everything(t.root), before);
     }
-    EXPECT_EQ(everything(t.root), before);
 
     // A first copy that is killed leaves the folder free for the next.
     ::kill(first.pid, SIGKILL);

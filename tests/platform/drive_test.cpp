@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 #include <sstream>
 
 namespace {
@@ -109,9 +110,10 @@ TEST_F(PlatformDrive, CopiesOverTheTargetAndDeletesWithoutRegardToCase) {
 }
 
 TEST_F(PlatformDrive, DeletesByWildcardIgnoringCaseAndSparingFolders) {
-    struct Case { char const* pattern; std::set<std::string> left; };
-    for (auto const& [pattern, left] :
+    struct Case { char const* pattern; std::set<std::string> left; std::vector<std::string> keep = {}; };
+    for (auto const& [pattern, left, keep] :
          {Case{"Loto*.lot", {"LotoD6.dat", "setup", "Loto.lot", "LOTOD7.lotx"}},
+          {"Loto*.lot", {"lotod6.lot", "LotoD6.dat", "setup", "Loto.lot", "LOTOD7.lotx"}, {"LotoD6.lot", "LotoD7.lot"}},
           {"LOTOD?.DAT", {"LOTODM.LOT", "lotod6.lot", "setup", "Loto.lot", "LOTOD7.lotx"}},
           {"*.*", {"Loto.lot"}},
           {"setup.*", {"LOTODM.LOT", "lotod6.lot", "LotoD6.dat", "Loto.lot", "LOTOD7.lotx"}},
@@ -120,7 +122,7 @@ TEST_F(PlatformDrive, DeletesByWildcardIgnoringCaseAndSparingFolders) {
         for (char const* f : {"LOTODM.LOT", "lotod6.lot", "LotoD6.dat", "setup", "LOTOD7.lotx"})
             put(fs::path("TEMP/LOTO") / f, "x");
         fs::create_directories(root / "TEMP/LOTO/Loto.lot");
-        EXPECT_TRUE(drive.delete_matching(R"(C:\temp\loto\)", pattern).ok()) << pattern;
+        EXPECT_TRUE(drive.delete_matching(R"(C:\temp\loto\)", pattern, keep).ok()) << pattern;
         EXPECT_EQ(names("TEMP/LOTO"), left) << pattern;
     }
     EXPECT_EQ(drive.delete_matching(R"(C:\none\)", "*.*").code, Code::NotFound);

@@ -56,7 +56,7 @@ public:
         return text;
     }
     std::string message(shell::Game g) {
-        return control(game(g).prediction_form, prediction::prediction_layout(g).message.name).caption();
+        return control(game(g).prediction_form, prediction::prediction_layout(g).notes[0].name).caption();
     }
     std::string file(std::string_view name) { return t.read(testing_support::kInstall + std::string(name)); }
     bool exists(std::string_view name) { return t.drive.file_exists(testing_support::kInstall + std::string(name)); }

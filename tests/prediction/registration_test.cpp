@@ -45,7 +45,7 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     EXPECT_EQ(state().setting(g.settings_prediction_count), shell::count_form(c.k));
     EXPECT_EQ(shell::parse_settings(file("LOTOPSW.dat")).entries[static_cast<std::size_t>(g.settings_prediction_count)],
               shell::count_form(c.k));
-    EXPECT_EQ(control(g.prediction_form, prediction::prediction_layout(c.game).count.name).caption(), label);
+    EXPECT_EQ(control(g.prediction_form, prediction::prediction_layout(c.game).notes[1].name).caption(), label);
     EXPECT_FALSE(window(c.game).visible());
     EXPECT_EQ(control("Form26", "Label2").caption(), label);
     EXPECT_EQ(control("Form26", "Label3").caption(), label);

@@ -20,7 +20,7 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
     // The banner in red, rows 2 and 4 in the blink colour.
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(window(g).cell(3, layout.banner_first + k).caption(), prediction::kBannerTexts[k]);
-        EXPECT_EQ(window(g).cell(3, layout.banner_first + k).fore_color(), prediction::kRed);
+        EXPECT_EQ(window(g).cell(3, layout.banner_first + k).fore_color(), 0x000000FFu);  // red
     }
     EXPECT_EQ(window(g).cell(2, 1).back_color(), prediction::kBlinkBack);
     rt().advance(20 * layout.timer3_interval);
@@ -33,7 +33,7 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
     EXPECT_TRUE(window(g).cell(4, 1).visible());
     EXPECT_FALSE(control<ui::Timer>(form, "Timer3").enabled_timer());
     for (int c = 1; c <= game(g).main_count; ++c) {
-        EXPECT_EQ(window(g).cell(3, c).fore_color(), prediction::kBlack);
+        EXPECT_EQ(window(g).cell(3, c).fore_color(), 0x00000000u);  // black
         EXPECT_EQ(window(g).cell(2, c).back_color(), prediction::kGridBack);
     }
     // The grid is saved for mode A, element M (r - 1) + c.

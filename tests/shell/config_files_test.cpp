@@ -71,6 +71,24 @@ TEST(SettingsFile, CountEntriesAreWholeNumbersFromZeroTo32767) {
     EXPECT_FALSE(parse_settings(testing_support::settings_bytes(testing_support::default_settings(1, 2, 3))).damaged);
 }
 
+TEST(SettingsFile, LoadsOnlyWhenEachOfTheTwentyLinesHoldsOneField) {
+    // Line 9 of an otherwise good file replaced by each text: a quoted text with nothing but
+    // blanks after it, or an unquoted field without a comma, is one field; anything else would
+    // move the later entries to other lines.
+    struct Case { std::string_view line; bool damaged; };
+    for (auto [line, damaged] : {Case{"\" 13\"", false}, {"  \"a,b\"   ", false}, {" 13", false}, {"", false},
+                                 {"ab\"c", false}, {"\"5\"unclosed", true}, {"\"5\" ,", true}, {"a,b", true},
+                                 {"\"a\"\"b\"", true}, {"\"5\"\t", true}}) {
+        auto entries = testing_support::default_settings(1, 2, 3);
+        std::string bytes;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            bytes += (i == 8 ? std::string(line) : "\"" + entries[i] + "\"") + "\r\n";
+        EXPECT_EQ(parse_settings(bytes).damaged, damaged) << '"' << line << '"';
+    }
+    // Lines after the 20th are never read, whatever they hold.
+    EXPECT_FALSE(parse_settings(settings_bytes(testing_support::default_settings()) + "a,\"b\"c\r\n").damaged);
+}
+
 TEST(PositionsFile, RoundTripsAndReadsSixteenBitValues) {
     Positions p;
     p.top[1] = 0;

@@ -32,6 +32,14 @@ std::string settings_with_open_quote() {
     return bytes.replace(bytes.find(date), date.size(), "\"\r\n");
 }
 
+// The installed settings with entry 10 broken over two lines, "5"unclosed and 0000", so that
+// the file still reads as 20 fields, every one after entry 9 a line late.
+std::string settings_with_stray_line() {
+    std::string bytes = settings_bytes(default_settings(2, 3, 1));
+    std::size_t const line10 = bytes.find("\"50000\"\r\n");
+    return bytes.replace(line10, 9, "\"5\"unclosed\r\n0000\"\r\n");
+}
+
 std::string loto6_records(int count) {
     std::string bytes;
     for (int d = 1; d <= count; ++d) bytes += record(d, "01020304050607");
@@ -73,13 +81,22 @@ FilesCase const kCases[] = {
     {"count_beyond_16_bits", {{kSettings, settings_with(6, " 32768")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
     {"count_empty", {{kSettings, settings_with(5, "")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
     {"quote_left_open", {{kSettings, settings_with_open_quote()}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"update_copy_short", loto6_update(" 300", 10), {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot"}, "Label4",
-     kRefused, true},
+    {"stray_line", {{kSettings, settings_with_stray_line()}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    // A refused copy stays, and so does the settings copy beside it, for a later start to take.
+    {"update_copy_short", loto6_update(" 300", 10), {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"},
+     "Label4", kRefused, true},
     // A settings copy with a count the writer never stores is damaged as a whole: nothing of it
-    // is taken, and END removes the copies as it does every copy it finds.
-    {"update_count_not_whole", loto6_update(" 4.0", 10), {kInstall + "LotoD6.dat"}, "Label4", kRefused, true},
+    // is taken, and nothing of it is removed.
+    {"update_count_not_whole", loto6_update(" 4.0", 10), {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"},
+     "Label4", kRefused, true},
     {"update_copy_missing", {{kInstall + "LOTOPSW.lot", loto6_update(" 4", 0).at(kInstall + "LOTOPSW.lot")}},
-     {kInstall + "LotoD6.dat"}, "Label4", kRefused, true},
+     {kInstall + "LotoD6.dat", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, true},
+    // Beside settings that could not be loaded nothing of an update is looked at, so nothing
+    // of it is removed.
+    {"update_beside_unloaded_settings",
+     {{kSettings, settings_with_stray_line()}, {kInstall + "LOTOPSW.lot", loto6_update(" 10", 10).at(kInstall + "LOTOPSW.lot")},
+      {kInstall + "LotoD6.lot", loto6_records(10)}},
+     {kSettings, kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, false},
     {"draw_file_short", {{kInstall + "LotoD6.dat", loto6_records(1)}},
      {kInstall + "LotoD6.dat", kBackup + "LotoD6.lot", kBackup + "LOTOPSW.lot"}, "Label4", "2024/01/02", true},
 };

@@ -94,3 +94,76 @@ TEST(UpdateMerge, FailedDrawCopyKeepsTheOldCountAndCopy) {
     EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(),
               shell::StartWindow::kUpdateRefusedMessage);
 }
+
+namespace {
+
+void press_end(app::Program& p) {
+    p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
+}
+
+std::string loto6_draws(int count) {
+    std::string bytes;
+    for (int d = 1; d <= count; ++d) bytes += record(d, "01020304050607");
+    return bytes;
+}
+
+}  // namespace
+
+// A copy that names more draws than it holds is refused, and neither start-up nor END removes it
+// or the settings copy beside it: the draws only the copy holds wait for the installer to finish
+// the copy, and the start window says so at every start until then.
+TEST(UpdateMerge, ARefusedCopyStaysByteForByteUntilALaterStartTakesIt) {
+    TestDrive t("merge-refused-stays");
+    t.install(default_settings(0, 50, 0));
+    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+    std::string const settings_copy = settings_bytes(default_settings(0, 60, 0));
+    t.write(kInstall + "LOTOPSW.lot", settings_copy);
+    t.write(kInstall + "LotoD6.lot", loto6_draws(55));
+    t.write(kInstall + "LotoDm.lot", "not newer");  // the Mini count is not larger: not refused
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 50);
+        EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(), "更新未取込");
+        press_end(p);
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(t.read(kInstall + "LOTOPSW.lot"), settings_copy);
+        EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(55));
+        EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(50));
+        EXPECT_FALSE(t.drive.file_exists(kInstall + "LotoDm.lot"));
+    }
+
+    // The installer completes the copy: the next start takes it, and END clears the rest.
+    t.write(kInstall + "LotoD6.lot", loto6_draws(60));
+    app::Program p(t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Loto6), 60);
+    EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(60));
+    EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(), "2024/01/02");
+    EXPECT_FALSE(t.drive.file_exists(kInstall + "LotoD6.lot"));
+    press_end(p);
+    EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+}
+
+// A copy taken over while the settings could not be written is the only thing that makes the
+// next start count its draws: END leaves it while its own settings write fails too.
+TEST(UpdateMerge, TakenCopiesStayUntilASettingsWriteCountsTheirDraws) {
+    MergeFixture f("merge-unsaved");
+    f.update(default_settings(3, 5, 7));
+    {
+        app::Program p(f.t.options());
+        p.drive().set_faults({.fail_write_number = 2});  // the draw file is replaced, the settings write fails
+        p.start();
+        EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
+        p.drive().set_faults({.fail_write_number = 1});  // END's settings write fails
+        press_end(p);
+        EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LotoDm.lot"));
+        EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+    }
+    app::Program p(f.t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 3);
+    EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
+}
