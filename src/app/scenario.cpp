@@ -9,6 +9,8 @@
 #include "qtview/application.hpp"
 #include "qtview/pictures.hpp"
 #include "qtview/snapshot.hpp"
+#include "qtview/text_measure.hpp"
+#include "ui/text_fit.hpp"
 
 namespace app {
 
@@ -355,9 +357,21 @@ void Scenario::check_layout(std::string const& form_name) {
                      ")");
         }
     }
+    check_texts(form);
     if (m_render_dir.empty()) return;
     ++m_layouts_drawn;
     snapshot(form_name, std::to_string(m_layouts_drawn) + "-" + form_name + ".png");
+}
+
+void Scenario::check_texts(ui::Form const& form) {
+    if (!m_app) m_app = qtview::ensure_application();
+    if (!m_measure) m_measure = std::make_unique<qtview::ViewTextMeasure>();
+    auto const cuts = ui::find_text_cuts(form, *m_measure);
+    if (cuts.empty()) return;
+    std::string message = "layout: " + std::to_string(cuts.size()) + (cuts.size() == 1 ? " text" : " texts") +
+                          " of " + form.name() + " cut";
+    for (auto const& cut : cuts) message += "\n  " + cut.control + " \"" + cut.text + "\": " + cut.what;
+    fail(message);
 }
 
 std::string Scenario::file_bytes(std::string const& win_path) {

@@ -15,6 +15,7 @@
 
 namespace qtview {
 class OwnedApplication;
+class ViewTextMeasure;
 }
 
 namespace app {
@@ -62,10 +63,12 @@ private:
     std::string property_value(std::string const& what);
     void set_value(std::string const& target, std::string const& value);
     void snapshot(std::string const& form_name, std::string const& file);
-    // Fails naming the control that lies outside its window's client area (or its frame) and
-    // the picture a window names that has no drawing; with a render folder, also draws the
-    // window there for a person to look at.
+    // Fails naming the control that lies outside its window's client area (or its frame), the
+    // picture a window names that has no drawing and every text that is cut; with a render
+    // folder, also draws the window there for a person to look at.
     void check_layout(std::string const& form_name);
+    // Fails naming every control whose text the view cannot show whole, with the text.
+    void check_texts(ui::Form const& form);
 
     ui::Form& existing_form(std::string const& name);
     ui::Form& shown_form(std::string const& name);
@@ -79,7 +82,8 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_started = false;
-    std::unique_ptr<qtview::OwnedApplication> m_app;  // made for the first snapshot
+    std::unique_ptr<qtview::OwnedApplication> m_app;  // made for the first snapshot or layout
+    std::unique_ptr<qtview::ViewTextMeasure> m_measure;  // lives within m_app
     int m_layouts_drawn = 0;
 };
 

@@ -9,20 +9,19 @@
 #include "shell/draw_file.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace history {
 namespace {
 
-constexpr ui::Color kDrawLabelBack = 0x00FFC0FF;
-constexpr ui::Color kLabelText = 0x00C00000;
-constexpr ui::Color kBonusLabelText = 0x00C000C0;
-constexpr ui::Color kRuleColor = 0x00FF0000;
-constexpr ui::Color kStatusColor = 0x000000FF;
+using namespace ui::palette;
+
 constexpr ui::FontRow kNumberFont{"ＭＳ ゴシック", 14.25, true};
 
 // The tool buttons top to bottom: 統計, 出現数, 当番号, 予想, 検索.
-constexpr std::array<int, 5> kToolTops{2160, 1680, 1200, 240, 720};  // Command1 .. Command5
+constexpr std::array<std::string_view, 5> kTools{"Command1", "Command2", "Command3", "Command4", "Command5"};
+constexpr std::array<int, 5> kToolTops{2160, 1680, 1200, 240, 720};
 constexpr int kBottomTop = 2160;
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
@@ -69,12 +68,9 @@ int GameMenuWindow::field_left(int field) const {
     return m_layout.bonus_left[static_cast<std::size_t>(field - m_game.main_count - 1)];
 }
 
-ui::CommandButton& GameMenuWindow::picture_button(std::string name, ui::Rect rect) {
-    std::string word(button_word(m_layout, name));
-    auto& button = add<ui::CommandButton>(std::move(name), rect);
-    button.set_back_color(m_layout.button_back);
-    button.set_face({std::move(word), m_layout.face_letters, m_layout.face_ground});
-    return button;
+ui::DesignRow GameMenuWindow::button_row(std::string_view name, ui::Rect rect) const {
+    return {.name = name, .text = button_word(m_layout, name), .rect = rect, .fore = m_layout.face_letters,
+            .kind = ui::Kind::CommandButton, .back = m_layout.button_back, .ground = m_layout.face_ground};
 }
 
 void GameMenuWindow::build_design() {
@@ -83,71 +79,55 @@ void GameMenuWindow::build_design() {
     set_back_color(layout.back);
 
     add_rows(layout.captions);
-    add<ui::Line>("Line1", layout.rule_x, 240, layout.rule_x, 2520).set_fore_color(kRuleColor);
+    add<ui::Line>("Line1", layout.rule_x, 240, layout.rule_x, 2520).set_fore_color(kBlue);
+    for (std::size_t i = 0; i < kTools.size(); ++i)
+        m_tools[i] = &add_row<ui::CommandButton>(button_row(kTools[i], {120, kToolTops[i], 855, kRowHeight}));
+    add_draw_row();
+    m_status = &add_row<ui::Label>(layout.status);
+    add_entry_row();
 
-    for (int i = 1; i <= 5; ++i)
-        m_tools[static_cast<std::size_t>(i - 1)] =
-            &picture_button(name_of("Command", i), {120, kToolTops[static_cast<std::size_t>(i - 1)], 855, kRowHeight});
-
-    // The last-draw row.
-    auto& draw_label = add<ui::Label>("Label1", {layout.draw_left, layout.label_top, 735, kRowHeight});
-    draw_label.set_back_color(kDrawLabelBack);
-    draw_label.set_fore_color(kLabelText);
-    draw_label.set_alignment(ui::Align::Right);
-    draw_label.set_font(layout.draw_label_font.font());
-    draw_label.set_border(true);
-    for (int field = 1; field <= last_field(); ++field) {
-        auto& label = add<ui::Label>(name_of("Label", field + 1),
-                                     {field_left(field), layout.label_top, kBoxWidth, kRowHeight});
-        label.set_back_color(layout.number_label_back);
-        label.set_fore_color(field > m_game.main_count ? kBonusLabelText : kLabelText);
-        label.set_alignment(ui::Align::Center);
-        label.set_font(kNumberFont.font());
-        label.set_border(true);
-    }
-
-    m_status = &add<ui::Label>(std::string(layout.status_label), layout.status_rect);
-    m_status->set_fore_color(kStatusColor);
-    m_status->set_transparent(true);
-    m_status->set_alignment(layout.status_align);
-    m_status->set_font(layout.status_font.font());
-
-    // The entry row.
-    auto& text1 = add<ui::TextBox>("Text1", {layout.draw_left, kEntryTop, 735, kRowHeight});
-    text1.set_alignment(ui::Align::Right);
-    text1.set_max_length(4);
-    text1.set_tooltip("Timer停止");
-    m_boxes[0] = &text1;
-    for (int field = 1; field <= last_field(); ++field) {
-        int const height = field == 1 ? 390 : kRowHeight;
-        auto& text = add<ui::TextBox>(name_of("Text", field + 1), {field_left(field), kEntryTop, kBoxWidth, height});
-        text.set_alignment(field > m_game.main_count ? layout.bonus_box_align : ui::Align::Center);
-        text.set_max_length(2);
-        m_boxes[static_cast<std::size_t>(field)] = &text;
-    }
-    for (int field = 0; field <= last_field(); ++field) {
-        box(field).set_fore_color(0x00000000);
-        box(field).set_font(kNumberFont.font());
-        box(field).set_input_method_off(layout.boxes_input_method_off);
-    }
-    box(last_field()).set_tooltip("CRで登録");
-    new_entry_look();
-
-    picture_button(std::string(layout.enter_button), {layout.enter_left, kBottomTop, 735, kRowHeight});
-    picture_button(std::string(layout.finish_button), {layout.finish_left, kBottomTop, 735, kRowHeight});
-    picture_button(std::string(layout.clear_button), {layout.clear_left, kBottomTop, 735, kRowHeight});
+    int const lefts[] = {layout.enter_left, layout.finish_left, layout.clear_left, layout.register_left};
+    std::string_view const bottom[] = {layout.enter_button, layout.finish_button, layout.clear_button, layout.register_button};
+    for (std::size_t i = 0; i < 4; ++i) add_row(button_row(bottom[i], {lefts[i], kBottomTop, 735, kRowHeight}));
     // 登録 is disabled in the window's layout and nothing enables it.
-    picture_button(std::string(layout.register_button), {layout.register_left, kBottomTop, 735, kRowHeight})
-        .set_enabled(false);
+    control<ui::CommandButton>(layout.register_button).set_enabled(false);
     // Disabled in the window's layout; nothing starts it, and handlers only ever stop it.
-    m_timer2 = &add<ui::Timer>("Timer2", 30000, false);
+    m_timer2 = &add_row<ui::Timer>({.name = "Timer2", .kind = ui::Kind::Timer, .interval = 30000});
 
     // Tab order: the entry row first, then the bottom row, then the tool buttons.
     int order = 0;
     for (int field = 0; field <= last_field(); ++field) box(field).set_tab_index(order++);
-    for (auto name : {layout.enter_button, layout.finish_button, layout.clear_button, layout.register_button})
-        control<ui::CommandButton>(name).set_tab_index(order++);
+    for (std::string_view name : bottom) control<ui::CommandButton>(name).set_tab_index(order++);
     for (ui::CommandButton* tool : m_tools) tool->set_tab_index(order++);
+}
+
+// The last draw: its number, then its numbers.
+void GameMenuWindow::add_draw_row() {
+    MenuLayout const& layout = m_layout;
+    add_row({.name = "Label1", .rect = {layout.draw_left, layout.label_top, 735, kRowHeight}, .fore = kDarkBlue,
+             .align = ui::Align::Right, .font = layout.draw_label_font, .back = kLightPink, .opaque = true,
+             .border = true});
+    for (int field = 1; field <= last_field(); ++field) {
+        std::string const name = name_of("Label", field + 1);
+        add_row({.name = name, .rect = {field_left(field), layout.label_top, kBoxWidth, kRowHeight},
+                 .fore = field > m_game.main_count ? kPurple : kDarkBlue, .align = ui::Align::Center,
+                 .font = kNumberFont, .back = layout.number_label_back, .opaque = true, .border = true});
+    }
+}
+
+// The entry boxes: the draw number, then the numbers, in the new-entry look.
+void GameMenuWindow::add_entry_row() {
+    m_boxes[0] = &add_row<ui::TextBox>({.name = "Text1", .rect = {m_layout.draw_left, kEntryTop, 735, kRowHeight},
+                                        .align = ui::Align::Right, .font = kNumberFont, .kind = ui::Kind::TextBox,
+                                        .max_length = 4, .tooltip = "Timer停止"});
+    for (int field = 1; field <= last_field(); ++field) {
+        std::string const name = name_of("Text", field + 1);
+        m_boxes[static_cast<std::size_t>(field)] = &add_row<ui::TextBox>(
+            {.name = name, .rect = {field_left(field), kEntryTop, kBoxWidth, field == 1 ? 390 : kRowHeight},
+             .align = field > m_game.main_count ? m_layout.bonus_box_align : ui::Align::Center, .font = kNumberFont,
+             .kind = ui::Kind::TextBox, .max_length = 2, .tooltip = field == last_field() ? "CRで登録" : ""});
+    }
+    new_entry_look();
 }
 
 void GameMenuWindow::Form_Load() { shell::probe_install_folder(runtime().drive(), m_state, shell::Probe::C); }

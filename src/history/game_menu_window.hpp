@@ -75,7 +75,9 @@ private:
 
     // Building the design.
     void build_design();
-    ui::CommandButton& picture_button(std::string name, ui::Rect rect);
+    ui::DesignRow button_row(std::string_view name, ui::Rect rect) const;
+    void add_draw_row();
+    void add_entry_row();
     int field_left(int field) const;
 
     // Helpers.

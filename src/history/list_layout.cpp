@@ -1,10 +1,12 @@
 #include "history/list_layout.hpp"
 
+#include "ui/palette.hpp"
+
 namespace history {
 namespace {
 
-constexpr ui::Color kDarkBlue = 0x00C00000;
-constexpr ui::Color kRed = 0x000000FF;
+using namespace ui::palette;
+
 constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
 constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
 constexpr ui::FontRow kMincho{"ＭＳ 明朝", 9.75, true};
@@ -17,7 +19,7 @@ constexpr ui::DesignRow title(std::string_view name, int left, int width) {
     return {name, "当選番号", {left, 120, width, 255}, kRed, ui::Align::Center, kTitleFont};
 }
 constexpr ui::DesignRow draw_caption(std::string_view name, std::string_view caption, int left) {
-    return {name, caption, {left, 600, 495, 135}, kDarkBlue, ui::Align::Left, kSmallFont};
+    return {name, caption, {left, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont};
 }
 constexpr ui::DesignRow box_caption(std::string_view name) {
     return {name, "回数番号", {840, 3120, 1095, 255}, kDarkBlue, ui::Align::Left, kSmallFont};
@@ -37,14 +39,14 @@ constexpr ui::DesignRow kLoto7Headers[] = {
 constexpr std::array<ListLayout, 3> kLayouts{{
     {
         .client_width = 3405,
-        .back = 0x00FFFFC0,
+        .back = kLightCyan,
         .logo = "Picture3",
         .title = title("Label1", 1200, 1095),
         .draw_caption = draw_caption("Label2", "回 数", 200),
         .headers = kMiniHeaders,
         .list_width = 3135,
         .list_font = kMincho,
-        .draw_box_back = 0x00C0FFC0,
+        .draw_box_back = kLightGreen,
         .box_caption = box_caption("Label4"),
         .first_button = "Command2",
         .last_button = "Command3",
@@ -52,22 +54,20 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .close_button = "Command1",
         .step_left = 480,
         .wide_left = 1920,
-        .face_letters = kDarkBlue,
         .check_first_label = 1,
         .timer_from_creation = false,
         .close_stops_timer = false,
-        .boxes_input_method_off = true,
     },
     {
         .client_width = 3750,
-        .back = 0x00C0FFC0,
+        .back = kLightGreen,
         .logo = "Picture4",
         .title = title("Label2", 1320, 1335),
         .draw_caption = draw_caption("Label3", "回 数", 240),
         .headers = kLoto6Headers,
         .list_width = 3500,
         .list_font = kGothic,
-        .draw_box_back = 0x00FFFFC0,
+        .draw_box_back = kLightCyan,
         .box_caption = box_caption("Label4"),
         .first_button = "Command1",
         .last_button = "Command3",
@@ -75,22 +75,20 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .close_button = "Command2",
         .step_left = 600,
         .wide_left = 2040,
-        .face_letters = kDarkBlue,
         .check_first_label = 1,
         .timer_from_creation = true,
         .close_stops_timer = false,
-        .boxes_input_method_off = true,
     },
     {
         .client_width = 4500,
-        .back = 0x00FFC0C0,
+        .back = kLightBlue,
         .logo = "Picture4",
         .title = title("Label2", 1680, 1335),
         .draw_caption = draw_caption("Label1", "回数", 240),
         .headers = kLoto7Headers,
         .list_width = 4215,
         .list_font = kGothic,
-        .draw_box_back = 0x00FFFFC0,
+        .draw_box_back = kLightCyan,
         .box_caption = box_caption("Label3"),
         .first_button = "Command1",
         .last_button = "Command3",
@@ -98,11 +96,9 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .close_button = "Command2",
         .step_left = 1080,
         .wide_left = 2760,
-        .face_letters = kDarkBlue,
         .check_first_label = 3,
         .timer_from_creation = true,
         .close_stops_timer = true,
-        .boxes_input_method_off = true,
     },
 }};
 

@@ -27,20 +27,15 @@ struct ListLayout {
     // The four buttons: 上 and 下 at step_left, 当選確認 and CLS at wide_left.
     std::string_view first_button, last_button, check_button, close_button;
     int step_left, wide_left;
-    ui::Color face_letters;
 
     int check_first_label;     // the check window's label of field 1: Label1 or Label3
     bool timer_from_creation;  // else the opener starts it
     bool close_stops_timer;    // CLS stops Timer1 before it closes the window
-    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 inline constexpr int kListTop = 840, kListHeight = 2010;
 inline constexpr int kListBoxTop = 3000;
 inline constexpr int kStepTop = 3480, kWideTop = 3960;
-inline constexpr ui::Color kListBack = 0x00C0FFFF;
-inline constexpr ui::Color kListText = 0x00FF0000;
-inline constexpr ui::Color kListBoxText = 0x00C00000;
 inline constexpr std::string_view kListTooltip = "訂正(On/Off)&当選確認";
 
 ListLayout const& list_layout(shell::Game game);

@@ -3,10 +3,13 @@
 #include "history/entry_rules.hpp"
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace history {
 namespace {
+
+using namespace ui::palette;
 
 constexpr int kCorrectionMarker = 11;
 constexpr int kTimerInterval = 500;
@@ -58,36 +61,27 @@ void HistoryListWindow::build_design() {
     add_row<ui::Label>(layout.draw_caption);
     add_rows(layout.headers);
 
-    m_list = &add<ui::ListBox>("List1", {120, kListTop, layout.list_width, kListHeight});
-    m_list->set_back_color(kListBack);
-    m_list->set_fore_color(kListText);
-    m_list->set_font(layout.list_font.font());
-    m_list->set_tooltip(std::string(kListTooltip));
+    m_list = &add_row<ui::ListBox>({.name = "List1", .rect = {120, kListTop, layout.list_width, kListHeight},
+                                    .fore = kBlue, .font = layout.list_font, .kind = ui::Kind::ListBox,
+                                    .back = kLightYellow, .tooltip = kListTooltip});
+    m_draw_box = &add_row<ui::TextBox>({.name = "Text1", .rect = {120, kListBoxTop, 615, 290}, .fore = kDarkBlue,
+                                        .align = ui::Align::Center, .kind = ui::Kind::TextBox,
+                                        .back = layout.draw_box_back, .max_length = 4});
+    add_row(layout.box_caption);
 
-    m_draw_box = &add<ui::TextBox>("Text1", {120, kListBoxTop, 615, 290});
-    m_draw_box->set_max_length(4);
-    m_draw_box->set_input_method_off(layout.boxes_input_method_off);
-    m_draw_box->set_alignment(ui::Align::Center);
-    m_draw_box->set_back_color(layout.draw_box_back);
-    m_draw_box->set_fore_color(kListBoxText);
-    add_row<ui::Label>(layout.box_caption);
-
-    struct Button {
-        std::string_view name, word;
-        int left, top, width;
+    auto button = [&layout](std::string_view name, std::string_view word, int left, int top, int width) {
+        return ui::DesignRow{.name = name, .text = word, .rect = {left, top, width, 375}, .fore = kDarkBlue,
+                             .kind = ui::Kind::CommandButton, .back = layout.back};
     };
-    Button const buttons[] = {
-        {layout.first_button, "上 ↑", layout.step_left, kStepTop, 855},
-        {layout.last_button, "下 ↓", layout.step_left, kWideTop, 855},
-        {layout.check_button, "当選確認", layout.wide_left, kStepTop, 1095},
-        {layout.close_button, "CLS", layout.wide_left, kWideTop, 1095},
+    ui::DesignRow const buttons[] = {
+        button(layout.first_button, "上 ↑", layout.step_left, kStepTop, 855),
+        button(layout.last_button, "下 ↓", layout.step_left, kWideTop, 855),
+        button(layout.check_button, "当選確認", layout.wide_left, kStepTop, 1095),
+        button(layout.close_button, "CLS", layout.wide_left, kWideTop, 1095),
     };
-    for (Button const& b : buttons) {
-        auto& button = add<ui::CommandButton>(std::string(b.name), {b.left, b.top, b.width, 375});
-        button.set_back_color(layout.back);
-        button.set_face({std::string(b.word), layout.face_letters, layout.back});
-    }
-    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, layout.timer_from_creation);
+    add_rows(buttons);
+    m_timer = &add_row<ui::Timer>(
+        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
 }
 
 // ---- Helpers ----

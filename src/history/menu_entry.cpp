@@ -177,7 +177,7 @@ void GameMenuWindow::store_draw() {
 
 std::string GameMenuWindow::store_message(std::string_view text) const {
     // Where the rejection text stands, so that every answer of the store is read in one place.
-    return Message{m_layout.rejection.blanks, text}.str();
+    return in_rejection_place(m_layout, text).str();
 }
 
 void GameMenuWindow::refuse_store(std::string const& message) {

@@ -1,5 +1,9 @@
 #include "history/menu_layout.hpp"
 
+#include <algorithm>
+
+#include "platform/text.hpp"
+
 namespace history {
 namespace {
 
@@ -30,7 +34,7 @@ constexpr ui::DesignRow kMiniCaptions[] = {
     digit("Label13", "5", 4080),
     digit("Label14", "Bn", 4560, kDarkBlue, 255, ui::Align::Left),
     // Under the 当番号 button; it shows when entry mode hides the tool buttons.
-    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 375}, kBlue, ui::Align::Left, kDefaultFont},
+    {"Label17", " 当選番号    入力 ", {120, 1200, 855, 390}, kBlue, ui::Align::Left, kDefaultFont},
 };
 
 constexpr ui::DesignRow kLoto6Captions[] = {
@@ -102,10 +106,7 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .label_top = 800,
         .number_label_back = 0x00C0FFC0,
         .draw_label_font = {"ＭＳ Ｐゴシック", 14.25, true},
-        .status_label = "Label16",
-        .status_rect = {1320, 1320, 3615, 255},
-        .status_align = ui::Align::Center,
-        .status_font = kStatusFont,
+        .status = {"Label16", "", {1320, 1320, 3615, 255}, kRed, ui::Align::Center, kStatusFont},
         .bonus_box_align = ui::Align::Right,
         .enter_button = "Command6",
         .finish_button = "Command8",
@@ -127,7 +128,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .finish_focuses_menu = true,
         .finish_refills_list = true,
         .messages = kMiniMessages,
-        .boxes_input_method_off = true,
         .trims_first_box = false,
         .enter_needs_previous = false,
         .bonus_press_keeps = true,
@@ -152,10 +152,7 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .label_top = 800,
         .number_label_back = 0x00FFFFC0,
         .draw_label_font = {"ＭＳ ゴシック", 14.25, true},
-        .status_label = "Label18",
-        .status_rect = {1320, 1320, 4095, 255},
-        .status_align = ui::Align::Left,
-        .status_font = kStatusFont,
+        .status = {"Label18", "", {1320, 1320, 4095, 255}, kRed, ui::Align::Left, kStatusFont},
         .bonus_box_align = ui::Align::Center,
         .enter_button = "Command6",
         .finish_button = "Command7",
@@ -177,12 +174,13 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .finish_focuses_menu = false,
         .finish_refills_list = false,
         .messages = kLoto6Messages,
-        .boxes_input_method_off = true,
         .trims_first_box = false,
         .enter_needs_previous = true,
         .bonus_press_keeps = true,
         .move_focuses_first = true,
-        .rejection = {36, "入力エラーです？"},
+        // 29 blanks, not 36: with 36 the message wraps behind the boxes and only its first
+        // letters show.
+        .rejection = {29, "入力エラーです？"},
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
         .statistics_frame_left = 0,
@@ -202,10 +200,7 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .label_top = 840,
         .number_label_back = 0x00FFFFC0,
         .draw_label_font = {"ＭＳ ゴシック", 14.25, true},
-        .status_label = "Label22",
-        .status_rect = {1200, 1320, 5055, 255},
-        .status_align = ui::Align::Left,
-        .status_font = kDefaultFont,
+        .status = {"Label22", "", {1200, 1320, 5055, 255}, kRed, ui::Align::Left, kDefaultFont},
         .bonus_box_align = ui::Align::Center,
         .enter_button = "Command6",
         .finish_button = "Command7",
@@ -227,7 +222,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .finish_focuses_menu = true,
         .finish_refills_list = false,
         .messages = kLoto7Messages,
-        .boxes_input_method_off = true,
         .trims_first_box = true,
         .enter_needs_previous = false,
         .bonus_press_keeps = false,
@@ -254,6 +248,14 @@ std::string_view button_word(MenuLayout const& layout, std::string_view button) 
     if (button == layout.clear_button) return "取消";
     if (button == layout.register_button) return "登録";
     return {};
+}
+
+Message in_rejection_place(MenuLayout const& layout, std::string_view text) {
+    // The message line's font sets a half-width character in one cell and a full-width one
+    // in two: as many cells as the text has bytes in the files' encoding.
+    auto const cells = [](std::string_view utf8) { return static_cast<int>(platform::utf8_to_cp932(utf8).size()); };
+    int const longer = std::max(0, cells(text) - cells(layout.rejection.text));
+    return {std::max(0, layout.rejection.blanks - longer), text};
 }
 
 }  // namespace history

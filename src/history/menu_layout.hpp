@@ -54,10 +54,7 @@ struct MenuLayout {
     int label_top;           // the last-draw row; the entry row is at kEntryTop
     ui::Color number_label_back;
     ui::FontRow draw_label_font;
-    std::string_view status_label;  // the MenuStatusLine
-    ui::Rect status_rect;
-    ui::Align status_align;
-    ui::FontRow status_font;
+    ui::DesignRow status;           // the MenuStatusLine
     ui::Align bonus_box_align;
 
     // The bottom row: the buttons' names and Lefts.
@@ -83,7 +80,6 @@ struct MenuLayout {
 
     // The entry boxes.
     std::array<BoxMessages, 9> messages;  // by field, 1 to K + B at index 0 to K + B - 1
-    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
     bool trims_first_box;      // the first box's two-digit check trims blanks first
     bool enter_needs_previous; // Enter in box k >= 2 refuses while box k - 1 is empty
     bool bonus_press_keeps;    // a press on the bonus box only focuses it
@@ -118,5 +114,9 @@ MenuLayout const& menu_layout(shell::Game game);
 
 // The pictured word of each button, by name: Command1 to Command9 in the game's order.
 std::string_view button_word(MenuLayout const& layout, std::string_view button);
+
+// A message in the rejection's place on the message line: after the rejection's blanks, but
+// ending no further right than the rejection does, so that a longer text shows whole.
+Message in_rejection_place(MenuLayout const& layout, std::string_view text);
 
 }  // namespace history

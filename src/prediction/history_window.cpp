@@ -64,7 +64,7 @@ PredictionHistoryWindow::PredictionHistoryWindow(ui::Runtime& runtime, shell::Pr
         label.set_font({"ＭＳ Ｐゴシック", 9, true});
     };
     number_label("Label2", 120, 0x000000FF);
-    auto& shared = add<ui::Label>("Label4", ui::Rect{1440, 2880, 735, 135});
+    auto& shared = add<ui::Label>("Label4", ui::Rect{1440, 2880, 735, 180});
     shared.set_caption("画面共有");
     shared.set_fore_color(0x00808080);
     shared.set_font({"ＭＳ Ｐゴシック", 8.25, false});

@@ -83,7 +83,7 @@ void PredictionWindow::add_grid_row(int r) {
     int const top = kFirstRowTop + kRowStep * (r - 1);
     std::string name = numbered("Label", m_layout.caption_base + r - 1);
     m_row_captions[static_cast<std::size_t>(r - 1)] = &add_row<ui::Label>(
-        {name, marking_captions(Mode::A)[static_cast<std::size_t>(r - 1)], {120, top + 120, 615, r == 1 ? 135 : 255},
+        {name, marking_captions(Mode::A)[static_cast<std::size_t>(r - 1)], {120, top + 120, 615, 255},
          kDarkBlue, ui::Align::Left, {"ＭＳ ゴシック", 8.25, true}});
     for (int c = 1; c <= m; ++c) {
         name = numbered("Label", m_layout.cell_base + m * (r - 1) + c);

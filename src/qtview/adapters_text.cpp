@@ -26,6 +26,10 @@ public:
         label->setWordWrap(true);
         label->setFrameShadow(QFrame::Plain);
         label->setLineWidth(1);
+        // A bordered label's text starts just inside its line, not half a letter further in
+        // on its aligned side and below its top as Qt would set it: a number cell one line
+        // tall then shows its digits whole.
+        label->setIndent(0);
         return label;
     }
     bool drawn_under() const override { return true; }

@@ -53,7 +53,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     bool const down = isDown();
     draw_bevel(p, rect(), m_look.back, down);
-    QRect inner = rect().adjusted(3, 3, -3, -3);
+    QRect inner = text_rect();
     if (down) inner.translate(1, 1);
     p.setFont(font());
     if (m_look.face) {
@@ -131,7 +131,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.setPen(QColor(255, 255, 255));
     p.drawRect(box.translated(1, 1));
     if (m_look.caption.isEmpty()) return;
-    QRect text_box(8, 0, metrics.horizontalAdvance(m_look.caption) + 4, metrics.height());
+    QRect text_box(kCaptionLeft - 2, 0, metrics.horizontalAdvance(m_look.caption) + 4, metrics.height());
     p.fillRect(text_box, m_look.back);
     p.setFont(font());
     p.setPen(isEnabled() ? m_look.fore : m_look.back.darker(160));
@@ -148,6 +148,22 @@ public:
     QSize sizeHint(QStyleOptionViewItem const& option, QModelIndex const& index) const override {
         if (m_height > 0) return {1, m_height};
         return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+protected:
+    // A font whose line is taller than the list's cannot centre it whole: a text whose
+    // letters would lose their foot so sits on the line's bottom, when that keeps their top.
+    void initStyleOption(QStyleOptionViewItem* option, QModelIndex const& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        QFontMetrics const& metrics = option->fontMetrics;
+        int const taller = metrics.height() - m_height;
+        if (m_height <= 0 || taller <= 0) return;
+        QRect const ink = metrics.tightBoundingRect(option->text);
+        if (ink.isEmpty()) return;
+        int const centred_top = -taller / 2;  // as Qt centres: the difference halved towards 0
+        bool const foot_cut = centred_top + metrics.ascent() + ink.bottom() >= m_height;
+        bool const top_kept = metrics.ascent() + ink.top() >= taller;
+        if (foot_cut && top_kept) option->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
     }
 
 private:

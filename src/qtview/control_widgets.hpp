@@ -40,6 +40,8 @@ public:
 
     explicit FaceButton(QWidget* parent) : QPushButton(parent) {}
     void set_look(Look look);
+    // Where the face or the caption is drawn: inside the bevel.
+    QRect text_rect() const { return rect().adjusted(3, 3, -3, -3); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -104,6 +106,8 @@ public:
 
     explicit FrameWidget(QWidget* parent) : QWidget(parent) {}
     void set_look(Look look);
+    // Where the caption's text starts in the top edge, in pixels from the left.
+    static constexpr int kCaptionLeft = 10;
 
 protected:
     void paintEvent(QPaintEvent*) override;

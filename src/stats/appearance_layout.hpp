@@ -6,6 +6,7 @@
 
 #include "shell/game_profile.hpp"
 #include "stats/search_layout.hpp"
+#include "ui/palette.hpp"
 #include "ui/types.hpp"
 
 namespace stats {
@@ -22,7 +23,6 @@ struct AppearanceLayout {
     bool option2_silent;     // Option2's handling sounds no beep of its own
     int text1_max_length;    // 0: any length
     bool timer_from_creation;
-    bool boxes_input_method_off;  // the boxes take numbers only: the input method is off in them
 };
 
 inline constexpr int kAppearanceClientHeight = 4575;

@@ -5,28 +5,29 @@
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/appearance_count.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace stats {
 namespace {
 
+using namespace ui::palette;
+
 constexpr int kTimerInterval = 500;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kDarkBlue = 0x00C00000;
-constexpr ui::Color kListBack = 0x00C0FFFF;
 constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
 constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
 constexpr ui::FontRow kGothic{"ＭＳ ゴシック", 9.75, true};
 constexpr std::string_view kCaptions[] = {"100", "300", "500", "1000", "全検"};
 
-// The labels every game's window shows alike; Label3's caption comes from the game's row.
-constexpr ui::DesignRow kLabels[] = {
+// What every game's window shows alike above the span options: the headings, the span and the list.
+constexpr ui::DesignRow kHead[] = {
     {"Label1", "出現数", {1020, 120, 1095, 255}, kDarkBlue, ui::Align::Center, kTitleFont},
     {"Label2", "回数", {120, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
     {"Label5", "番号", {720, 600, 495, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
     {"Label6", "計", {1380, 600, 375, 240}, kDarkBlue, ui::Align::Left, kSmallFont},
     {"Label4", "", {1800, 600, 1215, 240}, kRed, ui::Align::Left, kSmallFont},
+    {.name = "List1", .rect = {120, 840, 1815, 2610}, .fore = kBlue, .font = kGothic, .kind = ui::Kind::ListBox,
+     .back = kLightYellow},
 };
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
@@ -58,46 +59,29 @@ void AppearanceWindow::build_design() {
     set_back_color(layout.back);
 
     add_row(ui::logo_row("Picture2", {120, 120, 390, 390}, layout.back));
-    add_rows(kLabels);
+    add_rows(kHead);
     m_range = &control<ui::Label>("Label4");
+    m_list = &control<ui::ListBox>("List1");
 
-    m_list = &add<ui::ListBox>("List1", {120, 840, 1815, 2610});
-    m_list->set_back_color(kListBack);
-    m_list->set_fore_color(kBlue);
-    m_list->set_font(kGothic.font());
-
-    auto& frame = add<ui::Frame>("Frame1", {2040, 840, 975, 2100});
-    frame.set_caption(" 検数");
-    frame.set_back_color(layout.frame_back);
+    add_row({.name = "Frame1", .text = " 検数", .rect = {2040, 840, 975, 2100}, .kind = ui::Kind::Frame,
+             .back = layout.frame_back});
     for (int i = 1; i <= 5; ++i) {
-        auto& option = add<ui::OptionButton>(name_of("Option", i), {120, 240 + 360 * (i - 1), 780, 255});
-        option.set_container("Frame1");
-        option.set_caption(std::string(kCaptions[i - 1]));
-        option.set_back_color(layout.frame_back);
-        m_options[static_cast<std::size_t>(i)] = &option;
+        std::string const name = name_of("Option", i);
+        m_options[static_cast<std::size_t>(i)] = &add_row<ui::OptionButton>(
+            {.name = name, .text = kCaptions[i - 1], .rect = {120, 240 + 360 * (i - 1), 780, 255},
+             .kind = ui::Kind::OptionButton, .back = layout.frame_back, .container = "Frame1"});
     }
+    m_total_label = &add_row<ui::Label>({.name = "Label7", .rect = {120, 3510, 855, 255}, .fore = kBlue,
+                                         .back = kLightYellow, .opaque = true});
 
-    m_total_label = &add<ui::Label>("Label7", {120, 3510, 855, 255});
-    m_total_label->set_back_color(kListBack);
-    m_total_label->set_fore_color(kBlue);
-
-    m_text = &add<ui::TextBox>("Text1", {120, 3960, 495, 300});
-    m_text->set_text("01");
-    m_text->set_tooltip("変更/01");
-    m_text->set_back_color(layout.back);
-    m_text->set_max_length(layout.text1_max_length);
-    m_text->set_input_method_off(layout.boxes_input_method_off);
-    m_bar = &add<ui::VScrollBar>("VScroll2", {660, 3930, 255, 360});
-    auto& range = add<ui::Label>("Label3", {960, 4020, 1215, 240});
-    range.set_caption(std::string(layout.range_caption));
-    range.set_transparent(true);
-    range.set_fore_color(kDarkBlue);
-    range.set_font(kSmallFont.font());
-
-    auto& close = add<ui::CommandButton>(std::string(layout.close_button), {2280, 3960, 735, 375});
-    close.set_back_color(layout.back);
-    close.set_face({"CLS", kDarkBlue, layout.back});
-    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, layout.timer_from_creation);
+    m_text = &add_row<ui::TextBox>({.name = "Text1", .text = "01", .rect = {120, 3960, 495, 300}, .kind = ui::Kind::TextBox,
+                                    .back = layout.back, .max_length = layout.text1_max_length, .tooltip = "変更/01"});
+    m_bar = &add<ui::VScrollBar>("VScroll2", ui::Rect{660, 3930, 255, 360});
+    add_row({"Label3", layout.range_caption, {960, 4020, 1215, 240}, kDarkBlue, ui::Align::Left, kSmallFont});
+    add_row({.name = layout.close_button, .text = "CLS", .rect = {2280, 3960, 735, 375}, .fore = kDarkBlue,
+             .kind = ui::Kind::CommandButton, .back = layout.back});
+    m_timer = &add_row<ui::Timer>(
+        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
 }
 
 // ---- The count ----

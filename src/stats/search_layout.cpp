@@ -3,8 +3,8 @@
 namespace stats {
 namespace {
 
+using namespace ui::palette;
 
-constexpr ui::Color kDarkBlue = 0x00C00000;
 constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
 constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};
 constexpr ui::FontRow kMincho{"ＭＳ 明朝", 9.75, true};
@@ -19,30 +19,31 @@ constexpr ui::DesignRow heading(std::string_view name, std::string_view caption,
     return {name, caption, rect, fore, ui::Align::Left, kMincho};
 }
 constexpr ui::DesignRow hit_label(std::string_view name, int left) {
-    return {name, "00", {left, 2880, 390, 220}, kSearchBlue, ui::Align::Left, kSmallFont};
+    return {.name = name, .text = "00", .rect = {left, 2880, 390, 220}, .fore = kBlue, .font = kSmallFont,
+            .back = kLightOrange, .opaque = true};
 }
 constexpr ui::DesignRow slot_caption(std::string_view name) {
     return {name, "検索番号", {480, 3300, 855, 210}, kDarkBlue, ui::Align::Right, kSmallFont};
 }
 
 constexpr ui::DesignRow kMiniHeadings[] = {
-    heading("Label2", "回数", {180, 600, 495, 255}, kSearchRed),
-    heading("Label3", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
+    heading("Label2", "回数", {180, 600, 495, 255}, kRed),
+    heading("Label3", "抽選番号", {720, 420, 420, 420}, kDarkBlue),
     heading("Label4", "1  2  3  4  5", {1440, 600, 1695, 255}, kDarkBlue),
-    heading("Label13", "Bn", {3190, 600, 330, 255}, kSearchBlue),
+    heading("Label13", "Bn", {3190, 600, 330, 255}, kBlue),
 };
 constexpr ui::DesignRow kLoto6Headings[] = {
-    heading("Label1", "回数", {180, 600, 495, 255}, kSearchRed),
-    heading("Label2", "抽選番号", {720, 480, 375, 375}, kDarkBlue),
+    heading("Label1", "回数", {180, 600, 495, 255}, kRed),
+    heading("Label2", "抽選番号", {720, 420, 420, 420}, kDarkBlue),
     heading("Label3", "1  2  3  4  5  6", {1440, 600, 2055, 255}, kDarkBlue),
-    heading("Label14", "Bn", {3540, 600, 330, 255}, kSearchBlue),
+    heading("Label14", "Bn", {3540, 600, 330, 255}, kBlue),
 };
 constexpr ui::DesignRow kLoto7Headings[] = {
-    heading("Label1", "回数", {120, 600, 495, 255}, kSearchRed),
-    heading("Label2", "抽選番号", {750, 480, 375, 375}, kDarkBlue),
+    heading("Label1", "回数", {120, 600, 495, 255}, kRed),
+    heading("Label2", "抽選番号", {750, 420, 420, 420}, kDarkBlue),
     heading("Label3", "1  2  3  4  5  6  7", {1480, 600, 2415, 255}, kDarkBlue),
-    heading("Label15", "B1", {3930, 600, 330, 255}, kSearchBlue),
-    heading("Label16", "B2", {4310, 600, 330, 255}, kSearchBlue),
+    heading("Label15", "B1", {3930, 600, 330, 255}, kBlue),
+    heading("Label16", "B2", {4310, 600, 330, 255}, kBlue),
 };
 
 constexpr int kMiniSlotLefts[] = {1380, 1720, 2100, 2460, 2820};
@@ -57,7 +58,7 @@ constexpr int kLoto7SlotMaximum[] = {31, 32, 33, 34, 35, 36, 37};
 constexpr std::array<SearchLayout, 3> kLayouts{{
     {
         .client_width = 3660,
-        .back = 0x00FFFFC0,
+        .back = kLightCyan,
         .title = title("Label1", 1440),
         .span_label = span_label("Label11", "100-200", 2640, 975),
         .headings = kMiniHeadings,
@@ -68,7 +69,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .slot_lefts = kMiniSlotLefts,
         .slot_maximum = kMiniSlotMaximum,
         .frame = {120, 3560, 2460, 940},
-        .frame_back = 0x00C0FFC0,
+        .frame_back = kLightGreen,
         .frame_options = {{{120, 240}, {120, 600}, {840, 240}, {840, 600}, {1680, 600}}},
         .option_3000 = {1800, 3780},
         .button_left = 2760,
@@ -84,11 +85,10 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 0,
         .timer_from_creation = false,
         .help_variant = {" 検索１枠-２枠叉は1枠-5枠まで", " 2_5 / 2_7_31"},
-        .boxes_input_method_off = true,
     },
     {
         .client_width = 4035,
-        .back = 0x00C0FFC0,
+        .back = kLightGreen,
         .title = title("Label4", 1560),
         .span_label = span_label("Label5", "100-300", 3000, 975),
         .headings = kLoto6Headings,
@@ -99,7 +99,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .slot_lefts = kLoto6SlotLefts,
         .slot_maximum = kLoto6SlotMaximum,
         .frame = {240, 3480, 2535, 975},
-        .frame_back = 0x00FFFFC0,
+        .frame_back = kLightCyan,
         .frame_options = {{{120, 240}, {120, 600}, {960, 240}, {960, 600}, {1680, 600}}},
         .option_3000 = {1920, 3740},
         .button_left = 3000,
@@ -115,11 +115,10 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 0,
         .timer_from_creation = true,
         .help_variant = {" 検索１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
-        .boxes_input_method_off = true,
     },
     {
         .client_width = 5040,
-        .back = 0x00FFC0C0,
+        .back = kLightBlue,
         .title = title("Label4", 2100),
         .span_label = span_label("Label5", "100-500", 3720, 1005),
         .headings = kLoto7Headings,
@@ -130,7 +129,7 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .slot_lefts = kLoto7SlotLefts,
         .slot_maximum = kLoto7SlotMaximum,
         .frame = {360, 3560, 2775, 940},
-        .frame_back = 0x00FFC0FF,
+        .frame_back = kLightPink,
         .frame_options = {{{120, 240}, {120, 600}, {960, 240}, {960, 600}, {1800, 600}}},
         .option_3000 = {2160, 3800},
         .button_left = 3720,
@@ -146,7 +145,6 @@ constexpr std::array<SearchLayout, 3> kLayouts{{
         .silent_enter_slot = 3,
         .timer_from_creation = true,
         .help_variant = {" 検索番号１枠-２枠叉は1枠-6枠まで", " 2_6 / 2_7_36"},
-        .boxes_input_method_off = true,
     },
 }};
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
+#include "ui/palette.hpp"
 #include "ui/types.hpp"
 
 namespace stats {
@@ -44,15 +44,11 @@ struct SearchLayout {
     int silent_enter_slot;                       // the slot whose Enter sounds no beep (0: none)
     bool timer_from_creation;                    // else the window's position is never kept
     std::array<std::string_view, 2> help_variant; // help lines 2 and 4
-    bool boxes_input_method_off;                 // the boxes take numbers only: the input method is off in them
 };
 
 inline constexpr int kSearchClientHeight = 4575;
-inline constexpr ui::Color kSearchListBack = 0x00C0FFFF;
-inline constexpr ui::Color kSearchBlue = 0x00FF0000;
-inline constexpr ui::Color kSearchRed = 0x000000FF;
-inline constexpr ui::Color kEchoBack = 0x00C0E0FF;
-inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255;
+// A slot is wider than its echo: two digits show whole inside the box's frame.
+inline constexpr int kSlotTop = 3240, kEchoTop = 2880, kSlotSize = 255, kSlotWidth = 330;
 inline constexpr int kSearchButtonTop = 3600, kCloseButtonTop = 4080, kButtonHeight = 375;
 inline constexpr std::string_view kOptionCaptions[6] = {"100", "300", "500", "1000", "3000", "全剣"};
 

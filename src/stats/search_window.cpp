@@ -5,10 +5,13 @@
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/search_rule.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace stats {
 namespace {
+
+using namespace ui::palette;
 
 constexpr int kTimerInterval = 500;
 constexpr int kOptionWidth = 720, kOptionHeight = 255;
@@ -41,74 +44,69 @@ void SearchWindow::build_design() {
     set_back_color(layout.back);
 
     add_row(ui::logo_row("Picture4", {120, 120, 390, 390}, layout.back));
-
-    add_row<ui::Label>(layout.title);
+    add_row(layout.title);
     m_span_label = &add_row<ui::Label>(layout.span_label);
     add_rows(layout.headings);
-
-    m_list = &add<ui::ListBox>("List1", layout.list);
-    m_list->set_back_color(kSearchListBack);
-    m_list->set_fore_color(kSearchBlue);
-    m_list->set_font({"ＭＳ 明朝", 9.75, true});
-
+    m_list = &add_row<ui::ListBox>({.name = "List1", .rect = layout.list, .fore = kBlue, .font = {"ＭＳ 明朝", 9.75, true},
+                                    .kind = ui::Kind::ListBox, .back = kLightYellow});
     m_hit_label = &add_row<ui::Label>(layout.hit_label);
-    m_hit_label->set_transparent(false);
-    m_hit_label->set_back_color(kEchoBack);
-    for (int k = 1; k <= slots(); ++k) {
-        int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
-        auto& echo = add<ui::Label>(name_of("Label", layout.first_echo_label + k - 1), {left, kEchoTop, kSlotSize, kSlotSize});
-        echo.set_back_color(kEchoBack);
-        echo.set_fore_color(kSearchRed);
-        echo.set_alignment(ui::Align::Center);
-        m_echo[static_cast<std::size_t>(k)] = &echo;
-    }
-    add_row<ui::Label>(layout.slot_caption);
-    for (int k = 1; k <= slots(); ++k) {
-        int const left = layout.slot_lefts[static_cast<std::size_t>(k - 1)];
-        auto& slot = add<ui::TextBox>(name_of("Text", k), {left, kSlotTop, kSlotSize, 240});
-        slot.set_max_length(2);
-        slot.set_input_method_off(layout.boxes_input_method_off);
-        slot.set_back_color(kSearchListBack);
-        if (k <= 2) slot.set_tooltip("サーチ番号");
-        m_slots[static_cast<std::size_t>(k)] = &slot;
-    }
-
-    auto& frame = add<ui::Frame>("Frame1", layout.frame);
-    frame.set_caption("検索数");
-    frame.set_back_color(layout.frame_back);
-    constexpr int kFrameOption[] = {1, 2, 3, 4, 6};
-    for (std::size_t i = 0; i < 5; ++i) {
-        int const n = kFrameOption[i];
-        Position const at = layout.frame_options[i];
-        auto& option = add<ui::OptionButton>(name_of("Option", n), {at.left, at.top, kOptionWidth, kOptionHeight});
-        option.set_container("Frame1");
-        option.set_caption(std::string(kOptionCaptions[n - 1]));
-        option.set_back_color(layout.frame_back);
-        m_options[static_cast<std::size_t>(n)] = &option;
-    }
-    // "3000" is a group of its own on the window, drawn over the frame (so created after it).
-    auto& option5 = add<ui::OptionButton>(
-        "Option5", {layout.option_3000.left, layout.option_3000.top, kOptionWidth, kOptionHeight});
-    option5.set_caption(std::string(kOptionCaptions[4]));
-    option5.set_back_color(layout.frame_back);
-    m_options[5] = &option5;
+    add_slot_rows();
+    add_span_options();
 
     struct Button {
         std::string_view name, word;
         int top;
     };
-    for (Button const& b : {Button{"Command1", "検 索", kSearchButtonTop}, Button{"Command2", "CLS", kCloseButtonTop}}) {
-        auto& button = add<ui::CommandButton>(std::string(b.name), {layout.button_left, b.top, layout.button_width, kButtonHeight});
-        button.set_back_color(layout.back);
-        button.set_face({std::string(b.word), 0x00C00000, layout.back});
-    }
+    for (Button const& b : {Button{"Command1", "検 索", kSearchButtonTop}, Button{"Command2", "CLS", kCloseButtonTop}})
+        add_row({.name = b.name, .text = b.word, .rect = {layout.button_left, b.top, layout.button_width, kButtonHeight},
+                 .fore = kDarkBlue, .kind = ui::Kind::CommandButton, .back = layout.back});
     // The slots come first in the tab order, slot 1 to slot K.
     int order = 0;
     for (int k = 1; k <= slots(); ++k) m_slots[static_cast<std::size_t>(k)]->set_tab_index(order++);
     for (ui::Control* c : controls())
         if (c->kind() != ui::Kind::TextBox) c->set_tab_index(order++);
 
-    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, layout.timer_from_creation);
+    m_timer = &add_row<ui::Timer>(
+        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
+}
+
+// The echo label over each slot, the slots' caption, then the slots.
+void SearchWindow::add_slot_rows() {
+    for (int k = 1; k <= slots(); ++k) {
+        std::string const name = name_of("Label", m_layout.first_echo_label + k - 1);
+        int const left = m_layout.slot_lefts[static_cast<std::size_t>(k - 1)];
+        m_echo[static_cast<std::size_t>(k)] = &add_row<ui::Label>(
+            {.name = name, .rect = {left, kEchoTop, kSlotSize, kSlotSize}, .fore = kRed, .align = ui::Align::Center,
+             .back = kLightOrange, .opaque = true});
+    }
+    add_row(m_layout.slot_caption);
+    for (int k = 1; k <= slots(); ++k) {
+        std::string const name = name_of("Text", k);
+        int const left = m_layout.slot_lefts[static_cast<std::size_t>(k - 1)];
+        m_slots[static_cast<std::size_t>(k)] = &add_row<ui::TextBox>(
+            {.name = name, .rect = {left, kSlotTop, kSlotWidth, 240}, .kind = ui::Kind::TextBox, .back = kLightYellow,
+             .max_length = 2, .tooltip = k <= 2 ? "サーチ番号" : ""});
+    }
+}
+
+// The span options: five in the frame, and "3000", a group of its own on the window, drawn over
+// the frame (so created after it).
+void SearchWindow::add_span_options() {
+    add_row({.name = "Frame1", .text = "検索数", .rect = m_layout.frame, .kind = ui::Kind::Frame,
+             .back = m_layout.frame_back});
+    constexpr int kFrameOption[] = {1, 2, 3, 4, 6};
+    for (std::size_t i = 0; i < 5; ++i) {
+        int const n = kFrameOption[i];
+        Position const at = m_layout.frame_options[i];
+        std::string const name = name_of("Option", n);
+        m_options[static_cast<std::size_t>(n)] = &add_row<ui::OptionButton>(
+            {.name = name, .text = kOptionCaptions[n - 1], .rect = {at.left, at.top, kOptionWidth, kOptionHeight},
+             .kind = ui::Kind::OptionButton, .back = m_layout.frame_back, .container = "Frame1"});
+    }
+    Position const at = m_layout.option_3000;
+    m_options[5] = &add_row<ui::OptionButton>({.name = "Option5", .text = kOptionCaptions[4],
+                                               .rect = {at.left, at.top, kOptionWidth, kOptionHeight},
+                                               .kind = ui::Kind::OptionButton, .back = m_layout.frame_back});
 }
 
 // ---- The search ----

@@ -41,6 +41,8 @@ private:
     int slots() const { return m_game.main_count; }
 
     void build_design();
+    void add_slot_rows();
+    void add_span_options();
 
     shell::ProgramState& m_state;
     shell::GameProfile const& m_game;

@@ -1,9 +1,13 @@
 #include "stats/statistics_layout.hpp"
 
+#include "ui/palette.hpp"
+
 #include <array>
 
 namespace stats {
 namespace {
+
+using namespace ui::palette;
 
 // The column headings: two blanks between the digits over cells of three characters, three
 // over cells of four.
@@ -20,9 +24,9 @@ constexpr Headings kLoto7Headings{
 
 constexpr std::array<StatisticsLayout, 3> kStatistics{{
     {
-        .client_width = 3075, .client_height = 4575, .back = 0x00FFFFC0, .headings = kMiniHeadings,
+        .client_width = 3075, .client_height = 4575, .back = kLightCyan, .headings = kMiniHeadings,
         .list_top = 840, .list_height = 2010,
-        .frame = "Frame1", .frame_caption = "--統計回数------剣索数", .frame_back = 0x00C0FFC0, .frame_width = 2700,
+        .frame = "Frame1", .frame_caption = "--統計回数------剣索数", .frame_back = kLightGreen, .frame_width = 2700,
         .list_face = "1-31",
         .compact = {.width = 3300, .title_left = 1180, .heading_left = 750, .heading_width = 2160,
                     .heading = kMiniCompact, .bonus_left = 2500, .bonus = "", .list_width = 2910,
@@ -34,9 +38,9 @@ constexpr std::array<StatisticsLayout, 3> kStatistics{{
         .list_closes_check = true, .list_hides_tables = true, .list_shown_first = false, .list_brings_span = true,
     },
     {
-        .client_width = 3795, .client_height = 4560, .back = 0x00C0FFC0, .headings = kLoto6Headings,
+        .client_width = 3795, .client_height = 4560, .back = kLightGreen, .headings = kLoto6Headings,
         .list_top = 840, .list_height = 2010,
-        .frame = "Frame2", .frame_caption = "--統計回数----------検索数", .frame_back = 0x00FFFFC0, .frame_width = 3000,
+        .frame = "Frame2", .frame_caption = "--統計回数----------検索数", .frame_back = kLightCyan, .frame_width = 3000,
         .list_face = "1-43",
         .compact = {.width = 3650, .title_left = 1300, .heading_left = 750, .heading_width = 2160,
                     .heading = kLoto6Compact, .bonus_left = 2850, .bonus = "", .list_width = 3260,
@@ -48,9 +52,9 @@ constexpr std::array<StatisticsLayout, 3> kStatistics{{
         .list_closes_check = false, .list_hides_tables = false, .list_shown_first = true, .list_brings_span = true,
     },
     {
-        .client_width = 4065, .client_height = 4695, .back = 0x00FFC0C0, .headings = kLoto7Headings,
+        .client_width = 4065, .client_height = 4695, .back = kLightBlue, .headings = kLoto7Headings,
         .list_top = 840, .list_height = 2010,
-        .frame = "Frame2", .frame_caption = "---統計回数---------検索数", .frame_back = 0x00FFC0FF, .frame_width = 3300,
+        .frame = "Frame2", .frame_caption = "---統計回数---------検索数", .frame_back = kLightPink, .frame_width = 3300,
         .list_face = "1-37",
         .compact = {.width = 4400, .title_left = 1720, .heading_left = 750, .heading_width = 3500,
                     .heading = kLoto7Compact, .bonus_left = 3220, .bonus = "B1 B2", .list_width = 3980,
@@ -65,7 +69,7 @@ constexpr std::array<StatisticsLayout, 3> kStatistics{{
 
 constexpr std::array<StatisticsListLayout, 3> kLists{{
     {
-        .client_height = 7095, .back = 0x00FFFFC0, .headings = kMiniHeadings, .list_top = 840, .list_height = 6105,
+        .client_height = 7095, .back = kLightCyan, .headings = kMiniHeadings, .list_top = 840, .list_height = 6105,
         .compact = {.width = 3040, .title_left = 1180, .heading_left = 750, .heading_width = 1950,
                     .heading = kMiniCompact, .bonus_left = 2500, .bonus = "", .list_width = 2660,
                     .frame_left = 0, .close_left = 2100, .list_button_left = 0},
@@ -74,7 +78,7 @@ constexpr std::array<StatisticsListLayout, 3> kLists{{
                  .frame_left = 0, .close_left = 2850, .list_button_left = 0},
     },
     {
-        .client_height = 9435, .back = 0x00C0FFC0, .headings = kLoto6Headings, .list_top = 840, .list_height = 8445,
+        .client_height = 9435, .back = kLightGreen, .headings = kLoto6Headings, .list_top = 840, .list_height = 8445,
         .compact = {.width = 3400, .title_left = 1300, .heading_left = 750, .heading_width = 2100,
                     .heading = kLoto6Compact, .bonus_left = 2850, .bonus = "", .list_width = 3000,
                     .frame_left = 0, .close_left = 2500, .list_button_left = 0},
@@ -83,7 +87,7 @@ constexpr std::array<StatisticsListLayout, 3> kLists{{
                  .frame_left = 0, .close_left = 3280, .list_button_left = 0},
     },
     {
-        .client_height = 8280, .back = 0x00FFC0C0, .headings = kLoto7Headings, .list_top = 720, .list_height = 7275,
+        .client_height = 8280, .back = kLightBlue, .headings = kLoto7Headings, .list_top = 720, .list_height = 7275,
         .compact = {.width = 4120, .title_left = 1720, .heading_left = 750, .heading_width = 3500,
                     .heading = kLoto7Compact, .bonus_left = 3220, .bonus = "B1 B2", .list_width = 3700,
                     .frame_left = 0, .close_left = 3200, .list_button_left = 0},

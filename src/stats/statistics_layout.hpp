@@ -4,19 +4,12 @@
 
 #include <string_view>
 
-#include "history/menu_layout.hpp"
 #include "shell/game_profile.hpp"
 #include "stats/statistics_span.hpp"
 #include "ui/types.hpp"
 
 namespace stats {
 
-
-inline constexpr ui::Color kTitleText = 0x00C00000;
-inline constexpr ui::Color kRedText = 0x000000FF;
-inline constexpr ui::Color kBlueText = 0x00FF0000;
-inline constexpr ui::Color kTableBack = 0x00C0FFFF;
-inline constexpr ui::Color kTableText = 0x00FF0000;
 inline constexpr ui::FontRow kTableFont{"ＭＳ 明朝", 9.75, true};
 inline constexpr ui::FontRow kTitleFont{"ＭＳ Ｐゴシック", 12, true};
 inline constexpr ui::FontRow kSmallFont{"ＭＳ Ｐゴシック", 9, false};

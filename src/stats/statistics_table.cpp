@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "ui/palette.hpp"
+
 namespace stats {
 
-void set_face(ui::CommandButton& button, std::string_view word, ui::Color ground) {
-    button.set_back_color(ground);
-    button.set_face({std::string(word), kTitleText, ground});
+using namespace ui::palette;
+
+ui::DesignRow table_button(std::string_view name, std::string_view word, ui::Rect rect, ui::Color ground) {
+    return {.name = name, .text = word, .rect = rect, .fore = kDarkBlue, .kind = ui::Kind::CommandButton, .back = ground};
 }
 
 StatisticsTableForm::StatisticsTableForm(ui::Runtime& runtime, shell::GameProfile const& game, std::string name,
@@ -15,30 +18,25 @@ StatisticsTableForm::StatisticsTableForm(ui::Runtime& runtime, shell::GameProfil
     set_client_size(design.client_width, design.client_height);
     set_back_color(design.back);
     TableGeometry const& g = design.geometry;
-
-    auto label = [this](std::string_view name, ui::Rect rect, ui::Color fore, ui::FontRow font) -> ui::Label& {
-        auto& l = add<ui::Label>(std::string(name), rect);
-        l.set_fore_color(fore);
-        l.set_transparent(true);
-        l.set_font(font.font());
-        return l;
-    };
-    m_title = &label("Label1", {g.title_left, kTitleTop, 855, 255}, kTitleText, kTitleFont);
-    m_title->set_caption("統 計");
-    m_title->set_alignment(ui::Align::Center);
     Headings const& h = design.headings;
-    label(h.number_label, {h.number_left, kHeadingTop, 495, 240}, kRedText, kSmallFont).set_caption("番号");
-    m_heading = &label(h.heading_label, {g.heading_left, kHeadingTop, g.heading_width, 240}, kTitleText, kTableFont);
-    m_bonus = &label(design.bonus_label, {g.bonus_left, kHeadingTop, h.bonus_width, 240}, kBlueText, kTableFont);
-    m_bonus->set_caption(std::string(h.bonus_design));
 
-    m_list = &add<ui::ListBox>("List1", {kTableLeft, design.list_top, g.list_width, design.list_height});
-    m_list->set_back_color(kTableBack);
-    m_list->set_fore_color(kTableText);
-    m_list->set_font(kTableFont.font());
-
-    m_close = &add<ui::CommandButton>(std::string(design.close_button), {g.close_left, design.close_top, kTableButtonWidth, kTableButtonHeight});
-    set_face(*m_close, "CLS", design.back);
+    ui::DesignRow const rows[] = {
+        {"Label1", "統 計", {g.title_left, kTitleTop, 855, 255}, kDarkBlue, ui::Align::Center, kTitleFont},
+        {h.number_label, "番号", {h.number_left, kHeadingTop, 495, 240}, kRed, ui::Align::Left, kSmallFont},
+        {h.heading_label, "", {g.heading_left, kHeadingTop, g.heading_width, 240}, kDarkBlue, ui::Align::Left, kTableFont},
+        {design.bonus_label, h.bonus_design, {g.bonus_left, kHeadingTop, h.bonus_width, 240}, kBlue, ui::Align::Left,
+         kTableFont},
+        {.name = "List1", .rect = {kTableLeft, design.list_top, g.list_width, design.list_height}, .fore = kBlue,
+         .font = kTableFont, .kind = ui::Kind::ListBox, .back = kLightYellow},
+        table_button(design.close_button, "CLS", {g.close_left, design.close_top, kTableButtonWidth, kTableButtonHeight},
+                     design.back),
+    };
+    add_rows(rows);
+    m_title = &control<ui::Label>("Label1");
+    m_heading = &control<ui::Label>(h.heading_label);
+    m_bonus = &control<ui::Label>(design.bonus_label);
+    m_list = &control<ui::ListBox>("List1");
+    m_close = &control<ui::CommandButton>(design.close_button);
 }
 
 void StatisticsTableForm::apply_layout(TableGeometry const& g) {

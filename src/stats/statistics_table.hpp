@@ -45,7 +45,7 @@ private:
     ui::Label* m_title = nullptr;
 };
 
-// A picture button with its word on the window's ground.
-void set_face(ui::CommandButton& button, std::string_view word, ui::Color ground);
+// The row of a picture button with its word on the given ground.
+ui::DesignRow table_button(std::string_view name, std::string_view word, ui::Rect rect, ui::Color ground);
 
 }  // namespace stats

@@ -5,10 +5,13 @@
 #include "shell/text_format.hpp"
 #include "stats/statistics_list_window.hpp"
 #include "stats/statistics_span.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace stats {
 namespace {
+
+using namespace ui::palette;
 
 constexpr int kFrameTop = 3000, kFrameHeight = 975;
 constexpr int kCloseTop = 4080;
@@ -49,32 +52,26 @@ StatisticsWindow::StatisticsWindow(ui::Runtime& runtime, shell::ProgramState& st
     StatisticsLayout const& layout = m_layout;
     set_caption("");
 
-    m_frame = &add<ui::Frame>(std::string(layout.frame),
-                              {layout.compact.frame_left, kFrameTop, layout.frame_width, kFrameHeight});
-    m_frame->set_caption(std::string(layout.frame_caption));
-    m_frame->set_back_color(layout.frame_back);
-    m_frame->set_font(kSmallFont.font());
+    m_frame = &add_row<ui::Frame>({.name = layout.frame, .text = layout.frame_caption,
+                                   .rect = {layout.compact.frame_left, kFrameTop, layout.frame_width, kFrameHeight},
+                                   .font = kSmallFont, .kind = ui::Kind::Frame, .back = layout.frame_back});
     for (SpanOption const& span : kSpanOptions) {
         OptionPlace const at = kOptionPlaces[static_cast<std::size_t>(span.option - 1)];
-        auto& option = add<ui::OptionButton>("Option" + std::to_string(span.option),
-                                             {at.left, at.top, kOptionWidth, kOptionHeight});
-        option.set_container(std::string(layout.frame));
-        option.set_caption(std::string(span.caption));
-        option.set_back_color(layout.frame_back);
-        option.set_font(kSmallFont.font());
+        std::string const name = "Option" + std::to_string(span.option);
+        auto& option = add_row<ui::OptionButton>({.name = name, .text = span.caption,
+                                                  .rect = {at.left, at.top, kOptionWidth, kOptionHeight},
+                                                  .font = kSmallFont, .kind = ui::Kind::OptionButton,
+                                                  .back = layout.frame_back, .container = layout.frame});
         option.on_click = [this, n = span.option] { option_click(n); };
         m_options[static_cast<std::size_t>(span.option - 1)] = &option;
     }
-    m_span = &add<ui::Label>("Label4", {kSpanLeft, 240, layout.frame_width - kSpanLeft - 60, kOptionHeight});
-    m_span->set_container(std::string(layout.frame));
-    m_span->set_fore_color(kRedText);
-    m_span->set_transparent(true);
-    m_span->set_font(kSmallFont.font());
-
-    m_list_button = &add<ui::CommandButton>("Command3", {layout.compact.list_button_left, kTitleTop, kTableButtonWidth,
-                                                         kTableButtonHeight});
-    set_face(*m_list_button, layout.list_face, layout.frame_back);
-    m_timer = &add<ui::Timer>("Timer1", kTimerInterval, false);
+    m_span = &add_row<ui::Label>({.name = "Label4",
+                                  .rect = {kSpanLeft, 240, layout.frame_width - kSpanLeft - 60, kOptionHeight},
+                                  .fore = kRed, .font = kSmallFont, .container = layout.frame});
+    m_list_button = &add_row<ui::CommandButton>(table_button(
+        "Command3", layout.list_face,
+        {layout.compact.list_button_left, kTitleTop, kTableButtonWidth, kTableButtonHeight}, layout.frame_back));
+    m_timer = &add_row<ui::Timer>({.name = "Timer1", .kind = ui::Kind::Timer, .interval = kTimerInterval});
 
     m_close->on_click = [this] { Command2_Click(); };
     m_list_button->on_click = [this] { Command3_Click(); };

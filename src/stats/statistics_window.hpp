@@ -24,7 +24,6 @@ public:
     // The table of the last computation, and the span it was computed over.
     PositionCountTable const& table() const { return m_table; }
     int start_draw() const { return m_start; }
-    int range_option() const { return m_range_option; }
     // Passes over the history since the window was created (for measuring).
     int passes() const { return m_passes; }
 

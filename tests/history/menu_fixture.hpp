@@ -36,7 +36,7 @@ public:
         return form(form_name).control<ui::Label>(control).caption();
     }
     using ProgramTest::caption;
-    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, history::menu_layout(g).status_label); }
+    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, history::menu_layout(g).status.name); }
     std::string focus();
 
     void click(std::string_view form_name, std::string_view control);

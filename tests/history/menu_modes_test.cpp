@@ -78,7 +78,7 @@ TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
     EXPECT_EQ(menu.left(), c.left);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
     EXPECT_EQ(status(c.game), c.prompt);
-    EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status_label).fore_color(), 0x00FF0000u);
+    EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status.name).fore_color(), 0x00FF0000u);
     EXPECT_EQ(box(c.game, 0).text(), shell::format_4(state().count(c.game) + 1));
     EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(state().count(c.game)));
     EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");

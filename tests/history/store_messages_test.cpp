@@ -150,7 +150,7 @@ TEST_F(StoreMessages, ARefusedDrawSaysSoAndEmptiesTheLastBox) {
     type("3");  // the bonus repeats a main number
     store(Game::Loto6);
 
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "入力エラーです？");
+    EXPECT_EQ(status(Game::Loto6), std::string(29, ' ') + "入力エラーです？");
     EXPECT_EQ(box(Game::Loto6, 7).text(), "");
     EXPECT_EQ(box(Game::Loto6, 6).text(), "41");
     EXPECT_EQ(focus(), "Form9.Text8");
@@ -169,7 +169,7 @@ struct ADrawNumberBeyondTheNextNamesTheNextRow {
 };
 ADrawNumberBeyondTheNextNamesTheNextRow const kADrawNumberBeyondTheNextNamesTheNext[] = {
     {Game::Mini, "0007", "041017232912", "     次は0004回です"},
-    {Game::Loto6, "2125", "03111725304108", std::string(36, ' ') + "次は0005回です"},
+    {Game::Loto6, "2125", "03111725304108", std::string(29, ' ') + "次は0005回です"},
     {Game::Loto7, "0", "020713192631350422", std::string(10, ' ') + "次は0004回です"},
 };
 
@@ -270,7 +270,7 @@ TEST_F(StoreMessages, AShortDrawFileTakesCorrectionsButNoNewDraw) {
     click("Form9", "Command6");
     type("03111725304108");
     enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "当選番号ファイルが欠けています");
+    EXPECT_EQ(status(Game::Loto6), std::string(15, ' ') + "当選番号ファイルが欠けています");
     EXPECT_EQ(file("LotoD6.dat"), draws_before);
     EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
     EXPECT_EQ(state().count(Game::Loto6), 4);
@@ -309,7 +309,7 @@ TEST_F(StoreMessages, ADrawThatCannotBeReadSaysSo) {
     rt().user_click(box(Game::Loto6, 0));
     type("2");
     enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(36, ' ') + "記録を読めません");
+    EXPECT_EQ(status(Game::Loto6), std::string(29, ' ') + "記録を読めません");
     EXPECT_EQ(box(Game::Loto6, 0).text(), "2");
     EXPECT_EQ(box(Game::Loto6, 1).text(), "");
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "fixture.hpp"
@@ -23,6 +24,9 @@ struct ClickRow {
     int applied;  // the option whose span applies; 0: none
     int start;    // its first draw
 };
+
+// A failing row says which it is.
+void PrintTo(ClickRow const& row, std::ostream* out) { *out << row.name; }
 
 class SpanClicks : public ::testing::TestWithParam<ClickRow> {};
 

@@ -105,6 +105,7 @@ struct FallbackRow {
     std::string label;
     int beeps;
 };
+void PrintTo(FallbackRow const& row, std::ostream* out) { *out << row.name; }
 using FallbackClicks = Rows<StatsWindowTest, FallbackRow>;
 
 TEST_P(FallbackClicks, RunTheClickedHandlerOnce) {
