@@ -44,8 +44,9 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     bool const settings_saved = !state.settings_loaded || step("settings", write_settings(drive, state));
 
     // A copy taken over at start-up counts on disk only once the settings are saved; until then
-    // the next start must find it to take it again. The copies start-up refused stay as well.
-    if (settings_saved && holds_exactly(drive, state.install_folder, kSettingsCopyName))
+    // the next start must find it to take it again. The copies start-up refused stay as well, and
+    // so do copies left while the program ran, which start-up never weighed.
+    if (settings_saved && state.update_copy_found && holds_exactly(drive, state.install_folder, kSettingsCopyName))
         step("update copies", drive.delete_matching(state.install_folder, "Loto*.lot", state.kept_update_copies));
 
     if (!drive.folder_exists(state.backup_folder)) step("backup folder", drive.create_folder(state.backup_folder));

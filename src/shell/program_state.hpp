@@ -69,8 +69,10 @@ struct ProgramState {
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
 
-    // The update copies that start-up refused, by name: END leaves them in the install folder
-    // for a later start to take, since they may hold draws that no other file holds.
+    // Whether start-up found the settings copy "LOTOPSW.lot", and the update copies it refused,
+    // by name. END removes only copies that start-up weighed, and never a refused one: a copy
+    // may hold draws that no other file holds, and a later start takes it.
+    bool update_copy_found = false;
     std::vector<std::string> kept_update_copies;
 
     // What the last END could not write, back up or remove, one line each ("settings: ...");

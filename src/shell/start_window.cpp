@@ -111,6 +111,7 @@ void StartWindow::Form_Load() {
     // which of the draw copies beside it hold draws nothing else holds cannot be told, so all stay.
     bool const update_offered = !update[kEntryVersionText].empty();
     bool update_refused = false;
+    s.update_copy_found = copy_present;
     s.kept_update_copies.clear();
     if (copy_unreadable || (copy_present && update_offered && !s.settings_loaded)) {
         update_refused = true;

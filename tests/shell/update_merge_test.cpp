@@ -167,3 +167,21 @@ TEST(UpdateMerge, TakenCopiesStayUntilASettingsWriteCountsTheirDraws) {
     EXPECT_EQ(p.state().count(shell::Game::Mini), 3);
     EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
 }
+
+// Copies an installer leaves while the program runs were never weighed: END leaves them for the
+// next start, which takes them.
+TEST(UpdateMerge, CopiesLeftWhileTheProgramRunsWaitForTheNextStart) {
+    MergeFixture f("merge-while-running");
+    {
+        app::Program p(f.t.options());
+        p.start();
+        f.update(default_settings(3, 5, 7));
+        press_end(p);
+        EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+        EXPECT_EQ(f.t.read(kInstall + "LotoDm.lot"), f.mini_new);
+    }
+    app::Program p(f.t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 3);
+    EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
+}
