@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::string const written = shell::format_settings(first.entries);
     shell::ParsedSettings const second = shell::parse_settings(written);
     fuzz_support::check(second.complete, "a written settings file is complete");
+    // What the program writes it loads again, unless a count it was handed is no count at all.
+    bool const counts = shell::is_count_entry(first.entries[5]) && shell::is_count_entry(first.entries[6]) &&
+                        shell::is_count_entry(first.entries[7]);
+    fuzz_support::check(!second.damaged || !counts, "a written settings file loads again");
     for (int n = 1; n <= shell::kSettingsEntries; ++n)
         fuzz_support::check(second.entries[n] == as_written(first.entries[n]), "an entry re-reads as written");
     fuzz_support::check(shell::format_settings(second.entries) == written, "writing is stable");

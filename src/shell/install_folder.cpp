@@ -72,8 +72,8 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     // A draw copy goes only once the settings file counts its draws. Should that write fail,
     // the next start-up takes the copy over again, instead of leaving draws on disk that no
     // count names and that the next stored draw would overwrite.
-    // A draw copy that stays is ignored: its count is no longer larger, so the next start-up
-    // takes nothing from it, and END removes it.
+    // A taken copy that cannot be deleted is ignored: its count is no longer larger, so the next
+    // start-up takes nothing from it, and END removes it.
     if (replaced_draws && write_settings(drive, state).ok())
         for (std::string const& copy : taken_copies) static_cast<void>(drive.delete_file(copy));
     // Without the settings copy no later start could take a refused draw copy, so it stays
