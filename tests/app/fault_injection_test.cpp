@@ -216,7 +216,7 @@ TEST(FaultInjection, NameBoxEnter) {
                },
            .act = [](app::Program& p) { p.runtime().user_key(ui::Key::Enter); },
            .shown = [](app::Program& p) { return p.runtime().form("Form17").control<ui::TextBox>("Text1").text(); },
-           .failure_shown = std::string(shell::ShortExplanationWindow::kNotSavedMessage)});
+           .failure_shown = std::string("保存できません")});
 }
 
 TEST(FaultInjection, End) {

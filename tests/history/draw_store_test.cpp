@@ -16,6 +16,8 @@
 namespace history_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using history::StoreOutcome;
 using shell::Game;
 using testing_support::Files;

@@ -10,6 +10,8 @@
 namespace history_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 
 class ListWindowTest : public MenuTest {

@@ -12,6 +12,8 @@
 namespace history_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 using shell::profile;
 
@@ -51,12 +53,13 @@ struct EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow {
     Game game;
     int left;  // with the start window's Left at 900
     std::string prompt;
+    std::string next_draw, latest_draw;  // the draw-number box and the latest-draw label
 };
 EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow const kEntryModeSitsBelowTheStartWindowWithoutToolButtons[] = {
-    {Game::Mini, 830, "当選番号を入力して下さい(入力後(CR))"},
-    {Game::Loto6, 350, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）"},
+    {Game::Mini, 830, "当選番号を入力して下さい(入力後(CR))", "0004", "0003"},
+    {Game::Loto6, 350, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）", "0005", "0004"},
     // 1100 to the left would put its frame past the screen's left edge: it stands just inside.
-    {Game::Loto7, 0, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）"},
+    {Game::Loto7, 0, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）", "0004", "0003"},
 };
 
 class EntryModeSitsBelowTheStartWindowWithoutToolButtons
@@ -79,8 +82,8 @@ TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
     EXPECT_EQ(status(c.game), c.prompt);
     EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status.name).fore_color(), 0x00FF0000u);
-    EXPECT_EQ(box(c.game, 0).text(), shell::format_4(state().count(c.game) + 1));
-    EXPECT_EQ(caption(game.menu_form, "Label1"), shell::format_4(state().count(c.game)));
+    EXPECT_EQ(box(c.game, 0).text(), c.next_draw);
+    EXPECT_EQ(caption(game.menu_form, "Label1"), c.latest_draw);
     EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
 }
 

@@ -13,6 +13,8 @@
 namespace history_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 using shell::profile;
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "prediction/candidate_pool.hpp"
+#include "rows.hpp"
 
 namespace {
+
+using testing_support::PrintTo;  // a failing row prints its name
 
 using prediction::CandidatePool;
 using prediction::Mode;

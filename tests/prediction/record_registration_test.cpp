@@ -15,6 +15,8 @@
 namespace prediction_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using prediction::RegisterOutcome;
 using shell::Game;
 using testing_support::Files;

@@ -9,6 +9,8 @@
 namespace prediction_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 
 struct BytesCase {
@@ -16,7 +18,21 @@ struct BytesCase {
     Game game;
     std::string count;  // the count entry as the settings file holds it
     int k;              // the record the press writes
+    std::string entry;  // the count entry it writes
+    std::string label;  // the record number as the windows show it
 };
+
+// The bytes of one record: 16 bits of number and two digits for each number of five rows.
+int record_length(Game g) { return g == Game::Mini ? 52 : g == Game::Loto6 ? 62 : 72; }
+
+// The digits of a row with two blanks between its numbers, as the history window prints them.
+std::string spaced(std::string const& row) {
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); i += 2) line += (i > 0 ? "  " : "") + row.substr(i, 2);
+    return line;
+}
+// What the printed row holds after the game's own numbers: "**" for each column it lacks.
+std::string stars(Game g) { return g == Game::Mini ? "  **  **" : g == Game::Loto6 ? "  **" : ""; }
 
 class RecordBytes : public PredictionTest, public ::testing::WithParamInterface<BytesCase> {};
 
@@ -29,11 +45,11 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     predict(c.game);
     std::string grid;
     for (int r = 1; r <= 5; ++r) grid += row(c.game, r);
-    ASSERT_EQ(grid.size(), static_cast<std::size_t>(10 * g.main_count));
+    ASSERT_EQ(static_cast<int>(grid.size()), record_length(c.game) - 2);
     click(g.prediction_form, "Command3");
 
     std::string const bytes = file(g.prediction_file);
-    auto const length = static_cast<std::size_t>(g.prediction_record_length);
+    auto const length = static_cast<std::size_t>(record_length(c.game));
     ASSERT_EQ(bytes.size(), static_cast<std::size_t>(c.k) * length);
     std::string const record = bytes.substr((c.k - 1) * length);
     EXPECT_EQ(static_cast<unsigned char>(record[0]) | static_cast<unsigned char>(record[1]) << 8, c.k);
@@ -41,10 +57,10 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     // Records written before k are zero bytes, never shifted.
     EXPECT_EQ(bytes.substr(0, (c.k - 1) * length), std::string((c.k - 1) * length, '\0'));
 
-    std::string const label = shell::format_2(c.k);
-    EXPECT_EQ(state().setting(g.settings_prediction_count), shell::count_form(c.k));
+    std::string const& label = c.label;
+    EXPECT_EQ(state().setting(g.settings_prediction_count), c.entry);
     EXPECT_EQ(shell::parse_settings(file("LOTOPSW.dat")).entries[static_cast<std::size_t>(g.settings_prediction_count)],
-              shell::count_form(c.k));
+              c.entry);
     EXPECT_EQ(control(g.prediction_form, prediction::prediction_layout(c.game).notes[1].name).caption(), label);
     EXPECT_FALSE(window(c.game).visible());
     EXPECT_EQ(control("Form26", "Label2").caption(), label);
@@ -56,16 +72,16 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     EXPECT_EQ(rt().form("Form26").top(), state().slot_top[static_cast<std::size_t>(g.slots.prediction)]);
     auto const& lines = control<ui::PictureBox>("Form26", "Picture1").lines();
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[0].text, " Ａ-" + prediction::printed_row(row(c.game, 1), g.main_count));
+    EXPECT_EQ(lines[0].text, " Ａ-" + spaced(row(c.game, 1)) + stars(c.game));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RecordBytes,
-                         ::testing::Values(BytesCase{"MiniAfter1", Game::Mini, " 1", 2},
-                                           BytesCase{"Loto6At0", Game::Loto6, " 0", 1},
-                                           BytesCase{"Loto7After3", Game::Loto7, " 3", 4},
-                                           BytesCase{"NegativeCountIs0", Game::Loto6, "-4", 1},
-                                           BytesCase{"TextCountIs0", Game::Mini, "abc", 1},
-                                           BytesCase{"Record200", Game::Loto7, " 199", 200}),
+                         ::testing::Values(BytesCase{"MiniAfter1", Game::Mini, " 1", 2, " 2", "02"},
+                                           BytesCase{"Loto6At0", Game::Loto6, " 0", 1, " 1", "01"},
+                                           BytesCase{"Loto7After3", Game::Loto7, " 3", 4, " 4", "04"},
+                                           BytesCase{"NegativeCountIs0", Game::Loto6, "-4", 1, " 1", "01"},
+                                           BytesCase{"TextCountIs0", Game::Mini, "abc", 1, " 1", "01"},
+                                           BytesCase{"Record200", Game::Loto7, " 199", 200, " 200", "200"}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 class Registration : public PredictionTest {};
@@ -144,11 +160,12 @@ TEST_F(Registration, TheHistoryPagesThroughItsOwnGame) {
     }
     state().game_marker = 11;
     auto& pager = control<ui::VScrollBar>("Form26", "VScroll1");
+    char const* const labels[] = {"01", "02", "03"};
     for (int n = 3; n >= 1; --n) {
         rt().user_scroll(pager, n);
-        EXPECT_EQ(control("Form26", "Label3").caption(), shell::format_2(n));
+        EXPECT_EQ(control("Form26", "Label3").caption(), labels[n - 1]);
         EXPECT_EQ(control<ui::PictureBox>("Form26", "Picture1").lines()[2].text,
-                  " Ｂ-" + prediction::printed_row(rows[static_cast<std::size_t>(n - 1)], 7));
+                  " Ｂ-" + spaced(rows[static_cast<std::size_t>(n - 1)]));
     }
     EXPECT_EQ(control("Form26", "Label10").caption(), "6");
     EXPECT_EQ(control("Form26", "Label11").caption(), "7");

@@ -5,6 +5,8 @@
 namespace prediction_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using prediction::prediction_layout;
 using shell::Game;
 
@@ -17,12 +19,8 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
     start_with();
     open(g);
     click(form, "Command1");
-    // The banner in red, rows 2 and 4 in the blink colour.
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(window(g).cell(3, layout.banner_first + k).caption(), prediction::kBannerTexts[k]);
-        EXPECT_EQ(window(g).cell(3, layout.banner_first + k).fore_color(), 0x000000FFu);  // red
-    }
-    EXPECT_EQ(window(g).cell(2, 1).back_color(), prediction::kBlinkBack);
+    // Rows 2 and 4 in the blink colour (the banner of row 3 is pinned game by game elsewhere).
+    EXPECT_EQ(window(g).cell(2, 1).back_color(), 0x00FFC0FFu);
     rt().advance(20 * layout.timer3_interval);
     click(form, "Command1");  // halfway: the count of shows goes on
     rt().advance(21 * layout.timer3_interval);
@@ -33,8 +31,8 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
     EXPECT_TRUE(window(g).cell(4, 1).visible());
     EXPECT_FALSE(control<ui::Timer>(form, "Timer3").enabled_timer());
     for (int c = 1; c <= game(g).main_count; ++c) {
-        EXPECT_EQ(window(g).cell(3, c).fore_color(), 0x00000000u);  // black
-        EXPECT_EQ(window(g).cell(2, c).back_color(), prediction::kGridBack);
+        EXPECT_EQ(window(g).cell(3, c).fore_color(), 0x00000000u);
+        EXPECT_EQ(window(g).cell(2, c).back_color(), 0x00C0FFFFu);
     }
     // The grid is saved for mode A, element M (r - 1) + c.
     auto const& saved = state().saved_predictions[static_cast<std::size_t>(game(g).index())][0];
@@ -126,11 +124,11 @@ TEST_F(Modes, EachModeRecallsItsOwnGrid) {
     click("Form12", "Option1");
     EXPECT_EQ(row(Game::Loto6, 1) + row(Game::Loto6, 5), grid_a);
     EXPECT_EQ(control("Form12", "Label3").caption(), "予想１");
-    EXPECT_EQ(window(Game::Loto6).cell(1, 1).back_color(), prediction::kGridBack);
+    EXPECT_EQ(window(Game::Loto6).cell(1, 1).back_color(), 0x00C0FFFFu);
     click("Form12", "Option2");
     EXPECT_EQ(row(Game::Loto6, 1) + row(Game::Loto6, 5), grid_b);
     EXPECT_EQ(control("Form12", "Label3").caption(), "＜＝番");
-    EXPECT_EQ(window(Game::Loto6).cell(1, 2).back_color(), prediction::kModeBColor);
+    EXPECT_EQ(window(Game::Loto6).cell(1, 2).back_color(), 0x00C0E0FFu);
     click("Form12", "Option3");  // no run in mode C yet
     EXPECT_EQ(row(Game::Loto6, 1) + row(Game::Loto6, 5), "");
     EXPECT_EQ(control("Form12", "Label3").caption(), "予想１");  // mode C without a pair

@@ -58,7 +58,7 @@ TEST(BrowserWindow, CaptionSaysConnectingWhileBusyThenNamesThePage) {
     EXPECT_TRUE(b.timer().enabled_timer());
     for (int tick = 1; tick <= 3; ++tick) {
         b.rt.advance(5);
-        EXPECT_EQ(b.window().caption(), shell::BrowserWindow::kBusyCaption) << tick;
+        EXPECT_EQ(b.window().caption(), "接続中...") << tick;
         EXPECT_TRUE(b.timer().enabled_timer());
     }
     b.rt.advance(5);
@@ -88,7 +88,7 @@ TEST(BrowserWindow, TheQuietEngineIsNeverBusy) {
     w.show();
     p.runtime().user_pick(w.control<ui::ComboBox>("cboAddress"), 0);
     p.runtime().advance(5);
-    EXPECT_EQ(w.caption(), shell::kPresetAddresses[0]);
+    EXPECT_EQ(w.caption(), "http://localhost/mini-results");
     EXPECT_EQ(w.find_control("brwWebBrowser")->property("Busy"), "False");
 }
 

@@ -15,6 +15,8 @@ using namespace testing_support;
 
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 std::string const kBackup = "C:\\Program Files (x86)\\LOTOTMP\\";
 
 // The installed settings, with one entry's text replaced.
@@ -66,8 +68,8 @@ struct FilesCase {
 
 std::string const kSettings = kInstall + "LOTOPSW.dat";
 std::vector<std::string> const kSettingsAndBackup = {kSettings, kBackup + "LOTOPSW.lot"};
-constexpr std::string_view kNotLoaded = shell::StartWindow::kNotLoadedMessage;
-constexpr std::string_view kRefused = shell::StartWindow::kUpdateRefusedMessage;
+constexpr std::string_view kNotLoaded = "設定未読込";
+constexpr std::string_view kRefused = "更新未取込";
 
 FilesCase const kCases[] = {
     {"settings_missing", {{kSettings, std::nullopt}, {kInstall + "LOTOADOR.dat", std::nullopt}},

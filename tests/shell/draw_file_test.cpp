@@ -62,7 +62,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label1").caption(), "0003");
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label2").caption(), "");
     // The status line says that draws are missing, in place of the draw day.
-    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), history::kDrawFileShort);
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), "当選番号ファイルが欠けています");
 
     press(p, "Command5");
     EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.dat"));
@@ -70,7 +70,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.state().history.draw_line(2), "");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::TextBox>("Text1").text(), "0003");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::Label>("Label22").caption(),
-              std::string(10, ' ') + std::string(history::kDrawFileShort));
+              std::string(10, ' ') + "当選番号ファイルが欠けています");
 
     // Mini counts no draw, so its empty file is whole.
     press(p, "Command1");
@@ -134,10 +134,10 @@ TEST(DrawFile, AnUnreadableDrawFileIsSaidSoInTheMenu) {
     p.start();
     press(p, "Command2");
     ui::Form& menu = p.runtime().form("Form9");
-    EXPECT_EQ(menu.control<ui::Label>("Label18").caption(), history::kDrawFileUnreadable);
+    EXPECT_EQ(menu.control<ui::Label>("Label18").caption(), "当選番号ファイルを読めません");
     EXPECT_EQ(p.state().history.draw_line(1), "");
     // 入終 reads the file again and says the same.
     menu.control<ui::TextBox>("Text1").set_text("7");
     p.runtime().user_click(p.runtime().form("Form9").control<ui::CommandButton>("Command7"));
-    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), history::kDrawFileUnreadable);
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), "当選番号ファイルを読めません");
 }

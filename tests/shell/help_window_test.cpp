@@ -78,7 +78,7 @@ TEST_F(HelpWindow, TopPageEndsInRedAndStartsLowerFromTheShortExplanation) {
 
     EXPECT_EQ(help().control<ui::Label>("Label2").caption(), "LOTOトップ画面");
     EXPECT_EQ(shown_pictures(), "Picture3 Picture4");
-    EXPECT_EQ(text().geometry().top, shell::HelpWindow::kTopTextFromExplanation);
+    EXPECT_EQ(text().geometry().top, 3100);
     EXPECT_EQ(colours(), expected);
     EXPECT_EQ(text().lines().back().text, "宝くじ買い過ぎに注意しましょう");
     EXPECT_EQ(text().fore_color(), 0x00FF0000u);

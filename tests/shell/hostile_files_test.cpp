@@ -35,15 +35,15 @@ TEST(HostileFiles, AFifoInPlaceOfADataFileIsUnreadableAndNeverWaitedFor) {
     };
     Case const cases[] = {
         {"LOTOPSW.dat", [](app::Program&) {},
-         [](app::Program& p) { EXPECT_EQ(caption(p, "Form1", "Label3"), shell::StartWindow::kNotLoadedMessage); }},
+         [](app::Program& p) { EXPECT_EQ(caption(p, "Form1", "Label3"), "設定未読込"); }},
         {"LOTOPSW.lot", [](app::Program&) {},
          [](app::Program& p) {
              EXPECT_TRUE(p.state().settings_loaded);
-             EXPECT_EQ(caption(p, "Form1", "Label4"), shell::StartWindow::kUpdateRefusedMessage);
+             EXPECT_EQ(caption(p, "Form1", "Label4"), "更新未取込");
          }},
         {"LOTOADOR.dat", [](app::Program&) {}, [](app::Program& p) { EXPECT_EQ(p.state().slot_top[1], 0); }},
         {"LotoD6.dat", [](app::Program& p) { click(p, "Form1", "Command2"); },
-         [](app::Program& p) { EXPECT_EQ(caption(p, "Form9", "Label18"), history::kDrawFileUnreadable); }},
+         [](app::Program& p) { EXPECT_EQ(caption(p, "Form9", "Label18"), "当選番号ファイルを読めません"); }},
         {"READMLOTO.msg", [](app::Program& p) { click(p, "Form1", "Command4"); },
          [](app::Program& p) { EXPECT_TRUE(p.runtime().form("Form17").visible()); }},
     };

@@ -6,6 +6,7 @@
 
 using namespace testing_support;
 using shell::ShortExplanationWindow;
+using testing_support::PrintTo;  // a failing row prints its name
 
 namespace {
 
@@ -38,7 +39,7 @@ std::vector<std::string> file_lines(std::string const& bytes) {
 
 TEST_F(NameBox, EnterStoresTheNameAndTodayInTheSettingsFile) {
     open();
-    ASSERT_EQ(name_box().text(), ShortExplanationWindow::kNamePrompt);
+    ASSERT_EQ(name_box().text(), "Nameを入力");
     int const beeps = rt().beeps();
 
     enter_name("山田 太郎");
@@ -120,7 +121,7 @@ TEST_P(ANameThatCannotBeSavedIsKeptAndTheBoxSaysSo, Row) {
 
     enter_name("鈴木");
 
-    EXPECT_EQ(name_box().text(), ShortExplanationWindow::kNotSavedMessage) << c.name;
+    EXPECT_EQ(name_box().text(), "保存できません") << c.name;
     EXPECT_EQ(program().state().setting(2), "鈴木") << c.name;
     EXPECT_EQ(start_label("Label3"), "鈴木") << c.name;
     EXPECT_EQ(t.drive.file_exists(kInstall + "LOTOPSW.dat"), c.settings_file) << c.name;

@@ -45,7 +45,7 @@ TEST(StartUp, AnInstallFileThatCannotBeWrittenIsReportedAndTheOthersAreStillLaid
     EXPECT_EQ(p.failures()[0].rfind("LOTOPSW.dat: ", 0), 0u) << p.failures()[0];
     EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.dat"));
     for (auto f : {"LOTOADOR.dat", "LotoDm.dat", "READMLOTO.msg"}) EXPECT_TRUE(t.drive.file_exists(kInstall + f)) << f;
-    EXPECT_EQ(caption(p, "Label3"), shell::StartWindow::kNotLoadedMessage);
+    EXPECT_EQ(caption(p, "Label3"), "設定未読込");
 }
 
 TEST(StartUp, NeverWritesIntoAnExistingFolder) {
@@ -56,7 +56,7 @@ TEST(StartUp, NeverWritesIntoAnExistingFolder) {
     p.start();
     EXPECT_FALSE(t.drive.folder_exists(kInstall));
     EXPECT_FALSE(t.drive.file_exists("C:\\Program Files\\NUMYOSO\\LOTOPSW.dat"));
-    EXPECT_EQ(caption(p, "Label3"), shell::StartWindow::kNotLoadedMessage);
+    EXPECT_EQ(caption(p, "Label3"), "設定未読込");
 }
 
 TEST(StartUp, ReadsCountsVersionNameAndPositions) {

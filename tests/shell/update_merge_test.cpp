@@ -92,7 +92,7 @@ TEST(UpdateMerge, FailedDrawCopyKeepsTheOldCountAndCopy) {
     EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_old);
     EXPECT_TRUE(f.t.drive.file_exists(kInstall + "LotoDm.lot"));
     EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(),
-              shell::StartWindow::kUpdateRefusedMessage);
+              "更新未取込");
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "rows.hpp"
 #include "shell/text_format.hpp"
 #include "stats/appearance_count.hpp"
 #include "stats/search_rule.hpp"
@@ -13,6 +14,8 @@
 
 namespace stats_test {
 namespace {
+
+using testing_support::PrintTo;  // a failing row prints its name
 
 using shell::Game;
 

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 using stats::SpanWindow;
 

@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 using testing_support::kInstall;
 using testing_support::ProgramTest;

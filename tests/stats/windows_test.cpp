@@ -12,6 +12,8 @@
 namespace stats_test {
 namespace {
 
+using testing_support::PrintTo;  // a failing row prints its name
+
 using shell::Game;
 using testing_support::ProgramTest;
 using testing_support::RowName;

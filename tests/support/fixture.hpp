@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include "app/program.hpp"
 #include "platform/drive.hpp"
 #include "platform/text.hpp"
+#include "rows.hpp"
 #include "scratch_folder.hpp"
 #include "shell/game_profile.hpp"
 #include "ui/runtime.hpp"
@@ -126,29 +126,6 @@ public:
 
 private:
     std::unique_ptr<app::Program> m_program;
-};
-
-// A table test: the fixture with one row of the table as its parameter.
-template <class Fixture, class Row>
-class Rows : public Fixture, public ::testing::WithParamInterface<Row> {};
-
-// Names a row of a table test after its `name` or `what`, or else its game, so that a failing
-// row says which it is. Characters a test name cannot hold become '_'.
-struct RowName {
-    template <class Row>
-    std::string operator()(::testing::TestParamInfo<Row> const& info) const {
-        Row const& row = info.param;
-        std::string name;
-        if constexpr (requires { row.name; })
-            name = row.name;
-        else if constexpr (requires { row.what; })
-            name = row.what;
-        else
-            name = shell::profile(row.game).name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    }
 };
 
 }  // namespace testing_support

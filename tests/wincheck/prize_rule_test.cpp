@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "rows.hpp"
+
 namespace {
+
+using testing_support::PrintTo;  // a failing row prints its name
 
 using shell::Game;
 using wincheck::NumberSet;
