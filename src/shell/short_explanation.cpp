@@ -22,13 +22,27 @@ constexpr ui::Rect kPlace{5340, 0, 5380, 4740};
 // The slot its PositionTimer keeps up to date.
 constexpr int kPositionSlot = 25;
 
-void look(ui::Control& c, ui::Color fore, ui::Color back, bool bold = false) {
-    c.set_fore_color(fore);
-    c.set_back_color(back);
-    ui::Font f = c.font();
-    f.bold = bold;
-    c.set_font(f);
-}
+constexpr ui::FontRow kBold{.bold = true};
+
+constexpr ui::DesignRow kDesign[] = {
+    {.name = "Picture8", .text = "icon", .rect = {240, 240, 735, 735}, .kind = ui::Kind::PictureBox},
+    {.name = "Label1", .text = "簡単な説明です  Ver共用", .rect = {1440, 240, 2415, 255}, .fore = kBlue,
+     .align = ui::Align::Center, .font = kBold, .back = kLightCyan, .opaque = true},
+    {.name = "Picture1", .text = "start_window_small", .rect = {1800, 600, 1620, 915}, .kind = ui::Kind::PictureBox,
+     .border = true},
+    {.name = "Label3", .text = "登録 Name ", .rect = {3720, 720, 1335, 255}, .fore = kBlue, .align = ui::Align::Center,
+     .back = kLightCyan, .opaque = true},
+    {.name = "Text1", .rect = {3600, 960, 1575, 285}, .fore = kBlue, .align = ui::Align::Center,
+     .kind = ui::Kind::TextBox, .back = kLightYellow, .words = true},
+    {.name = "Label2", .rect = {4080, 1440, 735, 255}, .fore = kRed, .align = ui::Align::Center, .back = kLightCyan,
+     .opaque = true},
+    {.name = "List1", .rect = {120, 1680, 5085, 2400}, .kind = ui::Kind::ListBox, .back = kLightYellow},
+    {.name = "Command4", .text = "CLS", .rect = {1440, 4200, 740, 375}, .font = kBold, .kind = ui::Kind::CommandButton,
+     .back = kLightBlue, .plain = true},
+    {.name = "Command1", .text = "HELP", .rect = {3120, 4200, 740, 375}, .font = kBold,
+     .kind = ui::Kind::CommandButton, .back = kLightBlue, .plain = true, .tooltip = "Name"},
+    {.name = "Timer1", .kind = ui::Kind::Timer, .on = true, .interval = 500},
+};
 
 }  // namespace
 
@@ -57,6 +71,8 @@ void help_toggle(ui::Runtime& runtime, ProgramState& state) {
     runtime.form_as<ShortExplanationWindow>("Form17").show_beside_start();
 }
 
+ui::DesignRow const& ShortExplanationWindow::row(std::string_view name) { return ui::design_row(kDesign, name); }
+
 ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramState& state)
     : ui::Form(runtime, "Form17"), m_state(state) {
     set_back_color(kLightCyan);
@@ -64,26 +80,6 @@ ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramStat
     // still holds the bottom row of buttons within the window's Height.
     set_border_style(ui::FormBorder::FixedToolWindow);
     set_client_size(kPlace.width - frame().extra_width(), kPlace.height - frame().extra_height());
-
-    Picture8.set_picture("icon");
-    Picture8.set_border(false);
-    Picture1.set_picture("start_window_small");
-
-    Label1.set_caption("簡単な説明です  Ver共用");
-    look(Label1, kBlue, kLightCyan, true);
-    Label3.set_caption("登録 Name ");
-    look(Label3, kBlue, kLightCyan);
-    look(Label2, kRed, kLightCyan);
-    for (ui::Label* l : {&Label1, &Label3, &Label2}) l->set_alignment(ui::Align::Center);
-
-    look(Text1, kBlue, kLightYellow);
-    Text1.set_alignment(ui::Align::Center);
-    List1.set_back_color(kLightYellow);
-
-    Command4.set_caption("CLS");
-    Command1.set_caption("HELP");
-    Command1.set_tooltip("Name");
-    for (ui::CommandButton* b : {&Command4, &Command1}) look(*b, kBlack, kLightBlue, true);
 
     // HELP comes first in the tab order; the others keep the order of the table.
     for (ui::Control* c : controls()) c->set_tab_index(c == &Command1 ? 0 : c->tab_index() + 1);

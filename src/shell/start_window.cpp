@@ -14,20 +14,35 @@ namespace {
 
 using namespace ui::palette;
 
-void face(ui::CommandButton& button, std::string word, ui::Color ground, ui::Color letters = kNavy) {
-    button.set_back_color(ground);
-    button.set_face({std::move(word), letters, ground});
+constexpr ui::DesignRow label(std::string_view name, std::string_view caption, ui::Rect rect, ui::Color back,
+                             ui::Color fore, bool bold = false) {
+    return {.name = name, .text = caption, .rect = rect, .fore = fore, .align = ui::Align::Center,
+            .font = {.bold = bold}, .back = back, .opaque = true};
+}
+constexpr ui::DesignRow button(std::string_view name, std::string_view word, ui::Rect rect, ui::Color ground) {
+    return {.name = name, .text = word, .rect = rect, .fore = kNavy, .kind = ui::Kind::CommandButton, .back = ground};
 }
 
-void label(ui::Label& l, std::string caption, ui::Color back, ui::Color fore, bool bold = false) {
-    l.set_caption(std::move(caption));
-    l.set_back_color(back);
-    l.set_fore_color(fore);
-    l.set_alignment(ui::Align::Center);
-    ui::Font f = l.font();
-    f.bold = bold;
-    l.set_font(f);
-}
+// The logo and the version label lie on the banner, so they belong to it: their places are
+// within the banner.
+constexpr ui::DesignRow kDesign[] = {
+    {.name = "Picture1", .text = "banner", .rect = {360, 120, 4200, 975}, .kind = ui::Kind::PictureBox},
+    // On the banner's ground, so the logo sits on it.
+    {.name = "Picture2", .text = "logo", .rect = {3220, 120, 750, 750}, .kind = ui::Kind::PictureBox, .back = kIvory,
+     .container = "Picture1"},
+    {.name = "Label5", .text = "Ver3.70", .rect = {2160, 255, 855, 180}, .fore = kBlue, .align = ui::Align::Center,
+     .back = kLightCyan, .opaque = true, .container = "Picture1"},
+    label("Label1", "登録者名", {480, 1320, 975, 255}, kGreen, kWhite),
+    label("Label2", "登 録 日", {2040, 1320, 975, 255}, kGreen, kWhite),
+    label("Label3", "名  前", {360, 1560, 1185, 255}, kLightGreen, kBlue, true),
+    label("Label4", " 登 録 日", {1920, 1560, 1215, 255}, kLightGreen, kBlue),
+    button("Command1", "LOTO-M", {3360, 1200, 1215, 375}, kCyan),
+    button("Command2", "LOTO-6", {3360, 1680, 1215, 375}, kPaleGreen),
+    button("Command5", "LOTO-7", {3360, 2160, 1215, 375}, kLightBlue),
+    button("Command3", "END", {360, 2160, 1215, 375}, kLightYellow),
+    {.name = "Command4", .text = "HELP", .rect = {1920, 2160, 1215, 375}, .fore = kNavy, .kind = ui::Kind::CommandButton,
+     .back = kLightYellow, .tooltip = " ON/Off "},
+};
 
 // Loads the settings, and merges the update copy beside them into them when it is offered.
 // Answers whether an offered update was refused.
@@ -67,31 +82,11 @@ bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
 
 }  // namespace
 
+ui::DesignRow const& StartWindow::row(std::string_view name) { return ui::design_row(kDesign, name); }
+
 StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form1"), m_state(state) {
     set_back_color(kGreen);
     set_client_size(5050 - ui::FrameMetrics::kExtraWidth, 2745);
-
-    Picture1.set_picture("banner");
-    Picture1.set_border(false);
-    Picture2.set_picture("logo");
-    Picture2.set_border(false);
-    Picture2.set_back_color(kIvory);  // the banner's ground, so the logo sits on it
-    // The logo and the version label lie on the banner, so they belong to it: their places
-    // are within the banner.
-    Picture2.set_container("Picture1");
-    Label5.set_container("Picture1");
-    label(Label5, "Ver3.70", kLightCyan, kBlue);
-    label(Label1, "登録者名", kGreen, kWhite);
-    label(Label2, "登 録 日", kGreen, kWhite);
-    label(Label3, "名  前", kLightGreen, kBlue, true);
-    label(Label4, " 登 録 日", kLightGreen, kBlue);
-
-    face(Command1, "LOTO-M", kCyan);
-    face(Command2, "LOTO-6", kPaleGreen);
-    face(Command5, "LOTO-7", kLightBlue);
-    face(Command3, "END", kLightYellow);
-    face(Command4, "HELP", kLightYellow);
-    Command4.set_tooltip(" ON/Off ");
 
     // Tab order: Picture1, Command1, Command2, Command3, Command4, Command5, Picture2.
     Picture1.set_tab_stop(true);

@@ -139,6 +139,12 @@ void Form::control_changed(Control& control, Prop property) {
 
 void Form::changed(Prop property) { m_runtime.notify_changed(*this, nullptr, property); }
 
+DesignRow const& design_row(std::span<DesignRow const> table, std::string_view name) {
+    for (DesignRow const& row : table)
+        if (row.name == name) return row;
+    throw std::invalid_argument("no design row " + std::string(name));
+}
+
 void Form::add_rows(std::span<DesignRow const> rows) {
     for (DesignRow const& row : rows) add_row(row);
 }

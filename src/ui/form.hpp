@@ -15,6 +15,10 @@ namespace ui {
 
 class Runtime;
 
+// The row of that name in a design table; throws std::invalid_argument naming it when the table
+// has none.
+DesignRow const& design_row(std::span<DesignRow const> table, std::string_view name);
+
 // The program's small logo in a corner: a borderless picture box on the window's ground.
 constexpr DesignRow logo_row(std::string_view name, Rect place, Color ground) {
     return {.name = name, .text = "icon", .rect = place, .kind = Kind::PictureBox, .back = ground};
