@@ -1,7 +1,7 @@
 // numyoso: the program with its windows on the screen.
 
 #include <QApplication>
-#include <QTimer>
+#include <QEvent>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own arguments out of argv by now.
     app::Options options;
-    // For timing the start only: the program ends as soon as its first window is shown.
+    // For timing the start only: the program ends as soon as its first window is painted.
     bool exit_when_shown = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view const arg = argv[i];
@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
     program.start();
     // Start-up may already have ended the program (END) or closed every window.
     if (program.runtime().ended() || program.runtime().forms().empty()) return report_failures(program, 0);
-    if (exit_when_shown) QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
+    // The loop ends once the pass that paints the first window is over; nothing after it runs.
+    struct EndAfterFirstPaint final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
+            return false;
+        }
+    } end_after_first_paint;
+    if (exit_when_shown) application.installEventFilter(&end_after_first_paint);
     return report_failures(program, application.exec());
 }

@@ -135,7 +135,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {5, "入力エラーです？"},
         .corrects_latest = true,
         .stored_beyond = {.slot = 18, .top = true},
-        .statistics_frame_left = 300,
     },
     {  // LOTO6, Form9
         .client_width = 5565,
@@ -183,7 +182,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {29, "入力エラーです？"},
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
-        .statistics_frame_left = 0,
     },
     {  // LOTO7, Form24
         .client_width = 6435,
@@ -229,7 +227,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {10, "入力エラーです？"},
         .corrects_latest = true,
         .stored_beyond = {.slot = 19, .top = true},
-        .statistics_frame_left = 0,
     },
 }};
 

@@ -91,7 +91,6 @@ struct MenuLayout {
     SlotValue stored_beyond;
 
     // 統計, when it shows the statistics window.
-    int statistics_frame_left;  // moves the window's Frame1 there; 0 leaves the frame
 };
 
 inline constexpr int kEntryTop = 1560;

@@ -3,13 +3,18 @@
 // tests make one only when they draw, offscreen unless a platform was chosen.
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 namespace qtview {
 
-// Settings every QApplication of ours gets: the bevelled widget style, the program icon, and
-// no quitting when the last Qt window closes (the model decides when the program ends).
+// Settings every QApplication of ours gets: the bevelled widget style, the program icon (drawn
+// once the first window has been painted, off the way to it), and no quitting when the last
+// Qt window closes (the model decides when the program ends).
 void configure_application(QApplication& app);
+
+// Runs `then` once, on the event loop's pass after the first paint of any window has ended.
+void after_first_paint(std::function<void()> then);
 
 // A QApplication made by ensure_application, with the arguments it needs to outlive it.
 class OwnedApplication {

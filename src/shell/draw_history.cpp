@@ -1,9 +1,42 @@
 #include "shell/draw_history.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace shell {
+
+namespace {
+
+// Copies one record's cells (W bytes) into the table, or empties them when the record holds
+// no draw (all NULs); answers whether it held one. The width is a constant for each game, so
+// the copy and the test compile to a few loads and stores instead of two library calls a draw.
+template <std::size_t W>
+bool copy_cells(char* out, char const* in) {
+    static_assert(W >= 8 && W <= 24);
+    // Whether any byte is not NUL, read as three overlapping words.
+    std::uint64_t first = 0, middle = 0, last = 0;
+    std::memcpy(&first, in, 8);
+    std::memcpy(&middle, in + W / 2 - 4, 8);
+    std::memcpy(&last, in + W - 8, 8);
+    bool const holds = (first | middle | last) != 0;
+    if (holds)
+        std::memcpy(out, in, W);
+    else
+        std::memset(out, 0, W);
+    return holds;
+}
+
+bool copy_cells_any(char* out, char const* in, std::size_t w) {
+    bool const holds = std::any_of(in, in + w, [](char c) { return c != '\0'; });
+    if (holds)
+        std::memcpy(out, in, w);
+    else
+        std::memset(out, 0, w);
+    return holds;
+}
+
+}  // namespace
 
 void DrawHistory::reset(int fields, int max_index) {
     if (fields > kSharedColumns) {
@@ -70,20 +103,31 @@ void DrawHistory::commit_records(int first, int count, std::string_view records,
     // a run at a time: setting them bit by bit cost as much as the copying.
     std::int64_t run_start = begin;
     bool run_holds = false;
-    for (std::int64_t d = begin; d < end; ++d) {
-        auto const at = static_cast<std::size_t>(d - first) * length;
-        char const* digits = cells_fit && at + length <= records.size() ? records.data() + at + offset : nullptr;
-        bool const holds_draw = digits && std::any_of(digits, digits + w, [](char c) { return c != '\0'; });
-        char* cells = m_committed.data() + static_cast<std::size_t>(d) * w;
-        if (holds_draw)
-            std::memcpy(cells, digits, w);
-        else
-            std::memset(cells, 0, w);
-        if (holds_draw != run_holds) {
-            std::fill(m_present.begin() + run_start, m_present.begin() + d, run_holds);
-            run_start = d;
-            run_holds = holds_draw;
-        }
+    auto const note = [&](std::int64_t d, bool holds_draw) {
+        if (holds_draw == run_holds) return;
+        std::fill(m_present.begin() + run_start, m_present.begin() + d, run_holds);
+        run_start = d;
+        run_holds = holds_draw;
+    };
+    // The records that the bytes hold whole, then the ones they end inside (no draw).
+    std::int64_t whole_end = begin;
+    if (cells_fit && begin < end)
+        whole_end = std::clamp<std::int64_t>(first + static_cast<std::int64_t>(records.size() / length), begin, end);
+    // The widths of the three games are copied by a loop made for each.
+    auto const copy_whole = [&](auto copy) {
+        char const* in = records.data() + static_cast<std::size_t>(begin - first) * length + offset;
+        char* out = m_committed.data() + static_cast<std::size_t>(begin) * w;
+        for (std::int64_t d = begin; d < whole_end; ++d, in += length, out += w) note(d, copy(out, in));
+    };
+    switch (w) {
+        case 12: copy_whole(copy_cells<12>); break;
+        case 14: copy_whole(copy_cells<14>); break;
+        case 18: copy_whole(copy_cells<18>); break;
+        default: copy_whole([w](char* out, char const* in) { return copy_cells_any(out, in, w); });
+    }
+    for (std::int64_t d = whole_end; d < end; ++d) {
+        std::memset(m_committed.data() + static_cast<std::size_t>(d) * w, 0, w);
+        note(d, false);
     }
     if (begin < end) std::fill(m_present.begin() + run_start, m_present.begin() + end, run_holds);
     if (!m_written.empty())

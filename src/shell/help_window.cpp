@@ -108,6 +108,14 @@ HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(run
     }
 }
 
+void HelpWindow::open_from_explanation(int top, int left) {
+    set_top(top);
+    set_left(left);
+    show();
+    control<ui::CommandButton>("Command2").set_focus();
+    draw_page(Page::Top, kTopTextFromExplanation);
+}
+
 void HelpWindow::draw_page(Page page, int text_top) {
     PageDesign const& design = design_of(page);
     Label2.set_caption(std::string(design.title));

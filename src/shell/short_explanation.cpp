@@ -6,6 +6,7 @@
 #include "shell/help_window.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/position_timer.hpp"
+#include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
 
 namespace shell {
@@ -51,8 +52,7 @@ void help_toggle(ui::Runtime& runtime, ProgramState& state) {
     probe_install_folder(runtime.drive(), state, Probe::A);
 
     if (ui::Form* shown = runtime.find("Form17"); shown && shown->visible()) {
-        shown->control<ui::Timer>("Timer1").set_enabled_timer(false);
-        runtime.close("Form17");
+        runtime.form_as<ShortExplanationWindow>("Form17").close_by_toggle();
         return;
     }
     runtime.form_as<ShortExplanationWindow>("Form17").show_beside_start();
@@ -99,6 +99,11 @@ ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramStat
 
 void ShortExplanationWindow::Form_Load() { Label2.set_caption(m_state.version_text); }
 
+void ShortExplanationWindow::close_by_toggle() {
+    Timer1.set_enabled_timer(false);
+    runtime().close(name());
+}
+
 void ShortExplanationWindow::show_beside_start() {
     set_top(kPlace.top);
     set_left(kPlace.left);
@@ -112,7 +117,7 @@ void ShortExplanationWindow::show_beside_start() {
     if (name != kUnsetName) {
         Text1.set_text(name);
         // Without loaded settings the start window keeps saying so instead of an empty name.
-        if (m_state.settings_loaded) runtime().form("Form1").control<ui::Label>("Label3").set_caption(name);
+        if (m_state.settings_loaded) runtime().form_as<StartWindow>("Form1").show_user_name(name);
     } else {
         Text1.set_text(std::string(kNamePrompt));
         Text1.set_visible(true);
@@ -130,15 +135,13 @@ void ShortExplanationWindow::store_name() {
     rt.beep();
     // The start window is referred to first: should it have to be created again, its
     // start-up reloads the settings, which must not undo the name typed here.
-    ui::Form& start = rt.form("Form1");
+    auto& start = rt.form_as<StartWindow>("Form1");
     m_state.setting(kEntryUserName) = Text1.text();
     platform::DateTime const now = rt.clock().now();
     std::string const date = name_date({now.year, now.month, now.day, now.hour, now.minute, now.second});
 
-    start.control<ui::Label>("Label3").set_caption(m_state.setting(kEntryUserName));
-    start.control<ui::Label>("Label4").set_caption(date);
     m_state.setting(kEntryUserNameDate) = date;
-    start.control<ui::CommandButton>("Command4").set_focus();
+    start.show_registered_name(m_state.setting(kEntryUserName), date);
 
     // The name stays in memory either way; the box says when the file does not hold it.
     if (!write_settings(rt.drive(), m_state).ok()) Text1.set_text(std::string(kNotSavedMessage));
@@ -157,12 +160,8 @@ void ShortExplanationWindow::Command1_Click() {
     rt.beep();
     rt.close(name());
 
-    auto& help = rt.form_as<HelpWindow>("Form20");
-    help.set_top(state.slot_top[kHelpPlaceSlot]);
-    help.set_left(state.slot_left[kHelpPlaceSlot]);
-    help.show();
-    help.control<ui::CommandButton>("Command2").set_focus();
-    help.draw_page(HelpWindow::Page::Top, HelpWindow::kTopTextFromExplanation);
+    rt.form_as<HelpWindow>("Form20").open_from_explanation(state.slot_top[kHelpPlaceSlot],
+                                                           state.slot_left[kHelpPlaceSlot]);
 }
 
 void ShortExplanationWindow::Command4_Click() { hide(); }

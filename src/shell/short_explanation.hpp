@@ -35,6 +35,8 @@ public:
 
     // Steps of the HELP toggle that fill this window: its place, the list and the name box.
     void show_beside_start();
+    // The HELP toggle closing the window: its place is no longer kept.
+    void close_by_toggle();
 
     // The name box's prompt while no name has been entered, and what it says when the
     // name could not be written to the settings file (it is kept in memory then).

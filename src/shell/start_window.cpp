@@ -148,6 +148,14 @@ std::string_view StartWindow::game_button(Game game) {
     return kButtons[static_cast<std::size_t>(game)];
 }
 
+void StartWindow::show_user_name(std::string const& name) { Label3.set_caption(name); }
+
+void StartWindow::show_registered_name(std::string const& name, std::string const& date) {
+    Label3.set_caption(name);
+    Label4.set_caption(date);
+    Command4.set_focus();
+}
+
 void StartWindow::title_bar_close() { Command3_Click(); }
 
 void StartWindow::Command1_Click() { game_switch(runtime(), m_state, Game::Mini); }

@@ -21,6 +21,12 @@ public:
     // The button that switches to a game: "Command1", "Command2" or "Command5".
     static std::string_view game_button(Game game);
 
+    // What the short explanation and END ask of the window.
+    void show_user_name(std::string const& name);
+    // A name just entered: the name and its date, and the focus on HELP.
+    void show_registered_name(std::string const& name, std::string const& date);
+    std::string const& version_caption() const { return Label5.caption(); }
+
 private:
     void Command1_Click();  // LOTO-M
     void Command2_Click();  // LOTO-6

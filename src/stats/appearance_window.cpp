@@ -123,6 +123,15 @@ void AppearanceWindow::Form_Load() {
     reset_scroll_bar();
 }
 
+void AppearanceWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    m_options[5]->set_value(true);
+    m_text->set_text("01");
+    show();
+    m_timer->set_enabled_timer(true);
+}
+
 void AppearanceWindow::reset_scroll_bar() {
     m_bar->set_max(1);
     m_bar->set_min(m_layout.highest_first);

@@ -109,6 +109,25 @@ void SearchWindow::add_span_options() {
                                                .kind = ui::Kind::OptionButton, .back = m_layout.frame_back});
 }
 
+// ---- The menu's verb ----
+
+void SearchWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    m_list->clear();
+    m_options[6]->set_value(true);
+    auto const& [rule, example] = m_layout.help_variant;
+    for (std::string_view line : {std::string_view(), rule, std::string_view(" 入力出来ます飛び越し入力OK"), example,
+                                  std::string_view(), std::string_view(" (_)下線記号は飛越です"), std::string_view(" "),
+                                  std::string_view(" 飛越はTab & マウスで")})
+        m_list->add_item(std::string(line));
+    m_list->add_item(" 1 - " + std::to_string(count()) + " 検索範囲");
+    show();
+    // A window whose design does not keep its place (Mini) never starts keeping it.
+    if (m_layout.timer_from_creation) m_timer->set_enabled_timer(true);
+    control<ui::CommandButton>("Command1").set_focus();
+}
+
 // ---- The search ----
 
 std::vector<std::string> SearchWindow::slot_texts() const {

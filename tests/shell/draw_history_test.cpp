@@ -78,6 +78,29 @@ TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
     EXPECT_FALSE(bulk.present(4));
 }
 
+// In every game's width a record holds a draw as soon as any one of its cell bytes is not NUL,
+// wherever that byte stands; a record of NULs holds none.
+TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
+    for (shell::Game g : shell::kGames) {
+        auto const& game = shell::profile(g);
+        auto const length = static_cast<std::size_t>(game.record_length);
+        auto const width = static_cast<std::size_t>(game.digits());
+        // Record p + 1 holds a single '7' at cell byte p; the last record is all NULs.
+        std::string file((width + 1) * length, '\0');
+        for (std::size_t p = 0; p < width; ++p) file[p * length + 2 + p] = '7';
+        shell::DrawHistory h;
+        h.reset(game.fields(), static_cast<int>(width) + 1);
+        h.commit_records(1, static_cast<int>(width) + 1, file, length, 2);
+        for (std::size_t p = 0; p < width; ++p) {
+            std::string expected(width, '\0');
+            expected[p] = '7';
+            EXPECT_TRUE(h.present(static_cast<int>(p) + 1)) << game.name << " byte " << p;
+            EXPECT_EQ(h.record_text(static_cast<int>(p) + 1), expected) << game.name << " byte " << p;
+        }
+        EXPECT_FALSE(h.present(static_cast<int>(width) + 1)) << game.name;
+    }
+}
+
 // The load reads only the draws the settings count, however long the file is.
 TEST(DrawHistory, LoadStopsAtTheCount) {
     TestDrive t("history-count");
