@@ -252,7 +252,7 @@ void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.box(0).set_text(shell::format_4(n + 1));
     menu.show_draw(n);
     menu.show_status(layout.prompt.str());
-    menu.m_status->set_fore_color(kPromptColor);
+    menu.m_status->set_fore_color(kBlue);
     menu.show();
     menu.box(1).set_focus();
 }

@@ -32,8 +32,6 @@ public:
     // page button does.
     static constexpr int kTopTextFromExplanation = 3100;
 
-    static constexpr ui::Color kTextColor = 0x00FF0000;
-    static constexpr ui::Color kWarningColor = 0x000000FF;
 
 private:
     // Command1_Click .. Command7_Click: the page button of `page` was clicked.

@@ -1,5 +1,7 @@
 #include "shell/short_explanation.hpp"
 
+#include "ui/palette.hpp"
+
 #include "platform/text.hpp"
 #include "shell/browser_window.hpp"
 #include "shell/config_files.hpp"
@@ -12,11 +14,8 @@
 namespace shell {
 namespace {
 
-constexpr ui::Color kWindowCyan = 0x00FFFFC0;
-constexpr ui::Color kBoxYellow = 0x00C0FFFF;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kButtonBlue = 0x00FFC0C0;
+using namespace ui::palette;
+
 
 // The window's place and outer size when the HELP toggle shows it.
 constexpr ui::Rect kPlace{5340, 0, 5380, 4740};
@@ -60,7 +59,7 @@ void help_toggle(ui::Runtime& runtime, ProgramState& state) {
 
 ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramState& state)
     : ui::Form(runtime, "Form17"), m_state(state) {
-    set_back_color(kWindowCyan);
+    set_back_color(kLightCyan);
     // A thin tool-window frame: the user can move and close the window, and its client area
     // still holds the bottom row of buttons within the window's Height.
     set_border_style(ui::FormBorder::FixedToolWindow);
@@ -71,20 +70,20 @@ ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramStat
     Picture1.set_picture("start_window_small");
 
     Label1.set_caption("簡単な説明です  Ver共用");
-    look(Label1, kBlue, kWindowCyan, true);
+    look(Label1, kBlue, kLightCyan, true);
     Label3.set_caption("登録 Name ");
-    look(Label3, kBlue, kWindowCyan);
-    look(Label2, kRed, kWindowCyan);
+    look(Label3, kBlue, kLightCyan);
+    look(Label2, kRed, kLightCyan);
     for (ui::Label* l : {&Label1, &Label3, &Label2}) l->set_alignment(ui::Align::Center);
 
-    look(Text1, kBlue, kBoxYellow);
+    look(Text1, kBlue, kLightYellow);
     Text1.set_alignment(ui::Align::Center);
-    List1.set_back_color(kBoxYellow);
+    List1.set_back_color(kLightYellow);
 
     Command4.set_caption("CLS");
     Command1.set_caption("HELP");
     Command1.set_tooltip("Name");
-    for (ui::CommandButton* b : {&Command4, &Command1}) look(*b, 0x00000000, kButtonBlue, true);
+    for (ui::CommandButton* b : {&Command4, &Command1}) look(*b, kBlack, kLightBlue, true);
 
     // HELP comes first in the tab order; the others keep the order of the table.
     for (ui::Control* c : controls()) c->set_tab_index(c == &Command1 ? 0 : c->tab_index() + 1);

@@ -6,14 +6,15 @@
 #include "shell/install_folder.hpp"
 #include "shell/short_explanation.hpp"
 #include "shell/text_format.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace shell {
 namespace {
 
-constexpr ui::Color kWindowGreen = 0x0000C000;
+using namespace ui::palette;
 
-void face(ui::CommandButton& button, std::string word, ui::Color ground, ui::Color letters = 0x00800000) {
+void face(ui::CommandButton& button, std::string word, ui::Color ground, ui::Color letters = kNavy) {
     button.set_back_color(ground);
     button.set_face({std::move(word), letters, ground});
 }
@@ -31,29 +32,29 @@ void label(ui::Label& l, std::string caption, ui::Color back, ui::Color fore, bo
 }  // namespace
 
 StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form1"), m_state(state) {
-    set_back_color(kWindowGreen);
+    set_back_color(kGreen);
     set_client_size(5050 - ui::FrameMetrics::kExtraWidth, 2745);
 
     Picture1.set_picture("banner");
     Picture1.set_border(false);
     Picture2.set_picture("logo");
     Picture2.set_border(false);
-    Picture2.set_back_color(0x00D8EEFF);  // the banner's ground, so the logo sits on it
+    Picture2.set_back_color(kIvory);  // the banner's ground, so the logo sits on it
     // The logo and the version label lie on the banner, so they belong to it: their places
     // are within the banner.
     Picture2.set_container("Picture1");
     Label5.set_container("Picture1");
-    label(Label5, "Ver3.70", 0x00FFFFC0, 0x00FF0000);
-    label(Label1, "登録者名", kWindowGreen, 0x00FFFFFF);
-    label(Label2, "登 録 日", kWindowGreen, 0x00FFFFFF);
-    label(Label3, "名  前", 0x00C0FFC0, 0x00FF0000, true);
-    label(Label4, " 登 録 日", 0x00C0FFC0, 0x00FF0000);
+    label(Label5, "Ver3.70", kLightCyan, kBlue);
+    label(Label1, "登録者名", kGreen, kWhite);
+    label(Label2, "登 録 日", kGreen, kWhite);
+    label(Label3, "名  前", kLightGreen, kBlue, true);
+    label(Label4, " 登 録 日", kLightGreen, kBlue);
 
-    face(Command1, "LOTO-M", 0x00FFFF80);
-    face(Command2, "LOTO-6", 0x0080FF80);
-    face(Command5, "LOTO-7", 0x00FFC0C0);
-    face(Command3, "END", 0x00C0FFFF);
-    face(Command4, "HELP", 0x00C0FFFF);
+    face(Command1, "LOTO-M", kCyan);
+    face(Command2, "LOTO-6", kPaleGreen);
+    face(Command5, "LOTO-7", kLightBlue);
+    face(Command3, "END", kLightYellow);
+    face(Command4, "HELP", kLightYellow);
     Command4.set_tooltip(" ON/Off ");
 
     // Tab order: Picture1, Command1, Command2, Command3, Command4, Command5, Picture2.

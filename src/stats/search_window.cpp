@@ -70,10 +70,10 @@ void SearchWindow::build_design() {
         {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
 }
 
-// The echo label over each slot, the slots' caption, then the slots.
+// The echo label over each slot (Label6 over slot 1), the slots' caption, then the slots.
 void SearchWindow::add_slot_rows() {
     for (int k = 1; k <= slots(); ++k) {
-        std::string const name = name_of("Label", m_layout.first_echo_label + k - 1);
+        std::string const name = name_of("Label", 5 + k);
         int const left = m_layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         m_echo[static_cast<std::size_t>(k)] = &add_row<ui::Label>(
             {.name = name, .rect = {left, kEchoTop, kSlotSize, kSlotSize}, .fore = kRed, .align = ui::Align::Center,

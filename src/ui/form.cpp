@@ -170,7 +170,8 @@ Control& Form::add_row(DesignRow const& row) {
     }
     case Kind::CommandButton: {
         auto& button = add<CommandButton>(std::move(name), row.rect);
-        button.set_face({std::move(text), row.fore, row.ground.value_or(row.back)});
+        if (row.plain) button.set_caption(std::move(text));
+        else button.set_face({std::move(text), row.fore, row.ground.value_or(row.back)});
         control = &button;
         break;
     }
@@ -199,7 +200,8 @@ Control& Form::add_row(DesignRow const& row) {
     default: throw std::invalid_argument(m_name + "." + name + ": a design row cannot make this kind");
     }
     control->set_container(std::string(row.container));
-    if (row.kind != Kind::CommandButton) control->set_fore_color(row.fore);  // a button's is its picture's letters
+    // A picture button's own letters are its picture's; the row's colour is for those.
+    if (row.kind != Kind::CommandButton || row.plain) control->set_fore_color(row.fore);
     control->set_back_color(row.back);
     control->set_font(row.font.font());
     control->set_tooltip(std::string(row.tooltip));
