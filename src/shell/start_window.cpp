@@ -29,6 +29,42 @@ void label(ui::Label& l, std::string caption, ui::Color back, ui::Color fore, bo
     l.set_font(f);
 }
 
+// Loads the settings, and merges the update copy beside them into them when it is offered.
+// Answers whether an offered update was refused.
+bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
+    std::vector<std::string> update(kSettingsEntries + 1, std::string());
+    bool const copy_present = holds_exactly(drive, s.install_folder, kSettingsCopyName);
+    // A copy that is there but cannot be read, or that the writer could not have made.
+    bool copy_unreadable = false;
+    if (copy_present) {
+        LoadedSettings copy = load_settings(drive, s.install_folder + std::string(kSettingsCopyName));
+        update = std::move(copy.entries);
+        copy_unreadable = copy.state == FileState::Missing || copy.state == FileState::Damaged;
+    }
+
+    LoadedSettings loaded = load_settings(drive, s.install_folder + std::string(kSettingsName));
+    s.settings = std::move(loaded.entries);
+    s.settings_loaded = loaded.state == FileState::Complete;
+
+    // A merge into settings that were not loaded would replace draw files under counts that
+    // could never be saved. Such a copy, like one that cannot be read, is refused as a whole:
+    // which of the draw copies beside it hold draws nothing else holds cannot be told, so all stay.
+    bool const update_offered = !update[kEntryVersionText].empty();
+    bool update_refused = false;
+    s.update_copy_found = copy_present;
+    s.kept_update_copies.clear();
+    if (copy_unreadable || (copy_present && update_offered && !s.settings_loaded)) {
+        update_refused = true;
+        s.kept_update_copies.emplace_back(kSettingsCopyName);
+        for (Game g : kGames) s.kept_update_copies.emplace_back(profile(g).draw_copy);
+    } else if (s.settings_loaded && update_offered) {
+        MergeOutcome merged = update_merge(drive, s, update);
+        update_refused = merged.refused;
+        s.kept_update_copies = std::move(merged.kept);
+    }
+    return update_refused;
+}
+
 }  // namespace
 
 StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form1"), m_state(state) {
@@ -85,7 +121,6 @@ void StartWindow::Form_Load() {
     s.slot_left.fill(0);
     s.prediction_record_list.assign(101, std::string());
     s.settings.assign(kSettingsEntries + 1, std::string());
-    std::vector<std::string> update(kSettingsEntries + 1, std::string());
 
     probe_install_folder(drive, s, Probe::A);
 
@@ -94,35 +129,7 @@ void StartWindow::Form_Load() {
     for (std::string const& folder : {s.install_folder, s.backup_folder})
         static_cast<void>(drive.remove_stale_temporaries(folder));
 
-    bool const copy_present = holds_exactly(drive, s.install_folder, kSettingsCopyName);
-    // A copy that is there but cannot be read, or that the writer could not have made.
-    bool copy_unreadable = false;
-    if (copy_present) {
-        LoadedSettings copy = load_settings(drive, s.install_folder + std::string(kSettingsCopyName));
-        update = std::move(copy.entries);
-        copy_unreadable = copy.state == FileState::Missing || copy.state == FileState::Damaged;
-    }
-
-    LoadedSettings loaded = load_settings(drive, s.install_folder + std::string(kSettingsName));
-    s.settings = std::move(loaded.entries);
-    s.settings_loaded = loaded.state == FileState::Complete;
-
-    // A merge into settings that were not loaded would replace draw files under counts that
-    // could never be saved. Such a copy, like one that cannot be read, is refused as a whole:
-    // which of the draw copies beside it hold draws nothing else holds cannot be told, so all stay.
-    bool const update_offered = !update[kEntryVersionText].empty();
-    bool update_refused = false;
-    s.update_copy_found = copy_present;
-    s.kept_update_copies.clear();
-    if (copy_unreadable || (copy_present && update_offered && !s.settings_loaded)) {
-        update_refused = true;
-        s.kept_update_copies.emplace_back(kSettingsCopyName);
-        for (Game g : kGames) s.kept_update_copies.emplace_back(profile(g).draw_copy);
-    } else if (s.settings_loaded && update_offered) {
-        MergeOutcome merged = update_merge(drive, s, update);
-        update_refused = merged.refused;
-        s.kept_update_copies = std::move(merged.kept);
-    }
+    bool const update_refused = load_settings_and_update(drive, s);
 
     s.version_text = s.setting(kEntryVersionText);
     for (Game g : kGames) s.count(g) = clamp16(text_value(s.setting(profile(g).settings_draw_count)));
