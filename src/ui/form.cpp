@@ -51,6 +51,8 @@ void Form::set_top(int v) { assign(m_top, std::max(0, v), Prop::Top); }
 
 void Form::set_left(int v) { assign(m_left, std::max(0, v), Prop::Left); }
 
+void Form::set_left_past_edge(int v) { assign(m_left, v, Prop::Left); }
+
 void Form::move_by_user(int top, int left) {
     assign(m_top, top, Prop::Top);
     assign(m_left, left, Prop::Left);
