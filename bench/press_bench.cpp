@@ -59,9 +59,10 @@ void ListRefillShown(benchmark::State& st, shell::Game g) {
     ViewSession s("refill", g);
     s.tool("Command3");
     settle();
-    auto& list = s.rt().form(s.game.history_form).control<ui::ListBox>("List1");
+    auto& window = s.rt().form_as<history::HistoryListWindow>(s.game.history_form);
+    auto& list = window.control<ui::ListBox>("List1");
     for (auto _ : st) {
-        history::fill_history_list(list, s.state().history, kMaxDraws);
+        window.show_whole_history();
         settle();
     }
     if (list.list_count() != kMaxDraws) st.SkipWithError("the list did not show every draw");

@@ -6,6 +6,7 @@
 #include "history/menu_status.hpp"
 #include "history/list_window.hpp"
 #include "history/tool_placement.hpp"
+#include "history/tool_window.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
@@ -25,16 +26,6 @@ constexpr std::array<int, 5> kToolTops{2160, 1680, 1200, 240, 720};
 constexpr int kBottomTop = 2160;
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
-
-// The help lines 検索 adds under an empty search list: lines 2 and 4 differ by game.
-struct SearchHelp {
-    std::string_view rule, example;
-};
-constexpr std::array<SearchHelp, 3> kSearchHelp{{
-    {.rule = " 検索１枠-２枠叉は1枠-5枠まで", .example = " 2_5 / 2_7_31"},
-    {.rule = " 検索１枠-２枠叉は1枠-6枠まで", .example = " 2_6 / 2_7_36"},
-    {.rule = " 検索番号１枠-２枠叉は1枠-6枠まで", .example = " 2_6 / 2_7_36"},
-}};
 
 }  // namespace
 
@@ -215,6 +206,32 @@ void GameMenuWindow::show_after_switch(int n, bool loaded) {
     m_tools[3]->set_focus();  // 統計
 }
 
+void GameMenuWindow::show_new_entry() {
+    box(0).set_text(shell::format_4(count() + 1));
+    for (int field = 1; field <= last_field(); ++field) box(field).set_text("");
+    new_entry_look();
+    if (holds_current_game()) m_state.history.revert_all();
+}
+
+void GameMenuWindow::give_up_correction() {
+    new_entry_look();
+    if (holds_current_game()) m_state.history.revert_all();
+    box(0).set_text(shell::format_4(count() + 1));
+}
+
+void GameMenuWindow::show_draw_number(int d) { box(0).set_text(shell::format_4(d)); }
+
+bool GameMenuWindow::shows_correction() const { return box(0).back_color() == kCorrectionBack; }
+
+void GameMenuWindow::show_correction(int d) {
+    for (int field = 0; field <= last_field(); ++field) box(field).set_back_color(kCorrectionBack);
+    for (int field = 1; field <= last_field(); ++field)
+        box(field).set_text(std::string(m_state.history.column(field, d)));
+    ui::TextBox& last = box(last_field());
+    last.set_sel_start(last.length());
+    last.set_focus();
+}
+
 void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState& state,
                                       shell::GameProfile const& game) {
     MenuLayout const& layout = menu_layout(game.game);
@@ -227,7 +244,7 @@ void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     int const left = start.left() - layout.entry_left_offset;
     auto& menu = runtime.form_as<GameMenuWindow>(game.menu_form);
     menu.set_top(top);
-    menu.set_left(left);
+    menu.set_left_past_edge(left);  // its strip of the offset lies beyond the screen's left edge
     for (ui::CommandButton* tool : menu.m_tools) tool->set_visible(false);
     menu.empty_boxes();
     menu.new_entry_look();
@@ -235,7 +252,7 @@ void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.box(0).set_text(shell::format_4(n + 1));
     menu.show_draw(n);
     menu.show_status(layout.prompt.str());
-    menu.m_status->set_fore_color(kPromptColor);
+    menu.m_status->set_fore_color(kBlue);
     menu.show();
     menu.box(1).set_focus();
 }
@@ -258,12 +275,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
         bool const loaded = shell::history_load(runtime.drive(), state, game, n);
         trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
         ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
-        if (list && list->visible()) {
-            if (auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"))) {
-                fill_history_list(*list1, state.history, n);
-                list1->set_list_index(-1);
-            }
-        }
+        if (list && list->visible()) runtime.form_as<HistoryListWindow>(game.history_form).show_unselected();
     }
     runtime.close(game.menu_form);
 
@@ -333,21 +345,6 @@ void GameMenuWindow::Text1_MouseMove() { m_timer2->set_enabled_timer(false); }
 
 // ---- The tool buttons ----
 
-namespace {
-
-// The controls of a prediction window that its menu's 予想 button writes.
-struct PredictionControls {
-    std::string_view count_label;
-    std::array<std::string_view, 4> pair_boxes;  // mode B first, second, mode C first, second
-};
-constexpr std::array<PredictionControls, 3> kPredictionControls{{
-    {.count_label = "Label37", .pair_boxes = {"Text26", "Text27", "Text28", "Text29"}},
-    {.count_label = "Label38", .pair_boxes = {"Text1", "Text2", "Text3", "Text4"}},
-    {.count_label = "Label43", .pair_boxes = {"Text1", "Text2", "Text3", "Text4"}},
-}};
-
-}  // namespace
-
 void GameMenuWindow::Command2_Click() {
     ui::Runtime& rt = runtime();
     if (rt.is_shown(m_game.prediction_form)) {
@@ -363,20 +360,7 @@ void GameMenuWindow::Command2_Click() {
         grid.assign(cells, std::string());
 
     Place const place = tool_place(rt, m_state, m_game, shell::Role::Prediction);
-    ui::Form& window = rt.form(m_game.prediction_form);
-    window.set_top(place.top);
-    window.set_left(place.left);
-    window.show();
-    PredictionControls const& controls = kPredictionControls[static_cast<std::size_t>(m_game.index())];
-    // A count that is negative or no number shows as 0.
-    std::int64_t const records = shell::text_value(m_state.setting(m_game.settings_prediction_count));
-    window.control<ui::Label>(controls.count_label).set_caption(shell::format_2(std::max<std::int64_t>(records, 0)));
-    window.control<ui::OptionButton>("Option1").set_value(true);
-    for (std::string_view box : controls.pair_boxes) window.control<ui::TextBox>(box).set_text("");
-    m_state.pair_first = 0;
-    m_state.pair_second = 0;
-    if (m_game.game != shell::Game::Mini) window.control<ui::Timer>("Timer1").set_enabled_timer(true);
-    window.control<ui::CommandButton>("Command1").set_focus();
+    rt.form_as<ToolWindow>(m_game.prediction_form).open_at(place);
 }
 
 void GameMenuWindow::Command3_Click() {
@@ -387,17 +371,7 @@ void GameMenuWindow::Command3_Click() {
     }
     rt.beep();
     Place const place = tool_place(rt, m_state, m_game, shell::Role::HistoryList);
-    ui::Form& list = rt.form(m_game.history_form);
-    list.set_top(place.top);
-    list.set_left(place.left);
-    auto& list1 = list.control<ui::ListBox>("List1");
-    int const n = count();
-    fill_history_list(list1, m_state.history, n);
-    list1.set_list_index(n - 1);
-    list.control<ui::TextBox>("Text1").set_text(m_game.game == shell::Game::Loto6 ? std::to_string(n)
-                                                                                   : shell::format_4(n));
-    list.show();
-    list.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    rt.form_as<HistoryListWindow>(m_game.history_form).open_at(place);
 }
 
 void GameMenuWindow::Command4_Click() {
@@ -408,19 +382,11 @@ void GameMenuWindow::Command4_Click() {
         rt.close(m_game.check_form);
         // The first reference creates a window that is not open; its load step computes the
         // table of the stored span.
-        ui::Form& statistics = rt.form(m_game.statistics_form);
-        Place const place = tool_place(rt, m_state, m_game, shell::Role::Statistics);
-        statistics.set_top(place.top);
-        statistics.set_left(place.left);
-        if (m_layout.statistics_frame_left != 0)
-            statistics.control<ui::Frame>("Frame1").set_left(m_layout.statistics_frame_left);
-        statistics.show();
-        statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+        auto& statistics = rt.form_as<StatisticsTool>(m_game.statistics_form);
+        statistics.open_at(tool_place(rt, m_state, m_game, shell::Role::Statistics));
         return;
     }
-    ui::Form& statistics = rt.form(m_game.statistics_form);
-    statistics.control<ui::Timer>("Timer1").set_enabled_timer(false);
-    statistics.hide();
+    rt.form_as<StatisticsTool>(m_game.statistics_form).put_away();
     m_state.menu_mode = shell::kMenuModeNone;
 }
 
@@ -438,21 +404,7 @@ void GameMenuWindow::Command1_Click() {
     }
     rt.close(m_game.check_form);
     Place const place = tool_place(rt, m_state, m_game, shell::Role::Search);
-    ui::Form& search = rt.form(m_game.search_form);
-    search.set_top(place.top);
-    search.set_left(place.left);
-    auto& list1 = search.control<ui::ListBox>("List1");
-    list1.clear();
-    search.control<ui::OptionButton>("Option6").set_value(true);
-    SearchHelp const& help = kSearchHelp[static_cast<std::size_t>(m_game.index())];
-    for (std::string_view line : {std::string_view(), help.rule, std::string_view(" 入力出来ます飛び越し入力OK"), help.example,
-                                  std::string_view(), std::string_view(" (_)下線記号は飛越です"), std::string_view(" "),
-                                  std::string_view(" 飛越はTab & マウスで")})
-        list1.add_item(std::string(line));
-    list1.add_item(" 1 - " + std::to_string(count()) + " 検索範囲");
-    search.show();
-    if (m_game.game != shell::Game::Mini) search.control<ui::Timer>("Timer1").set_enabled_timer(true);
-    search.control<ui::CommandButton>("Command1").set_focus();
+    rt.form_as<ToolWindow>(m_game.search_form).open_at(place);
 }
 
 void GameMenuWindow::Command5_Click() {
@@ -466,13 +418,7 @@ void GameMenuWindow::Command5_Click() {
     rt.close(m_game.history_form);
     rt.close(m_game.prediction_form);
     Place const place = tool_place(rt, m_state, m_game, shell::Role::Appearance);
-    ui::Form& appearance = rt.form(m_game.appearance_form);
-    appearance.set_top(place.top);
-    appearance.set_left(place.left);
-    appearance.control<ui::OptionButton>("Option5").set_value(true);
-    appearance.control<ui::TextBox>("Text1").set_text("01");
-    appearance.show();
-    appearance.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    rt.form_as<ToolWindow>(m_game.appearance_form).open_at(place);
 }
 
 }  // namespace history

@@ -25,6 +25,18 @@ public:
     void title_bar_close() override;  // an unfinished correction goes with the window
     void show_after_switch(int n, bool loaded) override;
 
+    // What the history list asks of the menu's boxes.
+    // Back to a new draw: the next draw number, empty number boxes, the entry look, and every
+    // stored draw as its record holds it.
+    void show_new_entry();
+    // The same without emptying the number boxes: the list hands a draw to the ticket check.
+    void give_up_correction();
+    void show_draw_number(int d);  // the draw-number box only
+    bool shows_correction() const; // the boxes have the correction look
+    // Draw d of the history in the number boxes with the correction look; each write runs the
+    // box's two-digit check, as typing would. The focus goes to the end of the last box.
+    void show_correction(int d);
+
 private:
     // The bottom row. 入力 and 入終 close this window and create it anew; the steps after
     // the close run on the new window (static, so nothing touches the closed one).

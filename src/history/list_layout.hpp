@@ -28,7 +28,6 @@ struct ListLayout {
     std::string_view first_button, last_button, check_button, close_button;
     int step_left, wide_left;
 
-    int check_first_label;     // the check window's label of field 1: Label1 or Label3
     bool timer_from_creation;  // else the opener starts it
     bool close_stops_timer;    // CLS stops Timer1 before it closes the window
 };

@@ -1,6 +1,8 @@
 #include "history/list_window.hpp"
 
 #include "history/entry_rules.hpp"
+#include "history/game_menu_window.hpp"
+#include "history/tool_window.hpp"
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "ui/palette.hpp"
@@ -13,8 +15,6 @@ using namespace ui::palette;
 
 constexpr int kCorrectionMarker = 11;
 constexpr int kTimerInterval = 500;
-
-std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
 // Field k of a history list line: two characters at 7 + 3 (k - 1), counted from 1.
 std::string line_field(std::string const& line, int k) {
@@ -30,11 +30,6 @@ bool begins_with_number(std::string_view text) {
 }
 
 }  // namespace
-
-void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count) {
-    // The lines are read from the history when they are shown: the list holds none of them.
-    list.set_lines(count, [&history](int i) { return history_list_line(i + 1, history.draw_line(i + 1)); });
-}
 
 HistoryListWindow::HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
     : ui::Form(runtime, std::string(game.history_form)), m_state(state), m_game(game), m_layout(list_layout(game.game)) {
@@ -84,24 +79,37 @@ void HistoryListWindow::build_design() {
         {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
 }
 
-// ---- Helpers ----
+// ---- The verbs ----
 
-ui::TextBox& HistoryListWindow::menu_box(ui::Form& menu, int field) const {
-    return menu.control<ui::TextBox>(name_of("Text", field + 1));
+void HistoryListWindow::show_whole_history() {
+    // The lines are read from the history when they are shown: the list holds none of them.
+    shell::DrawHistory const& history = m_state.history;
+    m_list->set_lines(m_state.count(m_game.game),
+                      [&history](int i) { return history_list_line(i + 1, history.draw_line(i + 1)); });
 }
 
-void HistoryListWindow::new_entry_look(ui::Form& menu) {
-    menu_box(menu, 0).set_back_color(kDrawBoxBack);
-    for (int field = 1; field <= m_game.fields(); ++field) menu_box(menu, field).set_back_color(kNumberBoxBack);
-    // The boxes no longer hold a correction: whatever they wrote into a stored draw goes back.
-    if (m_state.current_game == m_game.game) m_state.history.revert_all();
+void HistoryListWindow::open_at(Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    int const n = m_state.count(m_game.game);
+    show_whole_history();
+    m_list->set_list_index(n - 1);
+    // LOTO6 writes the count as it is; the others as four digits.
+    m_draw_box->set_text(m_game.game == shell::Game::Loto6 ? std::to_string(n) : shell::format_4(n));
+    show();
+    m_timer->set_enabled_timer(true);
 }
 
-void HistoryListWindow::entry_reset() {
-    ui::Form& menu = runtime().form(m_game.menu_form);
-    menu_box(menu, 0).set_text(shell::format_4(m_state.count(m_game.game) + 1));
-    for (int field = 1; field <= m_game.fields(); ++field) menu_box(menu, field).set_text("");
-    new_entry_look(menu);
+void HistoryListWindow::show_latest() {
+    int const n = m_state.count(m_game.game);
+    show_whole_history();
+    m_list->set_list_index(n - 1);
+    m_draw_box->set_text(shell::format_4(n));
+}
+
+void HistoryListWindow::show_unselected() {
+    show_whole_history();
+    m_list->set_list_index(-1);
 }
 
 void HistoryListWindow::select(int index, ui::CommandButton& focus) {
@@ -127,38 +135,22 @@ void HistoryListWindow::List1_MouseDown() {
 }
 
 void HistoryListWindow::draw_hand_over(int d) {
-    ui::Form& menu = runtime().form(m_game.menu_form);
-    new_entry_look(menu);
-    menu_box(menu, 0).set_text(shell::format_4(m_state.count(m_game.game) + 1));
-
-    ui::Form& check = runtime().form(m_game.check_form);
-    check.control<ui::TextBox>("Text1").set_text(shell::format_4(d));
-    for (int k = 1; k <= m_game.fields(); ++k)
-        check.control<ui::Label>(name_of("Label", m_layout.check_first_label + k - 1))
-            .set_caption(std::string(m_state.history.column(k, d)));
-    check.control<ui::TextBox>("Text2").set_focus();
+    runtime().form_as<GameMenuWindow>(m_game.menu_form).give_up_correction();
+    runtime().form_as<TicketCheck>(m_game.check_form).take_draw(d);
 }
 
 void HistoryListWindow::correction_toggle(int d, std::string const& line) {
-    ui::Form& menu = runtime().form(m_game.menu_form);
-    ui::TextBox& draw_box = menu_box(menu, 0);
-    draw_box.set_text(shell::format_4(d));
-    if (shell::text_value(tag()) == d && draw_box.back_color() == kCorrectionBack) {
-        entry_reset();
+    auto& menu = runtime().form_as<GameMenuWindow>(m_game.menu_form);
+    menu.show_draw_number(d);
+    if (shell::text_value(tag()) == d && menu.shows_correction()) {
+        menu.show_new_entry();
         set_tag("");
         return;
     }
     set_tag(std::to_string(d));
     if (m_state.current_game == m_game.game)
         for (int k = 1; k <= m_game.fields(); ++k) m_state.history.set_column(k, d, line_field(line, k));
-    draw_box.set_back_color(kCorrectionBack);
-    for (int field = 1; field <= m_game.fields(); ++field) menu_box(menu, field).set_back_color(kCorrectionBack);
-    // Each write runs the box's two-digit check, as typing would.
-    for (int k = 1; k <= m_game.fields(); ++k)
-        menu_box(menu, k).set_text(std::string(m_state.history.column(k, d)));
-    ui::TextBox& last = menu_box(menu, m_game.fields());
-    last.set_sel_start(last.length());
-    last.set_focus();
+    menu.show_correction(d);
     m_state.game_marker = kCorrectionMarker;
 }
 
@@ -172,13 +164,9 @@ void HistoryListWindow::Command4_Click() {
         runtime().close(m_game.prediction_form);
         runtime().close(m_game.search_form);
         runtime().close(m_game.statistics_form);
-        entry_reset();
+        runtime().form_as<GameMenuWindow>(m_game.menu_form).show_new_entry();
         auto const slot = static_cast<std::size_t>(m_game.slots.prediction);
-        ui::Form& check = runtime().form(m_game.check_form);
-        check.set_top(m_state.slot_top[slot]);
-        check.set_left(m_state.slot_left[slot]);
-        check.show();
-        check.control<ui::TextBox>("Text1").set_focus();
+        runtime().form_as<TicketCheck>(m_game.check_form).open_at({m_state.slot_top[slot], m_state.slot_left[slot]});
     }
     m_state.menu_mode = shell::kMenuModeReset;
 }

@@ -3,9 +3,10 @@
 // lists every stored draw; a press on a line loads that draw into the menu's boxes for
 // correction, or hands it to the ticket check window while that window is shown.
 //
-// The window meets the menu and the check window only through their controls.
+// The window asks the menu and the ticket check window through their verbs.
 
 #include "history/list_layout.hpp"
+#include "history/tool_placement.hpp"
 #include "shell/draw_history.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
@@ -16,6 +17,17 @@ namespace history {
 class HistoryListWindow final : public ui::Form {
 public:
     HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+
+    // The menu's 当番号: every stored draw, the last one selected and in the draw box; the
+    // place timer started.
+    void open_at(Place place);
+    // After a draw is stored: every stored draw again, the last one selected and in the box.
+    void show_latest();
+    // After 入終 reloads the draw file: every stored draw again, none selected.
+    void show_unselected();
+    // Fills the list with the line of every draw 1..DrawCount in draw order; the one place
+    // that fills it.
+    void show_whole_history();
 
 private:
     void first_click();      // 上: Mini Command2, LOTO6 and LOTO7 Command1
@@ -29,9 +41,6 @@ private:
 
     void correction_toggle(int d, std::string const& line);
     void draw_hand_over(int d);
-    void entry_reset();      // the menu's boxes back to a new draw
-    void new_entry_look(ui::Form& menu);
-    ui::TextBox& menu_box(ui::Form& menu, int field) const;
     void select(int index, ui::CommandButton& focus);
 
     void build_design();
@@ -44,9 +53,5 @@ private:
     ui::TextBox* m_draw_box = nullptr;
     ui::Timer* m_timer = nullptr;
 };
-
-// Empties a history list and gives it the line of every draw 1..count in draw order, each read
-// from the history when it is read or shown; the history must outlive the list.
-void fill_history_list(ui::ListBox& list, shell::DrawHistory const& history, int count);
 
 }  // namespace history

@@ -189,12 +189,7 @@ void GameMenuWindow::refuse_store(std::string const& message) {
 void GameMenuWindow::list_refill() {
     ui::Form* list = runtime().find(m_game.history_form);
     if (!list || !list->visible()) return;
-    auto* list1 = dynamic_cast<ui::ListBox*>(list->find_control("List1"));
-    auto* text1 = dynamic_cast<ui::TextBox*>(list->find_control("Text1"));
-    if (!list1 || !text1) return;
-    fill_history_list(*list1, m_state.history, count());
-    list1->set_list_index(count() - 1);
-    text1->set_text(shell::format_4(count()));
+    runtime().form_as<HistoryListWindow>(m_game.history_form).show_latest();
     m_state.menu_mode = shell::kMenuModeNone;
 }
 

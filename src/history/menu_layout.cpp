@@ -15,9 +15,7 @@ constexpr ui::FontRow kDigitFont{"ＭＳ ゴシック", 11.25, true};    // "1" 
 constexpr ui::FontRow kDefaultFont{"ＭＳ Ｐゴシック", 9, false};  // the window's own font
 constexpr ui::FontRow kStatusFont{"ＭＳ ゴシック", 9, false};
 
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kDarkBlue = 0x00C00000;
+using namespace ui::palette;
 
 constexpr ui::DesignRow digit(std::string_view name, std::string_view caption, int left, ui::Color fore = kDarkBlue,
                              int width = 255, ui::Align align = ui::Align::Center) {
@@ -94,17 +92,17 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
     {  // Mini, Form5
         .client_width = 5085,
         .client_height = 2685,
-        .back = 0x00FFFFC0,
-        .button_back = 0x00FFFF80,
-        .face_letters = 0x00150088,
-        .face_ground = 0x00FFFF80,
+        .back = kLightCyan,
+        .button_back = kCyan,
+        .face_letters = kMaroon,
+        .face_ground = kCyan,
         .rule_x = 1200,
         .captions = kMiniCaptions,
         .draw_left = 1320,
         .number_left = 2040,
         .bonus_left = {4440, 0},
         .label_top = 800,
-        .number_label_back = 0x00C0FFC0,
+        .number_label_back = kLightGreen,
         .draw_label_font = {"ＭＳ Ｐゴシック", 14.25, true},
         .status = {"Label16", "", {1320, 1320, 3615, 255}, kRed, ui::Align::Center, kStatusFont},
         .bonus_box_align = ui::Align::Right,
@@ -135,22 +133,21 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {5, "入力エラーです？"},
         .corrects_latest = true,
         .stored_beyond = {.slot = 18, .top = true},
-        .statistics_frame_left = 300,
     },
     {  // LOTO6, Form9
         .client_width = 5565,
         .client_height = 2745,
-        .back = 0x00C0FFC0,
-        .button_back = 0x0080FF80,
-        .face_letters = 0x00CC483F,
-        .face_ground = 0x0080FF80,
+        .back = kLightGreen,
+        .button_back = kPaleGreen,
+        .face_letters = kSteelBlue,
+        .face_ground = kPaleGreen,
         .rule_x = 1200,
         .captions = kLoto6Captions,
         .draw_left = 1320,
         .number_left = 2040,
         .bonus_left = {4920, 0},
         .label_top = 800,
-        .number_label_back = 0x00FFFFC0,
+        .number_label_back = kLightCyan,
         .draw_label_font = {"ＭＳ ゴシック", 14.25, true},
         .status = {"Label18", "", {1320, 1320, 4095, 255}, kRed, ui::Align::Left, kStatusFont},
         .bonus_box_align = ui::Align::Center,
@@ -183,22 +180,21 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {29, "入力エラーです？"},
         .corrects_latest = false,
         .stored_beyond = {.slot = 19, .top = false},
-        .statistics_frame_left = 0,
     },
     {  // LOTO7, Form24
         .client_width = 6435,
         .client_height = 2745,
-        .back = 0x00FFC0C0,
-        .button_back = 0x00FFC0C0,
-        .face_letters = 0x00FFFFFF,
-        .face_ground = 0x00FF9797,
+        .back = kLightBlue,
+        .button_back = kLightBlue,
+        .face_letters = kWhite,
+        .face_ground = kPeriwinkle,
         .rule_x = 1080,
         .captions = kLoto7Captions,
         .draw_left = 1200,
         .number_left = 1920,
         .bonus_left = {5280, 5760},
         .label_top = 840,
-        .number_label_back = 0x00FFFFC0,
+        .number_label_back = kLightCyan,
         .draw_label_font = {"ＭＳ ゴシック", 14.25, true},
         .status = {"Label22", "", {1200, 1320, 5055, 255}, kRed, ui::Align::Left, kDefaultFont},
         .bonus_box_align = ui::Align::Center,
@@ -229,7 +225,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .rejection = {10, "入力エラーです？"},
         .corrects_latest = true,
         .stored_beyond = {.slot = 19, .top = true},
-        .statistics_frame_left = 0,
     },
 }};
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/game_profile.hpp"
+#include "ui/palette.hpp"
 #include "ui/types.hpp"
 
 namespace history {
@@ -91,7 +92,6 @@ struct MenuLayout {
     SlotValue stored_beyond;
 
     // 統計, when it shows the statistics window.
-    int statistics_frame_left;  // moves the window's Frame1 there; 0 leaves the frame
 };
 
 inline constexpr int kEntryTop = 1560;
@@ -99,10 +99,9 @@ inline constexpr int kBoxWidth = 495;
 inline constexpr int kRowHeight = 375;
 inline constexpr int kColumnStep = 480;
 
-inline constexpr ui::Color kDrawBoxBack = 0x00C0E0FF;    // NewEntryLook of Text1
-inline constexpr ui::Color kNumberBoxBack = 0x00C0FFFF;  // NewEntryLook of the other boxes
-inline constexpr ui::Color kCorrectionBack = 0x00FFFFFF; // CorrectionLook
-inline constexpr ui::Color kPromptColor = 0x00FF0000;
+inline constexpr ui::Color kDrawBoxBack = ui::palette::kLightOrange;   // NewEntryLook of Text1
+inline constexpr ui::Color kNumberBoxBack = ui::palette::kLightYellow;  // NewEntryLook of the other boxes
+inline constexpr ui::Color kCorrectionBack = ui::palette::kWhite;       // CorrectionLook
 
 // What the store says, after the rejection text's blanks, when the draw was right but the
 // files could not take it (a full disk, a folder that refuses writes, settings not loaded).

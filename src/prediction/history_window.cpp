@@ -2,25 +2,42 @@
 
 #include "prediction/record_file.hpp"
 #include "shell/text_format.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace prediction {
 namespace {
 
-constexpr ui::Color kBack = 0x00FFC0FF;
-constexpr ui::Color kDarkBlue = 0x00C00000;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kButtonBack = 0x00FF80FF;
+using namespace ui::palette;
 
 // The column headings over the printed rows.
 constexpr ui::FontRow kHeaderFont{"ＭＳ ゴシック", 9, true};
 constexpr ui::DesignRow header(std::string_view name, std::string_view caption, int left, int width) {
     return {name, caption, {left, 720, width, 255}, kBlue, ui::Align::Left, kHeaderFont};
 }
-constexpr ui::DesignRow kHeaders[] = {
+constexpr ui::FontRow kNumberFont{"ＭＳ Ｐゴシック", 9, true};
+
+// The window above its pager: the title, the column headings, and the printed rows.
+constexpr ui::DesignRow kTop[] = {
+    ui::logo_row("Picture2", {120, 120, 390, 390}, kWhite),
+    {"Label1", "ＬＯＴＯ予 想 歴", {720, 120, 2295, 255}, kDarkBlue, ui::Align::Center, {"ＭＳ 明朝", 9.75, true}},
     header("Label5", "1", 480, 255),   header("Label6", "2", 960, 255),   header("Label7", "3", 1440, 255),
     header("Label8", "4", 1800, 255),  header("Label9", "5", 2160, 255),  header("Label10", "**", 2520, 495),
     header("Label11", "**", 3000, 375),
+    {.name = "Picture1", .rect = {120, 960, 3255, 1815}, .fore = kDarkBlue, .font = {"ＭＳ ゴシック", 9.75, false},
+     .kind = ui::Kind::PictureBox, .back = kLightYellow, .border = true},
+};
+// Below the pager: the record's number on either side of the shared-screen note, and the buttons.
+constexpr ui::DesignRow kBottom[] = {
+    {.name = "Label2", .rect = {120, 2880, 495, 255}, .fore = kRed, .align = ui::Align::Center, .font = kNumberFont,
+     .opaque = true, .border = true},
+    {"Label4", "画面共有", {1440, 2880, 735, 180}, kGrey, ui::Align::Left, {"ＭＳ Ｐゴシック", 8.25, false}},
+    {.name = "Label3", .rect = {3120, 2880, 495, 255}, .fore = kDarkBlue, .align = ui::Align::Center,
+     .font = kNumberFont, .opaque = true, .border = true},
+    {.name = "Command3", .text = "全削除", .rect = {600, 3240, 855, 375}, .kind = ui::Kind::CommandButton,
+     .back = kPink, .plain = true},
+    {.name = "Command1", .text = "戻 る", .rect = {2280, 3240, 855, 375}, .kind = ui::Kind::CommandButton,
+     .back = kPink, .plain = true},
 };
 
 // The record display's rows go by the game's code as GameMarker holds it.
@@ -35,50 +52,15 @@ std::optional<shell::Game> game_of_marker(int marker) {
 PredictionHistoryWindow::PredictionHistoryWindow(ui::Runtime& runtime, shell::ProgramState& state)
     : ui::Form(runtime, std::string(kHistoryForm)), m_state(state) {
     set_client_size(3765, 3750);
-    set_back_color(kBack);
-
-    auto& picture = add<ui::PictureBox>("Picture2", ui::Rect{120, 120, 390, 390});
-    picture.set_picture("icon");
-    picture.set_border(false);
-    auto& title = add<ui::Label>("Label1", ui::Rect{720, 120, 2295, 255});
-    title.set_caption("ＬＯＴＯ予 想 歴");
-    title.set_font({"ＭＳ 明朝", 9.75, true});
-    title.set_fore_color(kDarkBlue);
-    title.set_alignment(ui::Align::Center);
-    title.set_transparent(true);
-    add_rows(kHeaders);
-    auto& lines = add<ui::PictureBox>("Picture1", ui::Rect{120, 960, 3255, 1815});
-    lines.set_back_color(0x00C0FFFF);
-    lines.set_fore_color(kDarkBlue);
-    lines.set_font({"ＭＳ ゴシック", 9.75, false});
+    set_back_color(kLightPink);
+    add_rows(kTop);
     auto& pager = add<ui::VScrollBar>("VScroll1", ui::Rect{3360, 960, 255, 1815});
     pager.set_small_change(1);
     pager.set_large_change(1);
     pager.on_change = [this] { VScroll1_Change(); };
-
-    auto number_label = [this](std::string name, int left, ui::Color fore) {
-        auto& label = add<ui::Label>(std::move(name), ui::Rect{left, 2880, 495, 255});
-        label.set_border(true);
-        label.set_fore_color(fore);
-        label.set_alignment(ui::Align::Center);
-        label.set_font({"ＭＳ Ｐゴシック", 9, true});
-    };
-    number_label("Label2", 120, 0x000000FF);
-    auto& shared = add<ui::Label>("Label4", ui::Rect{1440, 2880, 735, 180});
-    shared.set_caption("画面共有");
-    shared.set_fore_color(0x00808080);
-    shared.set_font({"ＭＳ Ｐゴシック", 8.25, false});
-    shared.set_transparent(true);
-    number_label("Label3", 3120, kDarkBlue);
-
-    auto button = [this](std::string name, int left, std::string caption) -> ui::CommandButton& {
-        auto& b = add<ui::CommandButton>(std::move(name), ui::Rect{left, 3240, 855, 375});
-        b.set_caption(std::move(caption));
-        b.set_back_color(kButtonBack);
-        return b;
-    };
-    button("Command3", 600, "全削除").on_click = [this] { Command3_Click(); };
-    button("Command1", 2280, "戻 る").on_click = [this] { Command1_Click(); };
+    add_rows(kBottom);
+    control<ui::CommandButton>("Command3").on_click = [this] { Command3_Click(); };
+    control<ui::CommandButton>("Command1").on_click = [this] { Command1_Click(); };
 }
 
 void PredictionHistoryWindow::open_on(shell::GameProfile const& game, int k) {

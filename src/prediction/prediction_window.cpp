@@ -164,6 +164,23 @@ void PredictionWindow::Form_Load() {
     m_state.game_marker = static_cast<std::int16_t>(m_game.game_marker);
 }
 
+void PredictionWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    show();
+    // A count that is negative or no number shows as 0.
+    std::int64_t const records = shell::text_value(m_state.setting(m_game.settings_prediction_count));
+    m_count->set_caption(shell::format_2(std::max<std::int64_t>(records, 0)));
+    option(Mode::A).set_value(true);
+    for (Mode mode : {Mode::B, Mode::C})
+        for (bool first : {true, false}) pair_box(mode, first).set_text("");
+    m_state.pair_first = 0;
+    m_state.pair_second = 0;
+    // Mini's menu leaves the place timer as the window's load step set it.
+    if (m_game.game != shell::Game::Mini) m_timer1->set_enabled_timer(true);
+    m_run->set_focus();
+}
+
 void PredictionWindow::Form_MouseMove(ui::MouseButton, int, int, int) { show_message(""); }
 
 void PredictionWindow::Command2_Click() {

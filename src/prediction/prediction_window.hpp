@@ -9,6 +9,7 @@
 #include <string>
 
 #include "prediction/candidate_pool.hpp"
+#include "history/tool_window.hpp"
 #include "prediction/prediction_layout.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
@@ -16,12 +17,15 @@
 
 namespace prediction {
 
-class PredictionWindow final : public ui::Form {
+class PredictionWindow final : public ui::Form, public history::ToolWindow {
 public:
     PredictionWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     void Form_Load() override;
     void Form_MouseMove(ui::MouseButton, int, int, int) override;
+    // The menu's 予想: mode A, the record count, the pair boxes and the pair emptied, the
+    // focus on the run button.
+    void open_at(history::Place place) override;
 
     ui::Label& cell(int r, int c) const;
     Mode mode() const;

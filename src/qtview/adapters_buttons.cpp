@@ -1,6 +1,8 @@
 // The adapters of the kinds the user presses, and of the frame that groups them.
 
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "qtview/adapters.hpp"
 #include "qtview/control_widgets.hpp"
@@ -24,6 +26,9 @@ public:
 class CommandButtonAdapter final : public PressedAdapter {
 public:
     QWidget* create(QWidget* parent) const override { return new FaceButton(parent); }
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        return static_cast<FaceButton&>(widget).text_rect().size();
+    }
 
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
@@ -49,6 +54,15 @@ public:
         return option;
     }
 
+    // Right of the indicator and its spacing.
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        auto const& radio = static_cast<QRadioButton const&>(widget);
+        QStyleOptionButton option;
+        option.initFrom(&radio);
+        option.text = radio.text();
+        return radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio).size();
+    }
+
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
         auto& w = static_cast<QRadioButton&>(widget);
@@ -63,6 +77,9 @@ protected:
 class FrameAdapter final : public ControlAdapter {
 public:
     QWidget* create(QWidget* parent) const override { return new FrameWidget(parent); }
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        return {widget.width() - FrameWidget::kCaptionLeft, widget.height()};
+    }
 
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {

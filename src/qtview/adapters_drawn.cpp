@@ -14,6 +14,9 @@ namespace {
 class PictureBoxAdapter final : public ControlAdapter {
 public:
     QWidget* create(QWidget* parent) const override { return new PictureWidget(parent); }
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        return static_cast<PictureWidget&>(widget).inner_rect().size();
+    }
 
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 #include "qtview/adapters.hpp"
@@ -24,6 +25,18 @@ public:
         auto* list = new ListWidget(parent);
         list->viewport()->setFocusPolicy(Qt::NoFocus);
         return list;
+    }
+
+    // One line: from the item's text margin to the right of the viewport, which is narrower
+    // by the scroll bar when the lines do not all show; as tall as the model's line.
+    QSize text_room(QWidget& widget, ui::Control const& control) const override {
+        auto const& list = static_cast<ListWidget const&>(widget);
+        auto const& box = static_cast<ui::ListBox const&>(control);
+        QStyle const* style = list.style();
+        int width = list.width() - 2 * list.frameWidth();
+        if (box.list_count() > box.visible_lines()) width -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+        int const text_margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        return {width - text_margin, box.line_height() / ui::kTwipsPerPixel};
     }
 
     void hook(QWidget& widget, ui::Control const& control, ViewLink& view) const override {

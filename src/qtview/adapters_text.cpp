@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include "qtview/adapters.hpp"
 #include "qtview/convert.hpp"
@@ -33,6 +36,25 @@ public:
         return label;
     }
     bool drawn_under() const override { return true; }
+
+    // Inside its frame and margin and, where it has an indent, that far in on the side it is
+    // aligned to and below its top (as QLabel lays its text out).
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        auto const& label = static_cast<QLabel const&>(widget);
+        QRect r = label.contentsRect();
+        int const margin = label.margin();
+        r.adjust(margin, margin, -margin, -margin);
+        int indent = label.indent();
+        if (indent < 0 && label.frameWidth() > 0)
+            indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        if (indent > 0) {
+            Qt::Alignment const align = label.alignment();
+            if (align & Qt::AlignLeft) r.setLeft(r.left() + indent);
+            if (align & Qt::AlignRight) r.setRight(r.right() - indent);
+            if (align & Qt::AlignTop) r.setTop(r.top() + indent);
+        }
+        return r.size();
+    }
 
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
@@ -62,6 +84,9 @@ void sync_edit(QLineEdit& w, ui::EditableText const& c, Changed what) {
     w.setCursorPosition(utf16_index(text, c.sel_start()));
 }
 
+// A line edit draws its text two pixels in from each side of its contents.
+constexpr int kEditMargin = 2;
+
 // A box that takes numbers keeps the input method off: typed digits arrive as they are, not
 // as full-width characters to be converted.
 void sync_input_method(QLineEdit& w, bool off) {
@@ -77,6 +102,19 @@ public:
         auto* edit = new QLineEdit(parent);
         take_typing_only(*edit);
         return edit;
+    }
+
+    // The style's contents area less the text margins (as QLineEdit paints).
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        auto const& edit = static_cast<QLineEdit const&>(widget);
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.rect = edit.contentsRect();
+        option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        QRect const r = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
+        return {r.width() - 2 * kEditMargin, r.height()};
     }
 
 protected:
@@ -127,6 +165,18 @@ public:
     }
 
     QWidget& keyboard_widget(QWidget& widget) const override { return *static_cast<QComboBox&>(widget).lineEdit(); }
+
+    // The style's edit field, where the frameless line edit sits.
+    QSize text_room(QWidget& widget, ui::Control const&) const override {
+        auto const& combo = static_cast<QComboBox const&>(widget);
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        option.frame = combo.hasFrame();
+        option.subControls = QStyle::SC_All;
+        QRect const r = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        return {r.width() - 2 * kEditMargin, r.height()};
+    }
 
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {

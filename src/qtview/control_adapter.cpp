@@ -59,6 +59,8 @@ void ControlAdapter::hook(QWidget& widget, ui::Control const&, ViewLink& view) c
     widget.setMouseTracking(true);
 }
 
+QSize ControlAdapter::text_room(QWidget& widget, ui::Control const&) const { return widget.size(); }
+
 Route ControlAdapter::route(QWidget&, QObject*, QEvent const& event) const {
     return event.type() == QEvent::Wheel ? Route::Qt : Route::Model;
 }

@@ -92,6 +92,9 @@ public:
     virtual QWidget& keyboard_widget(QWidget& widget) const { return widget; }
     // Whether the kind lies under every other control, drawn on the window itself.
     virtual bool drawn_under() const { return false; }
+    // The pixels the widget leaves for the control's text inside its frame, bevel and
+    // margins: for a list, the room of one line; for a picture box, where lines are printed.
+    virtual QSize text_room(QWidget& widget, ui::Control const& control) const;
 
 protected:
     virtual void sync_geometry(QWidget& widget, ui::Control const& control, Changed what) const;

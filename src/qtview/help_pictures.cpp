@@ -1,4 +1,6 @@
 #include "qtview/help_pictures.hpp"
+
+#include "ui/palette.hpp"
 #include "qtview/pictures.hpp"
 
 #include <algorithm>
@@ -13,7 +15,6 @@ namespace qtview {
 
 namespace {
 
-constexpr ui::Color kPageGround = 0x00F0F0F0;
 
 // The part of a picture of `size` that a window of `window_size` fills, scaled down whole:
 // from the top-left corner, the rest of the picture is the page's ground.
@@ -54,7 +55,7 @@ QImage const& rendered_window(NamedPicture const& picture) {
 // ground and with an outline.
 QImage window_picture(QSize size, QImage const& window) {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(to_qcolor(kPageGround));
+    picture.fill(to_qcolor(ui::palette::kPaleGrey));
     QPainter p(&picture);
     QRectF const place = window_place(size, window.size());
     p.drawImage(place.topLeft(), window.scaled(place.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

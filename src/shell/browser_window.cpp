@@ -1,10 +1,11 @@
 #include "shell/browser_window.hpp"
 
+#include "ui/palette.hpp"
+
 namespace shell {
 namespace {
 
-constexpr ui::Color kSystemWindow = 0x00FFFFFF;
-constexpr ui::Color kFrameGrey = 0x00E0E0E0;
+using namespace ui::palette;
 constexpr ui::Rect kBrowserPlace{0, 840, 5400, 3735};
 
 // How far the controls keep from the window's right and bottom edges.
@@ -21,7 +22,7 @@ void close_browser(ui::Runtime& runtime) {
 BrowserWindow::BrowserWindow(ui::Runtime& runtime, ui::BrowserEngineFactory const& engines)
     : ui::Form(runtime, "frmBrowser"),
       brwWebBrowser(add<ui::Browser>("brwWebBrowser", kBrowserPlace, engines ? engines() : nullptr)) {
-    set_back_color(kSystemWindow);
+    set_back_color(kWhite);
     set_client_size(6615, 4815);
     // The one window the user may resize; Form_Resize lays it out again.
     set_border_style(ui::FormBorder::Sizable);
@@ -71,7 +72,7 @@ void BrowserWindow::Form_Resize() {
 }
 
 BrowserFrameWindow::BrowserFrameWindow(ui::Runtime& runtime) : ui::Form(runtime, "MDIForm1") {
-    set_back_color(kFrameGrey);
+    set_back_color(kLightGrey);
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/install_folder.hpp"
+#include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
 
 namespace shell {
@@ -33,7 +34,7 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     };
     probe_install_folder(drive, state, Probe::A);
 
-    state.setting(kEntryVersionText) = runtime.form("Form1").control<ui::Label>("Label5").caption();
+    state.setting(kEntryVersionText) = runtime.form_as<StartWindow>("Form1").version_caption();
     for (Game g : kGames) state.setting(profile(g).settings_draw_count) = count_form(state.count(g));
     for (Game g : kGames) {
         GameProfile const& game = profile(g);

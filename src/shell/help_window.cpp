@@ -1,13 +1,14 @@
 #include "shell/help_window.hpp"
 
+#include "ui/palette.hpp"
+
 #include <initializer_list>
 #include <string>
 
 namespace shell {
 namespace {
 
-constexpr ui::Color kWindowPink = 0x00FFC0C0;
-constexpr ui::Color kButtonPink = 0x00FFC0FF;
+using namespace ui::palette;
 constexpr int kTextLeft = 240;
 
 struct PageDesign {
@@ -70,33 +71,33 @@ void style(ui::Control& c, ui::Color fore, ui::Color back, double size, bool bol
 }  // namespace
 
 HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form20"), m_state(state) {
-    set_back_color(kWindowPink);
+    set_back_color(kLightBlue);
     set_client_size(4350, 6390);
 
     Picture1.set_picture("icon");
-    Picture1.set_back_color(0x0000FFFF);
+    Picture1.set_back_color(kYellow);
     // The 48-pixel icon fills the box; a border would cut its edge.
     Picture1.set_border(false);
     Label1.set_caption("ＬＯＴＯ ＨＥＬＰ");
-    style(Label1, 0x000000FF, kWindowPink, 11.25, true);
-    style(Label2, 0x00C00000, kWindowPink, Label2.font().size, true);
+    style(Label1, kRed, kLightBlue, 11.25, true);
+    style(Label2, kDarkBlue, kLightBlue, Label2.font().size, true);
     Label2.set_alignment(ui::Align::Center);
-    Frame1.set_back_color(kWindowPink);
+    Frame1.set_back_color(kLightBlue);
 
     Command10.set_caption("END");
-    Command10.set_back_color(kButtonPink);
+    Command10.set_back_color(kLightPink);
     Command10.on_click = [this] { Command10_Click(); };
 
-    style(Picture2, kTextColor, kWindowPink, 8.25, false);
+    style(Picture2, kBlue, kLightBlue, 8.25, false);
     Picture2.set_border(false);
-    Picture3.set_back_color(kWindowPink);
+    Picture3.set_back_color(kLightBlue);
     Picture3.set_border(false);
 
     for (PageDesign const& design : kPages) {
         auto& button = add<ui::CommandButton>(std::string(design.button), ui::Rect{0, design.button_top, 975, 375});
         button.set_container("Frame1");
         button.set_caption(std::string(design.face));
-        button.set_back_color(kButtonPink);
+        button.set_back_color(kLightPink);
         button.on_click = [this, page = design.page] { page_button_Click(page); };
     }
 
@@ -106,6 +107,14 @@ HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(run
         picture.set_visible(false);
         m_page_pictures[static_cast<std::size_t>(design.page)] = &picture;
     }
+}
+
+void HelpWindow::open_from_explanation(int top, int left) {
+    set_top(top);
+    set_left(left);
+    show();
+    control<ui::CommandButton>("Command2").set_focus();
+    draw_page(Page::Top, kTopTextFromExplanation);
 }
 
 void HelpWindow::draw_page(Page page, int text_top) {
@@ -121,9 +130,9 @@ void HelpWindow::draw_page(Page page, int text_top) {
     std::size_t printed = 0;
     for (std::string_view line : design.lines) {
         bool const warning = page == Page::Top && ++printed == design.lines.size();
-        if (warning) Picture2.set_fore_color(kWarningColor);
+        if (warning) Picture2.set_fore_color(kRed);
         Picture2.print(std::string(line));
-        if (warning) Picture2.set_fore_color(kTextColor);
+        if (warning) Picture2.set_fore_color(kBlue);
     }
 }
 

@@ -24,13 +24,14 @@ public:
     // Shows one page: its title, its picture alone, and its lines printed into the text
     // area, which moves to `text_top`. The top page's last line is printed in red.
     void draw_page(Page page, int text_top);
+    // The short explanation's HELP: the window at its place, the focus on the menu page
+    // button and the top page drawn a little lower than its own button draws it.
+    void open_from_explanation(int top, int left);
 
     // The short explanation's HELP button draws the top page a little lower than the top
     // page button does.
     static constexpr int kTopTextFromExplanation = 3100;
 
-    static constexpr ui::Color kTextColor = 0x00FF0000;
-    static constexpr ui::Color kWarningColor = 0x000000FF;
 
 private:
     // Command1_Click .. Command7_Click: the page button of `page` was clicked.

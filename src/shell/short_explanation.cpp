@@ -1,34 +1,48 @@
 #include "shell/short_explanation.hpp"
 
+#include "ui/palette.hpp"
+
 #include "platform/text.hpp"
 #include "shell/browser_window.hpp"
 #include "shell/config_files.hpp"
 #include "shell/help_window.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/position_timer.hpp"
+#include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
 
 namespace shell {
 namespace {
 
-constexpr ui::Color kWindowCyan = 0x00FFFFC0;
-constexpr ui::Color kBoxYellow = 0x00C0FFFF;
-constexpr ui::Color kBlue = 0x00FF0000;
-constexpr ui::Color kRed = 0x000000FF;
-constexpr ui::Color kButtonBlue = 0x00FFC0C0;
+using namespace ui::palette;
+
 
 // The window's place and outer size when the HELP toggle shows it.
 constexpr ui::Rect kPlace{5340, 0, 5380, 4740};
 // The slot its PositionTimer keeps up to date.
 constexpr int kPositionSlot = 25;
 
-void look(ui::Control& c, ui::Color fore, ui::Color back, bool bold = false) {
-    c.set_fore_color(fore);
-    c.set_back_color(back);
-    ui::Font f = c.font();
-    f.bold = bold;
-    c.set_font(f);
-}
+constexpr ui::FontRow kBold{.bold = true};
+
+constexpr ui::DesignRow kDesign[] = {
+    {.name = "Picture8", .text = "icon", .rect = {240, 240, 735, 735}, .kind = ui::Kind::PictureBox},
+    {.name = "Label1", .text = "簡単な説明です  Ver共用", .rect = {1440, 240, 2415, 255}, .fore = kBlue,
+     .align = ui::Align::Center, .font = kBold, .back = kLightCyan, .opaque = true},
+    {.name = "Picture1", .text = "start_window_small", .rect = {1800, 600, 1620, 915}, .kind = ui::Kind::PictureBox,
+     .border = true},
+    {.name = "Label3", .text = "登録 Name ", .rect = {3720, 720, 1335, 255}, .fore = kBlue, .align = ui::Align::Center,
+     .back = kLightCyan, .opaque = true},
+    {.name = "Text1", .rect = {3600, 960, 1575, 285}, .fore = kBlue, .align = ui::Align::Center,
+     .kind = ui::Kind::TextBox, .back = kLightYellow, .words = true},
+    {.name = "Label2", .rect = {4080, 1440, 735, 255}, .fore = kRed, .align = ui::Align::Center, .back = kLightCyan,
+     .opaque = true},
+    {.name = "List1", .rect = {120, 1680, 5085, 2400}, .kind = ui::Kind::ListBox, .back = kLightYellow},
+    {.name = "Command4", .text = "CLS", .rect = {1440, 4200, 740, 375}, .font = kBold, .kind = ui::Kind::CommandButton,
+     .back = kLightBlue, .plain = true},
+    {.name = "Command1", .text = "HELP", .rect = {3120, 4200, 740, 375}, .font = kBold,
+     .kind = ui::Kind::CommandButton, .back = kLightBlue, .plain = true, .tooltip = "Name"},
+    {.name = "Timer1", .kind = ui::Kind::Timer, .on = true, .interval = 500},
+};
 
 }  // namespace
 
@@ -51,40 +65,21 @@ void help_toggle(ui::Runtime& runtime, ProgramState& state) {
     probe_install_folder(runtime.drive(), state, Probe::A);
 
     if (ui::Form* shown = runtime.find("Form17"); shown && shown->visible()) {
-        shown->control<ui::Timer>("Timer1").set_enabled_timer(false);
-        runtime.close("Form17");
+        runtime.form_as<ShortExplanationWindow>("Form17").close_by_toggle();
         return;
     }
     runtime.form_as<ShortExplanationWindow>("Form17").show_beside_start();
 }
 
+ui::DesignRow const& ShortExplanationWindow::row(std::string_view name) { return ui::design_row(kDesign, name); }
+
 ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramState& state)
     : ui::Form(runtime, "Form17"), m_state(state) {
-    set_back_color(kWindowCyan);
+    set_back_color(kLightCyan);
     // A thin tool-window frame: the user can move and close the window, and its client area
     // still holds the bottom row of buttons within the window's Height.
     set_border_style(ui::FormBorder::FixedToolWindow);
     set_client_size(kPlace.width - frame().extra_width(), kPlace.height - frame().extra_height());
-
-    Picture8.set_picture("icon");
-    Picture8.set_border(false);
-    Picture1.set_picture("start_window_small");
-
-    Label1.set_caption("簡単な説明です  Ver共用");
-    look(Label1, kBlue, kWindowCyan, true);
-    Label3.set_caption("登録 Name ");
-    look(Label3, kBlue, kWindowCyan);
-    look(Label2, kRed, kWindowCyan);
-    for (ui::Label* l : {&Label1, &Label3, &Label2}) l->set_alignment(ui::Align::Center);
-
-    look(Text1, kBlue, kBoxYellow);
-    Text1.set_alignment(ui::Align::Center);
-    List1.set_back_color(kBoxYellow);
-
-    Command4.set_caption("CLS");
-    Command1.set_caption("HELP");
-    Command1.set_tooltip("Name");
-    for (ui::CommandButton* b : {&Command4, &Command1}) look(*b, 0x00000000, kButtonBlue, true);
 
     // HELP comes first in the tab order; the others keep the order of the table.
     for (ui::Control* c : controls()) c->set_tab_index(c == &Command1 ? 0 : c->tab_index() + 1);
@@ -99,6 +94,11 @@ ShortExplanationWindow::ShortExplanationWindow(ui::Runtime& runtime, ProgramStat
 
 void ShortExplanationWindow::Form_Load() { Label2.set_caption(m_state.version_text); }
 
+void ShortExplanationWindow::close_by_toggle() {
+    Timer1.set_enabled_timer(false);
+    runtime().close(name());
+}
+
 void ShortExplanationWindow::show_beside_start() {
     set_top(kPlace.top);
     set_left(kPlace.left);
@@ -112,7 +112,7 @@ void ShortExplanationWindow::show_beside_start() {
     if (name != kUnsetName) {
         Text1.set_text(name);
         // Without loaded settings the start window keeps saying so instead of an empty name.
-        if (m_state.settings_loaded) runtime().form("Form1").control<ui::Label>("Label3").set_caption(name);
+        if (m_state.settings_loaded) runtime().form_as<StartWindow>("Form1").show_user_name(name);
     } else {
         Text1.set_text(std::string(kNamePrompt));
         Text1.set_visible(true);
@@ -130,15 +130,13 @@ void ShortExplanationWindow::store_name() {
     rt.beep();
     // The start window is referred to first: should it have to be created again, its
     // start-up reloads the settings, which must not undo the name typed here.
-    ui::Form& start = rt.form("Form1");
+    auto& start = rt.form_as<StartWindow>("Form1");
     m_state.setting(kEntryUserName) = Text1.text();
     platform::DateTime const now = rt.clock().now();
     std::string const date = name_date({now.year, now.month, now.day, now.hour, now.minute, now.second});
 
-    start.control<ui::Label>("Label3").set_caption(m_state.setting(kEntryUserName));
-    start.control<ui::Label>("Label4").set_caption(date);
     m_state.setting(kEntryUserNameDate) = date;
-    start.control<ui::CommandButton>("Command4").set_focus();
+    start.show_registered_name(m_state.setting(kEntryUserName), date);
 
     // The name stays in memory either way; the box says when the file does not hold it.
     if (!write_settings(rt.drive(), m_state).ok()) Text1.set_text(std::string(kNotSavedMessage));
@@ -157,12 +155,8 @@ void ShortExplanationWindow::Command1_Click() {
     rt.beep();
     rt.close(name());
 
-    auto& help = rt.form_as<HelpWindow>("Form20");
-    help.set_top(state.slot_top[kHelpPlaceSlot]);
-    help.set_left(state.slot_left[kHelpPlaceSlot]);
-    help.show();
-    help.control<ui::CommandButton>("Command2").set_focus();
-    help.draw_page(HelpWindow::Page::Top, HelpWindow::kTopTextFromExplanation);
+    rt.form_as<HelpWindow>("Form20").open_from_explanation(state.slot_top[kHelpPlaceSlot],
+                                                           state.slot_left[kHelpPlaceSlot]);
 }
 
 void ShortExplanationWindow::Command4_Click() { hide(); }

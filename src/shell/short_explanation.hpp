@@ -35,6 +35,8 @@ public:
 
     // Steps of the HELP toggle that fill this window: its place, the list and the name box.
     void show_beside_start();
+    // The HELP toggle closing the window: its place is no longer kept.
+    void close_by_toggle();
 
     // The name box's prompt while no name has been entered, and what it says when the
     // name could not be written to the settings file (it is kept in memory then).
@@ -54,16 +56,17 @@ private:
 
     ProgramState& m_state;
 
-    ui::PictureBox& Picture8 = add<ui::PictureBox>("Picture8", {240, 240, 735, 735});
-    ui::Label& Label1 = add<ui::Label>("Label1", {1440, 240, 2415, 255});
-    ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {1800, 600, 1620, 915});
-    ui::Label& Label3 = add<ui::Label>("Label3", {3720, 720, 1335, 255});
-    ui::TextBox& Text1 = add<ui::TextBox>("Text1", {3600, 960, 1575, 285});
-    ui::Label& Label2 = add<ui::Label>("Label2", {4080, 1440, 735, 255});
-    ui::ListBox& List1 = add<ui::ListBox>("List1", {120, 1680, 5085, 2400});
-    ui::CommandButton& Command4 = add<ui::CommandButton>("Command4", {1440, 4200, 740, 375});
-    ui::CommandButton& Command1 = add<ui::CommandButton>("Command1", {3120, 4200, 740, 375});
-    ui::Timer& Timer1 = add<ui::Timer>("Timer1", 500, true);
+    static ui::DesignRow const& row(std::string_view name);  // of the window's design table
+    ui::PictureBox& Picture8 = add_row<ui::PictureBox>(row("Picture8"));
+    ui::Label& Label1 = add_row<ui::Label>(row("Label1"));
+    ui::PictureBox& Picture1 = add_row<ui::PictureBox>(row("Picture1"));
+    ui::Label& Label3 = add_row<ui::Label>(row("Label3"));
+    ui::TextBox& Text1 = add_row<ui::TextBox>(row("Text1"));
+    ui::Label& Label2 = add_row<ui::Label>(row("Label2"));
+    ui::ListBox& List1 = add_row<ui::ListBox>(row("List1"));
+    ui::CommandButton& Command4 = add_row<ui::CommandButton>(row("Command4"));
+    ui::CommandButton& Command1 = add_row<ui::CommandButton>(row("Command1"));
+    ui::Timer& Timer1 = add_row<ui::Timer>(row("Timer1"));
 };
 
 }  // namespace shell

@@ -6,93 +6,48 @@
 #include "shell/install_folder.hpp"
 #include "shell/short_explanation.hpp"
 #include "shell/text_format.hpp"
+#include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
 namespace shell {
 namespace {
 
-constexpr ui::Color kWindowGreen = 0x0000C000;
+using namespace ui::palette;
 
-void face(ui::CommandButton& button, std::string word, ui::Color ground, ui::Color letters = 0x00800000) {
-    button.set_back_color(ground);
-    button.set_face({std::move(word), letters, ground});
+constexpr ui::DesignRow label(std::string_view name, std::string_view caption, ui::Rect rect, ui::Color back,
+                             ui::Color fore, bool bold = false) {
+    return {.name = name, .text = caption, .rect = rect, .fore = fore, .align = ui::Align::Center,
+            .font = {.bold = bold}, .back = back, .opaque = true};
+}
+constexpr ui::DesignRow button(std::string_view name, std::string_view word, ui::Rect rect, ui::Color ground) {
+    return {.name = name, .text = word, .rect = rect, .fore = kNavy, .kind = ui::Kind::CommandButton, .back = ground};
 }
 
-void label(ui::Label& l, std::string caption, ui::Color back, ui::Color fore, bool bold = false) {
-    l.set_caption(std::move(caption));
-    l.set_back_color(back);
-    l.set_fore_color(fore);
-    l.set_alignment(ui::Align::Center);
-    ui::Font f = l.font();
-    f.bold = bold;
-    l.set_font(f);
-}
+// The logo and the version label lie on the banner, so they belong to it: their places are
+// within the banner.
+constexpr ui::DesignRow kDesign[] = {
+    {.name = "Picture1", .text = "banner", .rect = {360, 120, 4200, 975}, .kind = ui::Kind::PictureBox},
+    // On the banner's ground, so the logo sits on it.
+    {.name = "Picture2", .text = "logo", .rect = {3220, 120, 750, 750}, .kind = ui::Kind::PictureBox, .back = kIvory,
+     .container = "Picture1"},
+    {.name = "Label5", .text = "Ver3.70", .rect = {2160, 255, 855, 180}, .fore = kBlue, .align = ui::Align::Center,
+     .back = kLightCyan, .opaque = true, .container = "Picture1"},
+    label("Label1", "登録者名", {480, 1320, 975, 255}, kGreen, kWhite),
+    label("Label2", "登 録 日", {2040, 1320, 975, 255}, kGreen, kWhite),
+    label("Label3", "名  前", {360, 1560, 1185, 255}, kLightGreen, kBlue, true),
+    label("Label4", " 登 録 日", {1920, 1560, 1215, 255}, kLightGreen, kBlue),
+    button("Command1", "LOTO-M", {3360, 1200, 1215, 375}, kCyan),
+    button("Command2", "LOTO-6", {3360, 1680, 1215, 375}, kPaleGreen),
+    button("Command5", "LOTO-7", {3360, 2160, 1215, 375}, kLightBlue),
+    button("Command3", "END", {360, 2160, 1215, 375}, kLightYellow),
+    {.name = "Command4", .text = "HELP", .rect = {1920, 2160, 1215, 375}, .fore = kNavy, .kind = ui::Kind::CommandButton,
+     .back = kLightYellow, .tooltip = " ON/Off "},
+};
 
-}  // namespace
-
-StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form1"), m_state(state) {
-    set_back_color(kWindowGreen);
-    set_client_size(5050 - ui::FrameMetrics::kExtraWidth, 2745);
-
-    Picture1.set_picture("banner");
-    Picture1.set_border(false);
-    Picture2.set_picture("logo");
-    Picture2.set_border(false);
-    Picture2.set_back_color(0x00D8EEFF);  // the banner's ground, so the logo sits on it
-    // The logo and the version label lie on the banner, so they belong to it: their places
-    // are within the banner.
-    Picture2.set_container("Picture1");
-    Label5.set_container("Picture1");
-    label(Label5, "Ver3.70", 0x00FFFFC0, 0x00FF0000);
-    label(Label1, "登録者名", kWindowGreen, 0x00FFFFFF);
-    label(Label2, "登 録 日", kWindowGreen, 0x00FFFFFF);
-    label(Label3, "名  前", 0x00C0FFC0, 0x00FF0000, true);
-    label(Label4, " 登 録 日", 0x00C0FFC0, 0x00FF0000);
-
-    face(Command1, "LOTO-M", 0x00FFFF80);
-    face(Command2, "LOTO-6", 0x0080FF80);
-    face(Command5, "LOTO-7", 0x00FFC0C0);
-    face(Command3, "END", 0x00C0FFFF);
-    face(Command4, "HELP", 0x00C0FFFF);
-    Command4.set_tooltip(" ON/Off ");
-
-    // Tab order: Picture1, Command1, Command2, Command3, Command4, Command5, Picture2.
-    Picture1.set_tab_stop(true);
-    Picture2.set_tab_stop(true);
-    ui::Control* const tab_order[] = {&Picture1, &Command1, &Command2, &Command3, &Command4, &Command5, &Picture2};
-    int order = 0;
-    for (ui::Control* c : tab_order) c->set_tab_index(order++);
-
-    // Esc presses END.
-    cancel_button = "Command3";
-
-    Command1.on_click = [this] { Command1_Click(); };
-    Command2.on_click = [this] { Command2_Click(); };
-    Command5.on_click = [this] { Command5_Click(); };
-    Command3.on_click = [this] { Command3_Click(); };
-    Command4.on_click = [this] { Command4_Click(); };
-    Label5.on_mouse_move = [this](ui::MouseButton, int, int, int) { Label5_MouseMove(); };
-    Picture1.on_mouse_move = [this](ui::MouseButton, int, int, int) { Picture1_MouseMove(); };
-    // A press on the version label does nothing.
-}
-
-void StartWindow::Form_Load() {
-    platform::Drive& drive = runtime().drive();
-    ProgramState& s = m_state;
-
-    s.slot_top.fill(0);
-    s.slot_left.fill(0);
-    s.prediction_record_list.assign(101, std::string());
-    s.settings.assign(kSettingsEntries + 1, std::string());
+// Loads the settings, and merges the update copy beside them into them when it is offered.
+// Answers whether an offered update was refused.
+bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
     std::vector<std::string> update(kSettingsEntries + 1, std::string());
-
-    probe_install_folder(drive, s, Probe::A);
-
-    // Leftovers of writes that a killed process never finished. One that cannot be removed is
-    // ignored: nothing reads it, it holds no user's data, and the next start-up tries again.
-    for (std::string const& folder : {s.install_folder, s.backup_folder})
-        static_cast<void>(drive.remove_stale_temporaries(folder));
-
     bool const copy_present = holds_exactly(drive, s.install_folder, kSettingsCopyName);
     // A copy that is there but cannot be read, or that the writer could not have made.
     bool copy_unreadable = false;
@@ -122,6 +77,54 @@ void StartWindow::Form_Load() {
         update_refused = merged.refused;
         s.kept_update_copies = std::move(merged.kept);
     }
+    return update_refused;
+}
+
+}  // namespace
+
+ui::DesignRow const& StartWindow::row(std::string_view name) { return ui::design_row(kDesign, name); }
+
+StartWindow::StartWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form1"), m_state(state) {
+    set_back_color(kGreen);
+    set_client_size(5050 - ui::FrameMetrics::kExtraWidth, 2745);
+
+    // Tab order: Picture1, Command1, Command2, Command3, Command4, Command5, Picture2.
+    Picture1.set_tab_stop(true);
+    Picture2.set_tab_stop(true);
+    ui::Control* const tab_order[] = {&Picture1, &Command1, &Command2, &Command3, &Command4, &Command5, &Picture2};
+    int order = 0;
+    for (ui::Control* c : tab_order) c->set_tab_index(order++);
+
+    // Esc presses END.
+    cancel_button = "Command3";
+
+    Command1.on_click = [this] { Command1_Click(); };
+    Command2.on_click = [this] { Command2_Click(); };
+    Command5.on_click = [this] { Command5_Click(); };
+    Command3.on_click = [this] { Command3_Click(); };
+    Command4.on_click = [this] { Command4_Click(); };
+    Label5.on_mouse_move = [this](ui::MouseButton, int, int, int) { Label5_MouseMove(); };
+    Picture1.on_mouse_move = [this](ui::MouseButton, int, int, int) { Picture1_MouseMove(); };
+    // A press on the version label does nothing.
+}
+
+void StartWindow::Form_Load() {
+    platform::Drive& drive = runtime().drive();
+    ProgramState& s = m_state;
+
+    s.slot_top.fill(0);
+    s.slot_left.fill(0);
+    s.prediction_record_list.assign(101, std::string());
+    s.settings.assign(kSettingsEntries + 1, std::string());
+
+    probe_install_folder(drive, s, Probe::A);
+
+    // Leftovers of writes that a killed process never finished. One that cannot be removed is
+    // ignored: nothing reads it, it holds no user's data, and the next start-up tries again.
+    for (std::string const& folder : {s.install_folder, s.backup_folder})
+        static_cast<void>(drive.remove_stale_temporaries(folder));
+
+    bool const update_refused = load_settings_and_update(drive, s);
 
     s.version_text = s.setting(kEntryVersionText);
     for (Game g : kGames) s.count(g) = clamp16(text_value(s.setting(profile(g).settings_draw_count)));
@@ -146,6 +149,14 @@ void StartWindow::Form_Load() {
 std::string_view StartWindow::game_button(Game game) {
     constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command5"};
     return kButtons[static_cast<std::size_t>(game)];
+}
+
+void StartWindow::show_user_name(std::string const& name) { Label3.set_caption(name); }
+
+void StartWindow::show_registered_name(std::string const& name, std::string const& date) {
+    Label3.set_caption(name);
+    Label4.set_caption(date);
+    Command4.set_focus();
 }
 
 void StartWindow::title_bar_close() { Command3_Click(); }

@@ -21,6 +21,12 @@ public:
     // The button that switches to a game: "Command1", "Command2" or "Command5".
     static std::string_view game_button(Game game);
 
+    // What the short explanation and END ask of the window.
+    void show_user_name(std::string const& name);
+    // A name just entered: the name and its date, and the focus on HELP.
+    void show_registered_name(std::string const& name, std::string const& date);
+    std::string const& version_caption() const { return Label5.caption(); }
+
 private:
     void Command1_Click();  // LOTO-M
     void Command2_Click();  // LOTO-6
@@ -32,18 +38,19 @@ private:
 
     ProgramState& m_state;
 
-    ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {360, 120, 4200, 975});
-    ui::PictureBox& Picture2 = add<ui::PictureBox>("Picture2", {3220, 120, 750, 750});
-    ui::Label& Label5 = add<ui::Label>("Label5", {2160, 255, 855, 180});
-    ui::Label& Label1 = add<ui::Label>("Label1", {480, 1320, 975, 255});
-    ui::Label& Label2 = add<ui::Label>("Label2", {2040, 1320, 975, 255});
-    ui::Label& Label3 = add<ui::Label>("Label3", {360, 1560, 1185, 255});
-    ui::Label& Label4 = add<ui::Label>("Label4", {1920, 1560, 1215, 255});
-    ui::CommandButton& Command1 = add<ui::CommandButton>("Command1", {3360, 1200, 1215, 375});
-    ui::CommandButton& Command2 = add<ui::CommandButton>("Command2", {3360, 1680, 1215, 375});
-    ui::CommandButton& Command5 = add<ui::CommandButton>("Command5", {3360, 2160, 1215, 375});
-    ui::CommandButton& Command3 = add<ui::CommandButton>("Command3", {360, 2160, 1215, 375});
-    ui::CommandButton& Command4 = add<ui::CommandButton>("Command4", {1920, 2160, 1215, 375});
+    static ui::DesignRow const& row(std::string_view name);  // of the window's design table
+    ui::PictureBox& Picture1 = add_row<ui::PictureBox>(row("Picture1"));
+    ui::PictureBox& Picture2 = add_row<ui::PictureBox>(row("Picture2"));
+    ui::Label& Label5 = add_row<ui::Label>(row("Label5"));
+    ui::Label& Label1 = add_row<ui::Label>(row("Label1"));
+    ui::Label& Label2 = add_row<ui::Label>(row("Label2"));
+    ui::Label& Label3 = add_row<ui::Label>(row("Label3"));
+    ui::Label& Label4 = add_row<ui::Label>(row("Label4"));
+    ui::CommandButton& Command1 = add_row<ui::CommandButton>(row("Command1"));
+    ui::CommandButton& Command2 = add_row<ui::CommandButton>(row("Command2"));
+    ui::CommandButton& Command5 = add_row<ui::CommandButton>(row("Command5"));
+    ui::CommandButton& Command3 = add_row<ui::CommandButton>(row("Command3"));
+    ui::CommandButton& Command4 = add_row<ui::CommandButton>(row("Command4"));
 };
 
 }  // namespace shell

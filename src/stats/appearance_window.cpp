@@ -123,6 +123,19 @@ void AppearanceWindow::Form_Load() {
     reset_scroll_bar();
 }
 
+void AppearanceWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    // The window opens showing first number 01 over all draws, also when it was only hidden
+    // with another number: 全検 counts for the number in the box, so the box is written
+    // first, and a 全検 already on that lists another number is selected once more.
+    m_text->set_text("01");
+    if (m_options[5]->value() && m_first_number != 1) m_options[5]->set_value(false);
+    m_options[5]->set_value(true);
+    show();
+    m_timer->set_enabled_timer(true);
+}
+
 void AppearanceWindow::reset_scroll_bar() {
     m_bar->set_max(1);
     m_bar->set_min(m_layout.highest_first);

@@ -2,11 +2,10 @@
 // The appearance count window of one game: Form6 (Mini), Form13 (LOTO6) or Form22 (LOTO7).
 // For a first number N and a span of recent draws it lists, for every second number M, how
 // many draws of the span have N as their smallest number and M as their second.
-//
-// The game menu's 出現数 button opens it through its controls: Option5, Text1 and Timer1.
 
 #include <array>
 
+#include "history/tool_window.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "stats/appearance_layout.hpp"
@@ -15,11 +14,13 @@
 
 namespace stats {
 
-class AppearanceWindow final : public ui::Form {
+class AppearanceWindow final : public ui::Form, public history::ToolWindow {
 public:
     AppearanceWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     void Form_Load() override;
+    // The menu's 出現数: all draws chosen, the first number back to 01.
+    void open_at(history::Place place) override;
 
     // Passes over the history since the window was created (for measuring).
     int passes() const { return m_passes; }

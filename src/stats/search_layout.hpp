@@ -25,7 +25,6 @@ struct SearchLayout {
     ui::Rect list;
     ui::DesignRow hit_label;             // design text "00"
     ui::DesignRow slot_caption;          // "検索番号"
-    int first_echo_label;                        // Label6: echo label of slot 1
     std::span<int const> slot_lefts;             // of the echo labels and the slots
     std::span<int const> slot_maximum;           // the largest number each slot accepts
     ui::Rect frame;

@@ -70,10 +70,10 @@ void SearchWindow::build_design() {
         {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
 }
 
-// The echo label over each slot, the slots' caption, then the slots.
+// The echo label over each slot (Label6 over slot 1), the slots' caption, then the slots.
 void SearchWindow::add_slot_rows() {
     for (int k = 1; k <= slots(); ++k) {
-        std::string const name = name_of("Label", m_layout.first_echo_label + k - 1);
+        std::string const name = name_of("Label", 5 + k);
         int const left = m_layout.slot_lefts[static_cast<std::size_t>(k - 1)];
         m_echo[static_cast<std::size_t>(k)] = &add_row<ui::Label>(
             {.name = name, .rect = {left, kEchoTop, kSlotSize, kSlotSize}, .fore = kRed, .align = ui::Align::Center,
@@ -107,6 +107,25 @@ void SearchWindow::add_span_options() {
     m_options[5] = &add_row<ui::OptionButton>({.name = "Option5", .text = kOptionCaptions[4],
                                                .rect = {at.left, at.top, kOptionWidth, kOptionHeight},
                                                .kind = ui::Kind::OptionButton, .back = m_layout.frame_back});
+}
+
+// ---- The menu's verb ----
+
+void SearchWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    m_list->clear();
+    m_options[6]->set_value(true);
+    auto const& [rule, example] = m_layout.help_variant;
+    for (std::string_view line : {std::string_view(), rule, std::string_view(" 入力出来ます飛び越し入力OK"), example,
+                                  std::string_view(), std::string_view(" (_)下線記号は飛越です"), std::string_view(" "),
+                                  std::string_view(" 飛越はTab & マウスで")})
+        m_list->add_item(std::string(line));
+    m_list->add_item(" 1 - " + std::to_string(count()) + " 検索範囲");
+    show();
+    // A window whose design does not keep its place (Mini) never starts keeping it.
+    if (m_layout.timer_from_creation) m_timer->set_enabled_timer(true);
+    control<ui::CommandButton>("Command1").set_focus();
 }
 
 // ---- The search ----

@@ -2,13 +2,12 @@
 // The position search window of one game: Form3 (Mini), Form11 (LOTO6) or Form19 (LOTO7).
 // The user types numbers into some of the slots, one per position of a draw, picks a span of
 // recent draws, and the window lists every draw of the span that holds those numbers there.
-//
-// The game menu's 検索 button opens it through its controls: List1, Option6 and Timer1.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "history/tool_window.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "stats/search_layout.hpp"
@@ -17,9 +16,13 @@
 
 namespace stats {
 
-class SearchWindow final : public ui::Form {
+class SearchWindow final : public ui::Form, public history::ToolWindow {
 public:
     SearchWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+
+    // The menu's 検索: all draws chosen, the help lines and the span in the list, the focus on
+    // the search button.
+    void open_at(history::Place place) override;
 
 private:
     void Command1_Click();           // 検 索: searches the span of the selected options

@@ -2,6 +2,7 @@
 
 #include "history/tool_placement.hpp"
 #include "shell/text_format.hpp"
+#include "stats/statistics_window.hpp"
 #include "ui/runtime.hpp"
 
 namespace stats {
@@ -50,14 +51,9 @@ void StatisticsListWindow::Command1_Click() {
     m_state.anchor_left = shell::clamp16(start.left());
 
     // Referring to a statistics window that is not open creates it; its load step runs first.
-    ui::Form& statistics = rt.form(m_game.statistics_form);
-    history::Place const place =
-        history::tool_place(rt, m_state, m_game, shell::Role::Statistics, history::Opener::ListClose);
-    statistics.set_top(place.top);
-    statistics.set_left(place.left);
-    statistics.show();
-    statistics.control<ui::ListBox>("List1").set_visible(true);
-    statistics.control<ui::Timer>("Timer1").set_enabled_timer(true);
+    auto& statistics = rt.form_as<StatisticsWindow>(m_game.statistics_form);
+    statistics.return_at(
+        history::tool_place(rt, m_state, m_game, shell::Role::Statistics, history::Opener::ListClose));
 }
 
 }  // namespace stats

@@ -128,6 +128,28 @@ void StatisticsWindow::compute() {
 
 // ---- Handlers ----
 
+void StatisticsWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    // Mini's span frame goes back to its design place even after a wide table moved it.
+    if (m_game.game == shell::Game::Mini) m_frame->set_left(m_layout.compact.frame_left);
+    show();
+    m_timer->set_enabled_timer(true);
+}
+
+void StatisticsWindow::put_away() {
+    m_timer->set_enabled_timer(false);
+    hide();
+}
+
+void StatisticsWindow::return_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    show();
+    m_list->set_visible(true);
+    m_timer->set_enabled_timer(true);
+}
+
 void StatisticsWindow::Form_Load() {
     m_range_option = stored_option(draw_range());
     // The stored option's handler counts the span it applies; only an option already on

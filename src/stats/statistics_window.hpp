@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "history/tool_window.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "stats/position_count.hpp"
@@ -15,11 +16,16 @@
 
 namespace stats {
 
-class StatisticsWindow final : public StatisticsTableForm {
+class StatisticsWindow final : public StatisticsTableForm, public history::StatisticsTool {
 public:
     StatisticsWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     void Form_Load() override;
+    // The menu's 統計 shows the window with the table it holds and hides it again.
+    void open_at(history::Place place) override;
+    void put_away() override;
+    // The list window's CLS brings the window back with its table shown again.
+    void return_at(history::Place place);
 
     // The table of the last computation, and the span it was computed over.
     PositionCountTable const& table() const { return m_table; }

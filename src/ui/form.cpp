@@ -51,6 +51,8 @@ void Form::set_top(int v) { assign(m_top, std::max(0, v), Prop::Top); }
 
 void Form::set_left(int v) { assign(m_left, std::max(0, v), Prop::Left); }
 
+void Form::set_left_past_edge(int v) { assign(m_left, v, Prop::Left); }
+
 void Form::move_by_user(int top, int left) {
     assign(m_top, top, Prop::Top);
     assign(m_left, left, Prop::Left);
@@ -139,6 +141,12 @@ void Form::control_changed(Control& control, Prop property) {
 
 void Form::changed(Prop property) { m_runtime.notify_changed(*this, nullptr, property); }
 
+DesignRow const& design_row(std::span<DesignRow const> table, std::string_view name) {
+    for (DesignRow const& row : table)
+        if (row.name == name) return row;
+    throw std::invalid_argument("no design row " + std::string(name));
+}
+
 void Form::add_rows(std::span<DesignRow const> rows) {
     for (DesignRow const& row : rows) add_row(row);
 }
@@ -168,7 +176,8 @@ Control& Form::add_row(DesignRow const& row) {
     }
     case Kind::CommandButton: {
         auto& button = add<CommandButton>(std::move(name), row.rect);
-        button.set_face({std::move(text), row.fore, row.ground.value_or(row.back)});
+        if (row.plain) button.set_caption(std::move(text));
+        else button.set_face({std::move(text), row.fore, row.ground.value_or(row.back)});
         control = &button;
         break;
     }
@@ -197,7 +206,8 @@ Control& Form::add_row(DesignRow const& row) {
     default: throw std::invalid_argument(m_name + "." + name + ": a design row cannot make this kind");
     }
     control->set_container(std::string(row.container));
-    if (row.kind != Kind::CommandButton) control->set_fore_color(row.fore);  // a button's is its picture's letters
+    // A picture button's own letters are its picture's; the row's colour is for those.
+    if (row.kind != Kind::CommandButton || row.plain) control->set_fore_color(row.fore);
     control->set_back_color(row.back);
     control->set_font(row.font.font());
     control->set_tooltip(std::string(row.tooltip));

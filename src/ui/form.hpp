@@ -15,6 +15,10 @@ namespace ui {
 
 class Runtime;
 
+// The row of that name in a design table; throws std::invalid_argument naming it when the table
+// has none.
+DesignRow const& design_row(std::span<DesignRow const> table, std::string_view name);
+
 // The program's small logo in a corner: a borderless picture box on the window's ground.
 constexpr DesignRow logo_row(std::string_view name, Rect place, Color ground) {
     return {.name = name, .text = "icon", .rect = place, .kind = Kind::PictureBox, .back = ground};
@@ -54,6 +58,9 @@ public:
     // Where the user dragged the window, taken as it is: the desktop decides how far a frame
     // may go past the edge of the screen.
     void move_by_user(int top, int left);
+    // A Left the program gives on purpose past the work area's left edge: the entry-mode menu
+    // hides a strip of itself there while its title bar stays in reach.
+    void set_left_past_edge(int v);
     void set_width(int v);   // outer width
     void set_height(int v);  // outer height
     int client_width() const { return m_client_width; }    // ScaleWidth

@@ -77,6 +77,7 @@ struct DesignRow {
     Kind kind = Kind::Label;
     Color back = 0x00FFFFFF;
     std::optional<Color> ground{};  // a button's picture ground, where it is not the button's colour
+    bool plain = false;         // a button that shows its text as a caption, with no picture
     bool opaque = false;        // a label paints its own ground, else the window's shows through
     bool border = false;        // a label or a picture box
     std::string_view container{};  // the frame a control sits in

@@ -118,6 +118,26 @@ void TicketCheckWindow::clear_results() {
     for (ui::Label* result : m_results) result->set_caption("");
 }
 
+// ---- The history list's verbs ----
+
+void TicketCheckWindow::open_at(history::Place place) {
+    set_top(place.top);
+    set_left(place.left);
+    show();
+    m_draw_box->set_focus();
+}
+
+void TicketCheckWindow::take_draw(int d) {
+    m_draw_box->set_text(shell::format_4(d));
+    show_winning(d);
+    cell(1, 1).set_focus();
+}
+
+void TicketCheckWindow::show_winning(int d) {
+    for (std::size_t k = 0; k < m_winning.size(); ++k)
+        m_winning[k]->set_caption(std::string(m_state.history.column(static_cast<int>(k) + 1, d)));
+}
+
 // ---- The draw-number box ----
 
 void TicketCheckWindow::Text1_KeyPress(int& key_ascii) {
@@ -132,8 +152,7 @@ void TicketCheckWindow::Text1_KeyPress(int& key_ascii) {
     m_draw_box->set_text(shell::format_4(n));
     set_cells("");
     clear_results();
-    for (std::size_t k = 0; k < m_winning.size(); ++k)
-        m_winning[k]->set_caption(std::string(m_state.history.column(static_cast<int>(k) + 1, static_cast<int>(n))));
+    show_winning(static_cast<int>(n));
     cell(1, 1).set_focus();
 }
 

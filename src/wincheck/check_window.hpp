@@ -1,7 +1,7 @@
 #pragma once
 // The ticket check window of one game: Form27 (Mini), Form28 (LOTO6) or Form29 (LOTO7). Five
 // bought tickets are typed into its grid and checked against the draw its winning-number
-// labels show. The history list opens and closes it and hands it draws by its controls.
+// labels show. The history list opens and closes it and hands it draws.
 //
 // The cell of ticket t, column c is Text(2 + N (t - 1) + (c - 1)); Text1 is the draw number.
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "history/tool_window.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 #include "ui/form.hpp"
@@ -16,9 +17,13 @@
 
 namespace wincheck {
 
-class TicketCheckWindow final : public ui::Form {
+class TicketCheckWindow final : public ui::Form, public history::TicketCheck {
 public:
     TicketCheckWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
+
+    // The history list's 当選確認: shown with the focus in the draw-number box.
+    void open_at(history::Place place) override;
+    void take_draw(int d) override;
 
 private:
     void Text1_KeyPress(int& key_ascii);  // Enter shows a stored draw and empties the tickets
@@ -35,6 +40,7 @@ private:
     ui::TextBox& cell(int t, int c) const;
     ui::TextBox& next_cell(int t, int c) const;
     std::vector<std::string> winning_texts() const;
+    void show_winning(int d);  // the winning-number labels from draw d of the history
     std::vector<std::string> ticket_texts(int t) const;
     void set_cells(std::string const& text);
     void clear_results();

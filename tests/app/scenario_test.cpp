@@ -158,6 +158,9 @@ TEST_F(ScenarioTest, ErrorsNameWhatIsWrong) {
              Case{"start\nset Form1.Picture1.Picture nothing_drawn\nlayout Form1\n", "nothing_drawn"},
              // Three printed lines need more than a box this low shows inside its border.
              Case{"start\nset Form1.Picture1.Height 480\nlayout Form1\n", "Picture1 ends below"},
+             // Twenty digits are wider than the box shows: the control and its text are named.
+             Case{"start\nset Form1.Text1.Text 01234567890123456789\nlayout Form1\n",
+                  "Form1.Text1 \"01234567890123456789\": runs"},
              Case{"restart\n", "has not ended"},
              Case{"start\nrestart\n", "has not ended"},
              Case{"start\nexpect file C:\\none.dat 00\n", "C:\\none.dat"},

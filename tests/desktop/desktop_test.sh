@@ -2,7 +2,7 @@
 # The real program on a virtual X server under a window manager. Reads through the X server
 # where the frames of its windows land and checks them against the places the program gives
 # them: the start window at the top-left of the work area, a game menu beside it, the menu
-# moved below it by 入力 (no further left than the screen's edge) and back beside it by 入終,
+# moved below it by 入力 (a strip of it past the screen's left edge) and back beside it by 入終,
 # every tool window of each game's menu where its button places it, and the LOTO6 statistics
 # list, which is shown before its layout widens it, with its frame on the screen. Ctrl+Space,
 # the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer no maximize; the short explanation
@@ -113,7 +113,7 @@ echo "ok: Form1 offers neither maximize nor resize"
 click Form1 3360 1680 1215 375                  # LOTO-6
 expect_place Form9 5350 0                       # the LOTO6 menu's own place
 click Form9 1320 2160 735 375                   # 入力
-expect_place Form9 0 3195                       # below it: its Height 2745 + 450, at the screen's left edge
+expect_place Form9 -550 3195                    # below it: its Height 2745 + 450, 550 to its left
 if [[ -n ${NUMYOSO_DESKTOP_SHOT:-} ]]; then
     if command -v import >/dev/null; then import -window root "$NUMYOSO_DESKTOP_SHOT"; fi
 fi

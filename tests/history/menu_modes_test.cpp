@@ -51,15 +51,14 @@ INSTANTIATE_TEST_SUITE_P(MenuModes, NextDrawMarkIsWrittenByEachGamesOwnButtons,
 
 struct EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow {
     Game game;
-    int left;  // with the start window's Left at 900
+    int left;  // with the start window's Left at 900; LOTO7's strip lies past the screen's edge
     std::string prompt;
     std::string next_draw, latest_draw;  // the draw-number box and the latest-draw label
 };
 EntryModeSitsBelowTheStartWindowWithoutToolButtonsRow const kEntryModeSitsBelowTheStartWindowWithoutToolButtons[] = {
     {Game::Mini, 830, "当選番号を入力して下さい(入力後(CR))", "0004", "0003"},
     {Game::Loto6, 350, std::string(7, ' ') + "当選番号を入力して下さい(入力後(CR)）", "0005", "0004"},
-    // 1100 to the left would put its frame past the screen's left edge: it stands just inside.
-    {Game::Loto7, 0, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）", "0004", "0003"},
+    {Game::Loto7, -200, std::string(14, ' ') + "当選番号を入力して下さい(入力後 (CR)）", "0004", "0003"},
 };
 
 class EntryModeSitsBelowTheStartWindowWithoutToolButtons

@@ -22,6 +22,8 @@ constexpr ui::DesignRow kRows[] = {
      .kind = ui::Kind::CommandButton, .ground = 0x00FFFFC0},
     {.name = "Command2", .text = "CLS", .rect = {2520, 2640, 975, 375}, .fore = 0x00C00000,
      .kind = ui::Kind::CommandButton, .back = 0x00FFC0C0},
+    {.name = "Command3", .text = "戻 る", .rect = {2520, 3120, 855, 375}, .fore = 0x000000FF,
+     .kind = ui::Kind::CommandButton, .back = 0x00FF80FF, .plain = true},
     {.name = "Timer1", .kind = ui::Kind::Timer, .on = true, .interval = 500},
     ui::logo_row("Picture1", {120, 120, 390, 390}, 0x00FFFFC0),
 };
@@ -70,6 +72,8 @@ TEST_F(DesignRowsTest, EachRowMakesItsControlAsItSays) {
         // unless the row names another; the button's own letters stay black.
         {"Command1", "BackColor", "&H00FFFFFF"}, {"Command1", "ForeColor", "&H00000000"},
         {"Command2", "BackColor", "&H00FFC0C0"},
+        // A plain button shows its text as its caption, in the row's colours.
+        {"Command3", "Caption", "戻 る"}, {"Command3", "ForeColor", "&H000000FF"}, {"Command3", "BackColor", "&H00FF80FF"},
         {"Timer1", "Interval", "500"}, {"Timer1", "Enabled", "True"},
         {"Picture1", "Picture", "icon"}, {"Picture1", "BackColor", "&H00FFFFC0"},
     };
@@ -81,13 +85,14 @@ TEST_F(DesignRowsTest, EachRowMakesItsControlAsItSays) {
     EXPECT_EQ(face("Command1").letters, 0x00C00000u);
     EXPECT_EQ(face("Command1").ground, 0x00FFFFC0u);
     EXPECT_EQ(face("Command2").ground, 0x00FFC0C0u);
+    EXPECT_FALSE(w.control<ui::CommandButton>("Command3").face().has_value());
     EXPECT_EQ(w.control<ui::OptionButton>("Option2").container(), "Frame1");
     EXPECT_FALSE(w.control<ui::PictureBox>("Picture1").border());
 
     // The table's order is the tab order.
     std::string order;
     for (ui::Control* c : w.tab_order()) order += c->name() + " ";
-    EXPECT_EQ(order, "Label1 Label2 Frame1 Option1 Option2 Text1 Text2 Command1 Command2 Timer1 Picture1 ");
+    EXPECT_EQ(order, "Label1 Label2 Frame1 Option1 Option2 Text1 Text2 Command1 Command2 Command3 Timer1 Picture1 ");
 }
 
 TEST_F(DesignRowsTest, ARowOfAKindItCannotMakeNamesTheControl) {
