@@ -43,7 +43,7 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     }
     box(1).on_mouse_move = [this](ui::MouseButton, int, int, int) { Text2_MouseMove(); };
 
-    control<ui::CommandButton>(m_layout.enter_button).on_click = [this] { Command6_Click(); };
+    control<ui::CommandButton>(kEnterButton).on_click = [this] { Command6_Click(); };
     control<ui::CommandButton>(m_layout.clear_button).on_click = [this] { clear_click(); };
     control<ui::CommandButton>(m_layout.finish_button).on_click = [this] { finish_click(); };
     // The tool buttons are wired as their windows come; each places its window by tool_place.
@@ -78,7 +78,7 @@ void GameMenuWindow::build_design() {
     add_entry_row();
 
     int const lefts[] = {layout.enter_left, layout.finish_left, layout.clear_left, layout.register_left};
-    std::string_view const bottom[] = {layout.enter_button, layout.finish_button, layout.clear_button, layout.register_button};
+    std::string_view const bottom[] = {kEnterButton, layout.finish_button, layout.clear_button, layout.register_button};
     for (std::size_t i = 0; i < 4; ++i) add_row(button_row(bottom[i], {lefts[i], kBottomTop, 735, kRowHeight}));
     // 登録 is disabled in the window's layout and nothing enables it.
     control<ui::CommandButton>(layout.register_button).set_enabled(false);

@@ -25,13 +25,14 @@ struct ListLayout {
     ui::DesignRow box_caption;         // "回数番号" under the draw-number box
 
     // The four buttons: 上 and 下 at step_left, 当選確認 and CLS at wide_left.
-    std::string_view first_button, last_button, check_button, close_button;
+    std::string_view first_button, close_button;  // 下 and 当選確認 are kLastButton and kCheckButton in every game
     int step_left, wide_left;
 
     bool timer_from_creation;  // else the opener starts it
     bool close_stops_timer;    // CLS stops Timer1 before it closes the window
 };
 
+inline constexpr std::string_view kLastButton = "Command3", kCheckButton = "Command4";
 inline constexpr int kListTop = 840, kListHeight = 2010;
 inline constexpr int kListBoxTop = 3000;
 inline constexpr int kStepTop = 3480, kWideTop = 3960;

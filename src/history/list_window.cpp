@@ -35,8 +35,8 @@ HistoryListWindow::HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& 
     : ui::Form(runtime, std::string(game.history_form)), m_state(state), m_game(game), m_layout(list_layout(game.game)) {
     build_design();
     control<ui::CommandButton>(m_layout.first_button).on_click = [this] { first_click(); };
-    control<ui::CommandButton>(m_layout.last_button).on_click = [this] { last_click(); };
-    control<ui::CommandButton>(m_layout.check_button).on_click = [this] { Command4_Click(); };
+    control<ui::CommandButton>(kLastButton).on_click = [this] { last_click(); };
+    control<ui::CommandButton>(kCheckButton).on_click = [this] { Command4_Click(); };
     control<ui::CommandButton>(m_layout.close_button).on_click = [this] { close_click(); };
     m_list->on_mouse_down = [this](ui::MouseButton, int, int, int) { List1_MouseDown(); };
     m_draw_box->on_key_press = [this](int& key) { Text1_KeyPress(key); };
@@ -70,8 +70,8 @@ void HistoryListWindow::build_design() {
     };
     ui::DesignRow const buttons[] = {
         button(layout.first_button, "上 ↑", layout.step_left, kStepTop, 855),
-        button(layout.last_button, "下 ↓", layout.step_left, kWideTop, 855),
-        button(layout.check_button, "当選確認", layout.wide_left, kStepTop, 1095),
+        button(kLastButton, "下 ↓", layout.step_left, kWideTop, 855),
+        button(kCheckButton, "当選確認", layout.wide_left, kStepTop, 1095),
         button(layout.close_button, "CLS", layout.wide_left, kWideTop, 1095),
     };
     add_rows(buttons);
@@ -175,7 +175,7 @@ void HistoryListWindow::first_click() {
     runtime().beep();
     // With no draw stored there is no first line, and the box says so.
     m_draw_box->set_text(shell::format_4(std::min<int>(1, m_state.count(m_game.game))));
-    select(0, control<ui::CommandButton>(m_layout.last_button));
+    select(0, control<ui::CommandButton>(kLastButton));
 }
 
 void HistoryListWindow::last_click() {
@@ -204,7 +204,7 @@ void HistoryListWindow::Text1_KeyPress(int& key_ascii) {
     // A text that is no number stays as it is.
     if (begins_with_number(m_draw_box->text())) m_draw_box->set_text(shell::format_4(n));
     m_list->set_list_index(static_cast<int>(n) - 1);
-    control<ui::CommandButton>(m_layout.last_button).set_focus();
+    control<ui::CommandButton>(kLastButton).set_focus();
 }
 
 void HistoryListWindow::Text1_MouseDown() { m_draw_box->set_text(""); }

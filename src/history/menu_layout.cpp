@@ -106,7 +106,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .draw_label_font = {"ＭＳ Ｐゴシック", 14.25, true},
         .status = {"Label16", "", {1320, 1320, 3615, 255}, kRed, ui::Align::Center, kStatusFont},
         .bonus_box_align = ui::Align::Right,
-        .enter_button = "Command6",
         .finish_button = "Command8",
         .clear_button = "Command9",
         .register_button = "Command7",
@@ -151,7 +150,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .draw_label_font = {"ＭＳ ゴシック", 14.25, true},
         .status = {"Label18", "", {1320, 1320, 4095, 255}, kRed, ui::Align::Left, kStatusFont},
         .bonus_box_align = ui::Align::Center,
-        .enter_button = "Command6",
         .finish_button = "Command7",
         .clear_button = "Command8",
         .register_button = "Command9",
@@ -198,7 +196,6 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .draw_label_font = {"ＭＳ ゴシック", 14.25, true},
         .status = {"Label22", "", {1200, 1320, 5055, 255}, kRed, ui::Align::Left, kDefaultFont},
         .bonus_box_align = ui::Align::Center,
-        .enter_button = "Command6",
         .finish_button = "Command7",
         .clear_button = "Command8",
         .register_button = "Command9",
@@ -238,7 +235,7 @@ std::string_view button_word(MenuLayout const& layout, std::string_view button) 
     if (button == "Command3") return "当番号";
     if (button == "Command4") return "統計";
     if (button == "Command5") return "出現数";
-    if (button == layout.enter_button) return "入力";
+    if (button == kEnterButton) return "入力";
     if (button == layout.finish_button) return "入終";
     if (button == layout.clear_button) return "取消";
     if (button == layout.register_button) return "登録";

@@ -59,7 +59,7 @@ struct MenuLayout {
     ui::Align bonus_box_align;
 
     // The bottom row: the buttons' names and Lefts.
-    std::string_view enter_button, finish_button, clear_button, register_button;
+    std::string_view finish_button, clear_button, register_button;  // 入力 is kEnterButton in every game
     int enter_left, finish_left, clear_left, register_left;
 
     // Opened by the start window's game button (Top 0).
@@ -95,6 +95,7 @@ struct MenuLayout {
 };
 
 inline constexpr int kEntryTop = 1560;
+inline constexpr std::string_view kEnterButton = "Command6";  // 入力
 inline constexpr int kBoxWidth = 495;
 inline constexpr int kRowHeight = 375;
 inline constexpr int kColumnStep = 480;

@@ -42,7 +42,7 @@ void PredictionWindow::pair_key_press(Mode mode, bool first, int& key_ascii) {
     std::int64_t const a = pair_value(mode, true);
     if (first) {
         m_state.pair_first = shell::clamp16(a);
-        int const limit = mode == Mode::B ? m_layout.mode_b_first_limit : m_layout.mode_c_first_limit;
+        int const limit = mode == Mode::B ? m_layout.mode_b_first_limit : kModeCFirstLimit;
         if (!first_pair_accepted(a, limit)) return refuse_pair(mode, true);
         std::string const text = shell::format_2(a);
         pair_box(mode, true).set_text(text);

@@ -24,7 +24,7 @@ using ByMode = std::array<bool, 3>;
 
 struct PredictionLayout {
     shell::Game game;
-    int client_width, client_height;
+    int client_width;
     ui::Color back;
     std::array<ui::DesignRow, 2> head;  // the title, and the column numbers over the grid
 
@@ -52,7 +52,7 @@ struct PredictionLayout {
     int banner_red_extra;
 
     // Pair entry.
-    int mode_b_first_limit, mode_c_first_limit;
+    int mode_b_first_limit;  // the largest first number of a B pair; a C pair's is kModeCFirstLimit
     ByMode first_enter_clears_message;  // by the mode of the box
     ByMode second_enter_marks;
     bool mode_b_first_press_beeps;
@@ -66,6 +66,8 @@ struct PredictionLayout {
 PredictionLayout const& prediction_layout(shell::Game game);
 
 inline constexpr int kRows = 5;
+inline constexpr int kClientHeight = 4575;
+inline constexpr int kModeCFirstLimit = 10;
 inline constexpr int kCellWidth = 495;
 inline constexpr int kCellHeight = 375;
 inline constexpr int kCellStep = 480;

@@ -49,7 +49,7 @@ PredictionWindow::PredictionWindow(ui::Runtime& runtime, shell::ProgramState& st
 
 void PredictionWindow::build_design() {
     PredictionLayout const& l = m_layout;
-    set_client_size(l.client_width, l.client_height);
+    set_client_size(l.client_width, kClientHeight);
     set_back_color(l.back);
 
     add_row(ui::logo_row("Picture1", {120, 120, 390, 390}, kWhite));

@@ -59,51 +59,45 @@ const PageDesign kPages[] = {
 
 PageDesign const& design_of(P page) { return kPages[static_cast<int>(page)]; }
 
-void style(ui::Control& c, ui::Color fore, ui::Color back, double size, bool bold) {
-    c.set_fore_color(fore);
-    c.set_back_color(back);
-    ui::Font f = c.font();
-    f.size = size;
-    f.bold = bold;
-    c.set_font(f);
-}
+// The window around its pages: the title, the page's title, the page buttons' frame, END, the
+// page's text and the blank under it.
+constexpr ui::DesignRow kDesign[] = {
+    // The 48-pixel icon fills the box; a border would cut its edge.
+    {.name = "Picture1", .text = "icon", .rect = {120, 120, 750, 750}, .kind = ui::Kind::PictureBox, .back = kYellow},
+    {.name = "Label1", .text = "ＬＯＴＯ ＨＥＬＰ", .rect = {1200, 120, 2295, 255}, .fore = kRed,
+     .font = {.size = 11.25, .bold = true}, .back = kLightBlue, .opaque = true},
+    {.name = "Label2", .rect = {1080, 600, 1575, 255}, .fore = kDarkBlue, .align = ui::Align::Center,
+     .font = {.bold = true}, .back = kLightBlue, .opaque = true},
+    {.name = "Frame1", .rect = {3240, 1080, 975, 3375}, .kind = ui::Kind::Frame, .back = kLightBlue},
+    {.name = "Command10", .text = "END", .rect = {3240, 4560, 975, 375}, .kind = ui::Kind::CommandButton,
+     .back = kLightPink, .plain = true},
+    {.name = "Picture2", .rect = {240, 3840, 2895, 2535}, .fore = kBlue, .font = {.size = 8.25},
+     .kind = ui::Kind::PictureBox, .back = kLightBlue},
+    {.name = "Picture3", .rect = {120, 5400, 3015, 1815}, .kind = ui::Kind::PictureBox, .back = kLightBlue},
+};
 
 }  // namespace
+
+ui::DesignRow const& HelpWindow::row(std::string_view name) { return ui::design_row(kDesign, name); }
 
 HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(runtime, "Form20"), m_state(state) {
     set_back_color(kLightBlue);
     set_client_size(4350, 6390);
 
-    Picture1.set_picture("icon");
-    Picture1.set_back_color(kYellow);
-    // The 48-pixel icon fills the box; a border would cut its edge.
-    Picture1.set_border(false);
-    Label1.set_caption("ＬＯＴＯ ＨＥＬＰ");
-    style(Label1, kRed, kLightBlue, 11.25, true);
-    style(Label2, kDarkBlue, kLightBlue, Label2.font().size, true);
-    Label2.set_alignment(ui::Align::Center);
-    Frame1.set_back_color(kLightBlue);
-
-    Command10.set_caption("END");
-    Command10.set_back_color(kLightPink);
     Command10.on_click = [this] { Command10_Click(); };
 
-    style(Picture2, kBlue, kLightBlue, 8.25, false);
-    Picture2.set_border(false);
-    Picture3.set_back_color(kLightBlue);
-    Picture3.set_border(false);
-
     for (PageDesign const& design : kPages) {
-        auto& button = add<ui::CommandButton>(std::string(design.button), ui::Rect{0, design.button_top, 975, 375});
-        button.set_container("Frame1");
-        button.set_caption(std::string(design.face));
-        button.set_back_color(kLightPink);
+        auto& button = add_row<ui::CommandButton>({.name = design.button, .text = design.face,
+                                                   .rect = {0, design.button_top, 975, 375},
+                                                   .kind = ui::Kind::CommandButton, .back = kLightPink, .plain = true,
+                                                   .container = "Frame1"});
         button.on_click = [this, page = design.page] { page_button_Click(page); };
     }
 
     for (PageDesign const& design : kPages) {
-        auto& picture = add<ui::PictureBox>(std::string(design.picture_box), design.picture_place);
-        picture.set_picture(std::string(design.picture));
+        auto& picture = add_row<ui::PictureBox>({.name = design.picture_box, .text = design.picture,
+                                                 .rect = design.picture_place, .kind = ui::Kind::PictureBox,
+                                                 .border = true});
         picture.set_visible(false);
         m_page_pictures[static_cast<std::size_t>(design.page)] = &picture;
     }

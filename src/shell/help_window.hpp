@@ -40,13 +40,14 @@ private:
 
     ProgramState& m_state;
 
-    ui::PictureBox& Picture1 = add<ui::PictureBox>("Picture1", {120, 120, 750, 750});
-    ui::Label& Label1 = add<ui::Label>("Label1", {1200, 120, 2295, 255});
-    ui::Label& Label2 = add<ui::Label>("Label2", {1080, 600, 1575, 255});
-    ui::Frame& Frame1 = add<ui::Frame>("Frame1", {3240, 1080, 975, 3375});
-    ui::CommandButton& Command10 = add<ui::CommandButton>("Command10", {3240, 4560, 975, 375});
-    ui::PictureBox& Picture2 = add<ui::PictureBox>("Picture2", {240, 3840, 2895, 2535});
-    ui::PictureBox& Picture3 = add<ui::PictureBox>("Picture3", {120, 5400, 3015, 1815});
+    static ui::DesignRow const& row(std::string_view name);  // of the window's design table
+    ui::PictureBox& Picture1 = add_row<ui::PictureBox>(row("Picture1"));
+    ui::Label& Label1 = add_row<ui::Label>(row("Label1"));
+    ui::Label& Label2 = add_row<ui::Label>(row("Label2"));
+    ui::Frame& Frame1 = add_row<ui::Frame>(row("Frame1"));
+    ui::CommandButton& Command10 = add_row<ui::CommandButton>(row("Command10"));
+    ui::PictureBox& Picture2 = add_row<ui::PictureBox>(row("Picture2"));
+    ui::PictureBox& Picture3 = add_row<ui::PictureBox>(row("Picture3"));
     std::array<ui::PictureBox*, 7> m_page_pictures{};
 };
 

@@ -233,7 +233,7 @@ void check_clear(ToolButtons& f) {
 }
 void counted_draw_stored(ToolButtons& f) {
     press(f, 4);
-    f.click(profile(f.game).menu_form, history::menu_layout(f.game).enter_button);
+    f.click(profile(f.game).menu_form, history::kEnterButton);
     for (int n = 1; n <= profile(f.game).fields(); ++n) f.type(shell::format_2(n));
     f.enter();
     f.click(profile(f.game).menu_form, history::menu_layout(f.game).finish_button);
@@ -244,7 +244,7 @@ void search_reads_statistics_height(ToolButtons& f) {
 }
 void entry_mode_closes_statistics(ToolButtons& f) {
     press(f, 4);
-    f.click(profile(f.game).menu_form, history::menu_layout(f.game).enter_button);
+    f.click(profile(f.game).menu_form, history::kEnterButton);
     f.click(profile(f.game).menu_form, history::menu_layout(f.game).finish_button);
 }
 void statistics_hidden(ToolButtons& f) {
