@@ -5,15 +5,15 @@
 # moved below it by 入力 (a strip of it past the screen's left edge) and back beside it by 入終,
 # every tool window of each game's menu where its button places it, and the LOTO6 statistics
 # list, which is shown before its layout widens it, with its frame on the screen. Ctrl+Space,
-# the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer no maximize; the short explanation
-# has a frame the user can move and close it by.
+# the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer
+# no maximize; the short explanation has a frame the user can move and close it by.
 #
 # Usage: desktop_test.sh NUMYOSO
 # With NUMYOSO_DESKTOP_SHOT=FILE.png set, the screen after LOTO-6 and 入力 is saved there.
 set -euo pipefail
 
 program=$1
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps installs it)"; exit 1; }
 done
 
@@ -32,10 +32,10 @@ fail() {
     exit 1
 }
 
-# Runs a check every tenth of a second until it holds, for at most `seconds`. Everything this
-# test waits for is a state of the X server, the window manager or the program, never a time:
-# on a loaded machine any of them may be slow, so the deadlines are generous and only a state
-# that never comes turns into a failure.
+# Runs a check every tenth of a second until it holds, for at most `seconds`. This test waits
+# for states of the X server, the window manager and the program, not for times: on a loaded
+# machine any of them may be slow, so the deadlines are generous, and only a state that never
+# comes turns into a failure.
 wait_for() {
     local seconds=$1 end
     shift
