@@ -52,8 +52,7 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .close_button = "Command1",
         .step_left = 480,
         .wide_left = 1920,
-        .timer_from_creation = false,
-        .close_stops_timer = false,
+        .quirks = {.timer_from_creation = false, .close_stops_timer = false},
     },
     {
         .client_width = 3750,
@@ -70,8 +69,7 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .close_button = "Command2",
         .step_left = 600,
         .wide_left = 2040,
-        .timer_from_creation = true,
-        .close_stops_timer = false,
+        .quirks = {.timer_from_creation = true, .close_stops_timer = false},
     },
     {
         .client_width = 4500,
@@ -88,8 +86,7 @@ constexpr std::array<ListLayout, 3> kLayouts{{
         .close_button = "Command2",
         .step_left = 1080,
         .wide_left = 2760,
-        .timer_from_creation = true,
-        .close_stops_timer = true,
+        .quirks = {.timer_from_creation = true, .close_stops_timer = true},
     },
 }};
 

@@ -12,6 +12,12 @@
 
 namespace history {
 
+// Where the games' history lists behave apart.
+struct ListQuirks {
+    bool timer_from_creation;  // else the opener starts it
+    bool close_stops_timer;    // CLS stops Timer1 before it closes the window
+};
+
 struct ListLayout {
     int client_width;
     ui::Color back;
@@ -28,8 +34,7 @@ struct ListLayout {
     std::string_view first_button, close_button;  // 下 and 当選確認 are kLastButton and kCheckButton in every game
     int step_left, wide_left;
 
-    bool timer_from_creation;  // else the opener starts it
-    bool close_stops_timer;    // CLS stops Timer1 before it closes the window
+    ListQuirks quirks;
 };
 
 inline constexpr std::string_view kLastButton = "Command3", kCheckButton = "Command4";

@@ -76,7 +76,7 @@ void HistoryListWindow::build_design() {
     };
     add_rows(buttons);
     m_timer = &add_row<ui::Timer>(
-        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
+        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.quirks.timer_from_creation, .interval = kTimerInterval});
 }
 
 // ---- The verbs ----
@@ -186,7 +186,7 @@ void HistoryListWindow::last_click() {
 }
 
 void HistoryListWindow::close_click() {
-    if (m_layout.close_stops_timer) m_timer->set_enabled_timer(false);
+    if (m_layout.quirks.close_stops_timer) m_timer->set_enabled_timer(false);
     runtime().close(name());
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "qtview/convert.hpp"
 
@@ -97,7 +98,26 @@ void set_window_renderer(WindowRenderer renderer) {
 
 void paint_named_picture(NamedPicture const& picture, QPainter& painter) {
     if (picture.draw) {
-        picture.draw(painter);
+        // Each drawing is made once for each pixel density and kept: a window that appears
+        // shows its logo without shading a ball again.
+        struct Key {
+            std::string name;
+            qreal ratio;
+            bool operator<(Key const& o) const { return std::tie(name, ratio) < std::tie(o.name, o.ratio); }
+        };
+        static std::map<Key, QImage> drawn;
+        qreal const ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        auto at = drawn.find(Key{std::string(picture.name), ratio});
+        if (at == drawn.end()) {
+            QImage image(picture.size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter onto(&image);
+            picture.draw(onto);
+            onto.end();
+            at = drawn.emplace(Key{std::string(picture.name), ratio}, std::move(image)).first;
+        }
+        painter.drawImage(QPoint(0, 0), at->second);
         return;
     }
     WindowPictures& cache = window_pictures();

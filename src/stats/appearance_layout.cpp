@@ -14,10 +14,8 @@ constexpr std::array<AppearanceLayout, 3> kLayouts{{
         .highest_first = 27,
         .range_caption = "検索番号  1～27",
         .close_button = "Command2",
-        .option_press = false,
-        .option2_silent = true,
         .text1_max_length = 0,
-        .timer_from_creation = false,
+        .quirks = {.option_press = false, .option2_silent = true, .timer_from_creation = false},
     },
     {
         .client_width = 3150,
@@ -27,10 +25,8 @@ constexpr std::array<AppearanceLayout, 3> kLayouts{{
         .highest_first = 38,
         .range_caption = "検索番号  1～38",
         .close_button = "Command3",
-        .option_press = true,
-        .option2_silent = false,
         .text1_max_length = 2,
-        .timer_from_creation = true,
+        .quirks = {.option_press = true, .option2_silent = false, .timer_from_creation = true},
     },
     {
         .client_width = 3135,
@@ -40,10 +36,8 @@ constexpr std::array<AppearanceLayout, 3> kLayouts{{
         .highest_first = 31,
         .range_caption = "検索番号  1～31",
         .close_button = "Command3",
-        .option_press = true,
-        .option2_silent = true,
         .text1_max_length = 3,
-        .timer_from_creation = true,
+        .quirks = {.option_press = true, .option2_silent = true, .timer_from_creation = true},
     },
 }};
 

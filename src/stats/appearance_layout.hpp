@@ -11,6 +11,13 @@
 
 namespace stats {
 
+// Where the games' appearance windows behave apart.
+struct AppearanceQuirks {
+    bool option_press;       // Option1 .. Option5 have press handlers
+    bool option2_silent;     // Option2's handling sounds no beep of its own
+    bool timer_from_creation;  // else Timer1 keeps the window's place only once the window is opened
+};
+
 struct AppearanceLayout {
     int client_width;
     ui::Color back;          // the window's and Text1's
@@ -19,10 +26,9 @@ struct AppearanceLayout {
     int highest_first;       // F: the scroll bar's Min
     std::string_view range_caption;  // Label3
     std::string_view close_button;   // CLS
-    bool option_press;       // Option1 .. Option5 have press handlers
-    bool option2_silent;     // Option2's handling sounds no beep of its own
     int text1_max_length;    // 0: any length
-    bool timer_from_creation;
+
+    AppearanceQuirks quirks;
 };
 
 inline constexpr int kAppearanceClientHeight = 4575;

@@ -44,7 +44,7 @@ AppearanceWindow::AppearanceWindow(ui::Runtime& runtime, shell::ProgramState& st
     for (int i = 1; i <= 5; ++i) {
         ui::OptionButton& option = *m_options[static_cast<std::size_t>(i)];
         option.on_click = [this, i] { option_click(i); };
-        if (m_layout.option_press) option.on_mouse_down = [this, i](ui::MouseButton, int, int, int) { option_mouse_down(i); };
+        if (m_layout.quirks.option_press) option.on_mouse_down = [this, i](ui::MouseButton, int, int, int) { option_mouse_down(i); };
     }
     m_bar->on_change = [this] { VScroll2_Change(); };
     m_text->on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
@@ -81,7 +81,7 @@ void AppearanceWindow::build_design() {
     add_row({.name = layout.close_button, .text = "CLS", .rect = {2280, 3960, 735, 375}, .fore = kDarkBlue,
              .kind = ui::Kind::CommandButton, .back = layout.back});
     m_timer = &add_row<ui::Timer>(
-        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
+        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.quirks.timer_from_creation, .interval = kTimerInterval});
 }
 
 // ---- The count ----
@@ -145,7 +145,7 @@ void AppearanceWindow::reset_scroll_bar() {
 // ---- The span options ----
 
 void AppearanceWindow::option_click(int option) {
-    if (!(option == 2 && m_layout.option2_silent)) runtime().beep();
+    if (!(option == 2 && m_layout.quirks.option2_silent)) runtime().beep();
     // A span that does not fit falls back to the longest shorter one that does, whose handler
     // runs first; when none fits, the count runs over the span last counted.
     SpanOutcome const applied = choose_span(m_spans, option, count());

@@ -16,6 +16,15 @@ struct Position {
     int left, top;
 };
 
+// Where the games' search windows behave apart.
+struct SearchQuirks {
+    bool option1_clears_3000;                    // "100" first switches "3000" off
+    bool option5_always_off;                     // "3000" switches itself off also at its own span
+    bool slot1_blanks_hit_label;                 // a press in slot 1 writes " " into the hit count label
+    int silent_enter_slot;                       // the slot whose Enter sounds no beep (0: none)
+    bool timer_from_creation;                    // else the window's position is never kept
+};
+
 struct SearchLayout {
     int client_width;
     ui::Color back;
@@ -37,12 +46,9 @@ struct SearchLayout {
     int narrow_width, narrow_list_width, wide_width, wide_list_width;
     std::string_view no_input_last;               // the last of the six no-input lines
 
-    bool option1_clears_3000;                    // "100" first switches "3000" off
-    bool option5_always_off;                     // "3000" switches itself off also at its own span
-    bool slot1_blanks_hit_label;                 // a press in slot 1 writes " " into the hit count label
-    int silent_enter_slot;                       // the slot whose Enter sounds no beep (0: none)
-    bool timer_from_creation;                    // else the window's position is never kept
     std::array<std::string_view, 2> help_variant; // help lines 2 and 4
+
+    SearchQuirks quirks;
 };
 
 inline constexpr int kSearchClientHeight = 4575;

@@ -67,7 +67,7 @@ void SearchWindow::build_design() {
         if (c->kind() != ui::Kind::TextBox) c->set_tab_index(order++);
 
     m_timer = &add_row<ui::Timer>(
-        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.timer_from_creation, .interval = kTimerInterval});
+        {.name = "Timer1", .kind = ui::Kind::Timer, .on = layout.quirks.timer_from_creation, .interval = kTimerInterval});
 }
 
 // The echo label over each slot (Label6 over slot 1), the slots' caption, then the slots.
@@ -124,7 +124,7 @@ void SearchWindow::open_at(history::Place place) {
     m_list->add_item(" 1 - " + std::to_string(count()) + " 検索範囲");
     show();
     // A window whose design does not keep its place (Mini) never starts keeping it.
-    if (m_layout.timer_from_creation) m_timer->set_enabled_timer(true);
+    if (m_layout.quirks.timer_from_creation) m_timer->set_enabled_timer(true);
     control<ui::CommandButton>("Command1").set_focus();
 }
 
@@ -199,7 +199,7 @@ void SearchWindow::Command1_Click() {
 void SearchWindow::option_click(int option) {
     runtime().beep();
     ui::OptionButton& option5 = *m_options[5];
-    if (option == 1 && m_layout.option1_clears_3000) option5.set_value(false);
+    if (option == 1 && m_layout.quirks.option1_clears_3000) option5.set_value(false);
     SpanOutcome const applied = choose_span(m_spans, option, count());
     if (applied.option != 0) {
         m_start_draw = applied.start;
@@ -207,7 +207,7 @@ void SearchWindow::option_click(int option) {
         // comes on (whose handler then runs), and in LOTO7 also when it keeps its own span.
         if (option == 5 && applied.option != 5) option5.set_value(false);
         m_options[static_cast<std::size_t>(applied.option)]->set_value(true);
-        if (option == 5 && applied.option == 5 && m_layout.option5_always_off) option5.set_value(false);
+        if (option == 5 && applied.option == 5 && m_layout.quirks.option5_always_off) option5.set_value(false);
     }
     write_span_label();
     m_hit_label->set_caption("");
@@ -226,7 +226,7 @@ void SearchWindow::Timer1_Timer() { shell::record_place(m_state, m_game.slots.se
 
 void SearchWindow::slot_key_press(int k, int& key_ascii) {
     if (key_ascii != ui::kKeyEnter) return;
-    if (k != m_layout.silent_enter_slot) runtime().beep();
+    if (k != m_layout.quirks.silent_enter_slot) runtime().beep();
     ui::TextBox& slot = *m_slots[static_cast<std::size_t>(k)];
     std::string const text = slot.text();
     std::vector<std::string> const texts = slot_texts();
@@ -248,7 +248,7 @@ void SearchWindow::slot_key_press(int k, int& key_ascii) {
 void SearchWindow::slot_mouse_down(int k) {
     if (k == 1) {
         for (int s = 1; s <= slots(); ++s) m_slots[static_cast<std::size_t>(s)]->set_text("");
-        if (m_layout.slot1_blanks_hit_label) m_hit_label->set_caption(" ");
+        if (m_layout.quirks.slot1_blanks_hit_label) m_hit_label->set_caption(" ");
     } else {
         m_slots[static_cast<std::size_t>(k)]->set_text("");
     }

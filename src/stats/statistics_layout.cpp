@@ -34,8 +34,8 @@ constexpr std::array<StatisticsLayout, 3> kStatistics{{
         .wide = {.width = 4150, .title_left = 1410, .heading_left = 810, .heading_width = 2895,
                  .heading = kMiniWide, .bonus_left = 3280, .bonus = "", .list_width = 3750,
                  .frame_left = 800, .close_left = 1550, .list_button_left = 2850},
-        .load_shows = true, .close_hides = false, .computation_writes_span = false,
-        .list_closes_check = true, .list_hides_tables = true, .list_shown_first = false, .list_brings_span = true,
+        .quirks = {.load_shows = true, .close_hides = false, .computation_writes_span = false,
+        .list_closes_check = true, .list_hides_tables = true, .list_shown_first = false, .list_brings_span = true},
     },
     {
         .client_width = 3795, .client_height = 4560, .back = kLightGreen, .headings = kLoto6Headings,
@@ -48,8 +48,8 @@ constexpr std::array<StatisticsLayout, 3> kStatistics{{
         .wide = {.width = 4650, .title_left = 1600, .heading_left = 810, .heading_width = 2895,
                  .heading = kLoto6Wide, .bonus_left = 3750, .bonus = "", .list_width = 4210,
                  .frame_left = 800, .close_left = 1760, .list_button_left = 3280},
-        .load_shows = false, .close_hides = true, .computation_writes_span = false,
-        .list_closes_check = false, .list_hides_tables = false, .list_shown_first = true, .list_brings_span = true,
+        .quirks = {.load_shows = false, .close_hides = true, .computation_writes_span = false,
+        .list_closes_check = false, .list_hides_tables = false, .list_shown_first = true, .list_brings_span = true},
     },
     {
         .client_width = 4065, .client_height = 4695, .back = kLightBlue, .headings = kLoto7Headings,
@@ -62,8 +62,8 @@ constexpr std::array<StatisticsLayout, 3> kStatistics{{
         .wide = {.width = 5600, .title_left = 2320, .heading_left = 930, .heading_width = 5500,
                  .heading = kLoto7Wide, .bonus_left = 4190, .bonus = "Bn1 Bn2", .list_width = 5180,
                  .frame_left = 1200, .close_left = 2250, .list_button_left = 4250},
-        .load_shows = false, .close_hides = false, .computation_writes_span = true,
-        .list_closes_check = false, .list_hides_tables = false, .list_shown_first = false, .list_brings_span = false,
+        .quirks = {.load_shows = false, .close_hides = false, .computation_writes_span = true,
+        .list_closes_check = false, .list_hides_tables = false, .list_shown_first = false, .list_brings_span = false},
     },
 }};
 

@@ -39,6 +39,17 @@ struct Headings {
     std::string_view bonus_design;   // the bonus heading's caption before any layout
 };
 
+// Where the games' statistics windows behave apart; the list_ fields are of the list button (Command3).
+struct StatisticsQuirks {
+    bool load_shows;                  // the load step shows the window
+    bool close_hides;                 // CLS only hides the window (else closes it)
+    bool computation_writes_span;     // the computation writes the span label as well
+    bool list_closes_check;           // closes the game's ticket check window
+    bool list_hides_tables;           // hides both List1 boxes while it works
+    bool list_shown_first;            // shows the list window before filling it
+    bool list_brings_span;            // brings the span in line with DrawRange
+};
+
 struct StatisticsLayout {
     int client_width, client_height;  // at design
     ui::Color back;
@@ -51,14 +62,7 @@ struct StatisticsLayout {
     std::string_view list_face;       // the list button's face: "1-31" ...
     TableGeometry compact, wide;
 
-    bool load_shows;                  // the load step shows the window
-    bool close_hides;                 // CLS only hides the window (else closes it)
-    bool computation_writes_span;     // the computation writes the span label as well
-    // The list button (Command3):
-    bool list_closes_check;           // closes the game's ticket check window
-    bool list_hides_tables;           // hides both List1 boxes while it works
-    bool list_shown_first;            // shows the list window before filling it
-    bool list_brings_span;            // brings the span in line with DrawRange
+    StatisticsQuirks quirks;
 };
 
 struct StatisticsListLayout {

@@ -115,7 +115,7 @@ void StatisticsWindow::compute() {
         m_table = count_positions(m_state.history, m_start, draw_count(), m_game.highest, m_game.fields());
     else
         m_table = PositionCountTable(m_game.highest, m_game.fields());
-    if (m_layout.computation_writes_span) write_span_label();
+    if (m_layout.quirks.computation_writes_span) write_span_label();
     m_list->clear();
     bool const wide = wide_layout(m_range_option);
     TableGeometry const& g = wide ? m_layout.wide : m_layout.compact;
@@ -158,7 +158,7 @@ void StatisticsWindow::Form_Load() {
         write_span_label();
         compute();
     }
-    if (m_layout.load_shows) show();
+    if (m_layout.quirks.load_shows) show();
     m_state.menu_mode = shell::kMenuModeStatistics;
 }
 
@@ -178,7 +178,7 @@ void StatisticsWindow::option_click(int option) {
 }
 
 void StatisticsWindow::Command2_Click() {
-    if (m_layout.close_hides)
+    if (m_layout.quirks.close_hides)
         hide();
     else
         runtime().close(name());
@@ -188,19 +188,19 @@ void StatisticsWindow::Command3_Click() {
     ui::Runtime& rt = runtime();
     rt.beep();
     hide();
-    if (m_layout.list_closes_check) rt.close(m_game.check_form);
-    if (m_layout.list_hides_tables) m_list->set_visible(false);
+    if (m_layout.quirks.list_closes_check) rt.close(m_game.check_form);
+    if (m_layout.quirks.list_hides_tables) m_list->set_visible(false);
 
     auto& list = rt.form_as<StatisticsListWindow>(m_game.statistics_list_form);
     history::Place const place = history::tool_place(rt, m_state, m_game, shell::Role::StatisticsList);
     list.set_top(place.top);
     list.set_left(place.left);
-    if (m_layout.list_hides_tables) list.table_list().set_visible(false);
-    if (m_layout.list_shown_first) list.show();
+    if (m_layout.quirks.list_hides_tables) list.table_list().set_visible(false);
+    if (m_layout.quirks.list_shown_first) list.show();
 
     int const layout_option = stored_option(draw_range());
     m_range_option = layout_option;
-    if (m_layout.list_brings_span) take_stored_option(layout_option);
+    if (m_layout.quirks.list_brings_span) take_stored_option(layout_option);
     // The list shows the table of the last computation; nothing is counted again here unless
     // the entry named another option than the one shown.
     list.show_table(m_table, wide_layout(layout_option));
