@@ -47,16 +47,18 @@ wait_for() {
 }
 
 # The X server chooses a free display number itself and writes it out; it is up once it
-# answers a client.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-pids+=("$xvfb")
+# answers a client. It does not reset when its last client leaves (the one that asked whether
+# it is up, or a window manager that died), which would close it to the next for a moment.
+start_server() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+    xvfb=$!
+    pids+=("$xvfb")
+}
 server_up() {
     kill -0 "$xvfb" 2>/dev/null || fail "the X server stopped: $(cat "$work/xvfb.log")"
     [[ -s $work/display ]] && DISPLAY=":$(head -n 1 "$work/display")" xdpyinfo >/dev/null 2>&1
 }
-wait_for 60 server_up || fail "the X server did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
 
 # A window manager with its stock settings, none of the user's. It runs once its check window,
 # named on the root window, exists; a check window left by one that died does not count.
@@ -67,14 +69,22 @@ wm_running() {
     xprop -id "${check##* }" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 wm_settled() { wm_running || ! kill -0 "$wm" 2>/dev/null; }
+
+# Should the window manager die at its start (it has found the display closed to it on a loaded
+# machine), both start afresh once more, on a display of their own.
 for attempt in 1 2; do
+    start_server
+    wait_for 60 server_up || fail "the X server did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$work/display")"
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >>"$work/openbox.log" 2>&1 &
     wm=$!
     pids+=("$wm")
-    wait_for 60 wm_settled || fail "the window manager did not start: $(cat "$work/openbox.log")"
+    wait_for 60 wm_settled || fail "the window manager did not start on $DISPLAY: $(cat "$work/openbox.log")"
     wm_running && break
-    ((attempt == 1)) || fail "the window manager stopped twice: $(cat "$work/openbox.log")"
-    echo "the window manager stopped at its start; starting it once more"
+    ((attempt == 1)) || fail "the window manager stopped twice at its start: $(cat "$work/openbox.log")"
+    echo "the window manager stopped at its start on $DISPLAY; starting the X server and it once more"
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
 done
 
 mkdir -m 700 "$work/run"
