@@ -93,7 +93,7 @@ StoreOutcome store_draw(platform::Drive& drive, shell::ProgramState& state, shel
     StoreOutcome outcome = StoreOutcome::Refused;
     if (check_draw(game, n, count, values) == DrawFault::None) {
         std::string const digits = record_digits(values);
-        bool const corrects_latest = menu_layout(game.game).corrects_latest;
+        bool const corrects_latest = menu_layout(game.game).quirks.corrects_latest;
         bool const correction =
             state.menu_mode == shell::kMenuModeCorrecting && (corrects_latest ? n <= count : n < count);
         outcome = correction ? store_correction(drive, state, game, n, digits)
