@@ -121,11 +121,9 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .finish_left_extra = 360,
         .messages = kMiniMessages,
         .rejection = {5, "入力エラーです？"},
-        .stored_beyond = {.slot = 18, .top = true},
         .quirks = {.enter_writes_mark = true, .clear_writes_mark = true, .finish_writes_status = false,
                    .finish_focuses_menu = true, .finish_refills_list = true, .trims_first_box = false,
-                   .enter_needs_previous = false, .bonus_press_keeps = true, .move_focuses_first = true,
-                   .corrects_latest = true},
+                   .enter_needs_previous = false, .bonus_press_keeps = true, .move_focuses_first = true},
     },
     {  // LOTO6, Form9
         .client_width = 5565,
@@ -161,11 +159,9 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         // 29 blanks, not 36: with 36 the message wraps behind the boxes and only its first
         // letters show.
         .rejection = {29, "入力エラーです？"},
-        .stored_beyond = {.slot = 19, .top = false},
         .quirks = {.enter_writes_mark = true, .clear_writes_mark = false, .finish_writes_status = true,
                    .finish_focuses_menu = false, .finish_refills_list = false, .trims_first_box = false,
-                   .enter_needs_previous = true, .bonus_press_keeps = true, .move_focuses_first = true,
-                   .corrects_latest = false},
+                   .enter_needs_previous = true, .bonus_press_keeps = true, .move_focuses_first = true},
     },
     {  // LOTO7, Form24
         .client_width = 6435,
@@ -199,11 +195,9 @@ constexpr std::array<MenuLayout, 3> kLayouts{{
         .finish_left_extra = 540,
         .messages = kLoto7Messages,
         .rejection = {10, "入力エラーです？"},
-        .stored_beyond = {.slot = 19, .top = true},
         .quirks = {.enter_writes_mark = false, .clear_writes_mark = true, .finish_writes_status = false,
                    .finish_focuses_menu = true, .finish_refills_list = false, .trims_first_box = true,
-                   .enter_needs_previous = false, .bonus_press_keeps = false, .move_focuses_first = false,
-                   .corrects_latest = true},
+                   .enter_needs_previous = false, .bonus_press_keeps = false, .move_focuses_first = false},
     },
 }};
 

@@ -28,12 +28,6 @@ struct BoxMessages {
     Message enter;
 };
 
-// Where the store writes the number of a draw stored beyond the count.
-struct SlotValue {
-    int slot;
-    bool top;  // Top of the slot, else its Left
-};
-
 // Where the games' menus behave apart.
 struct MenuQuirks {
     bool enter_writes_mark;                      // 入力 writes NextDrawMark
@@ -45,7 +39,6 @@ struct MenuQuirks {
     bool enter_needs_previous; // Enter in box k >= 2 refuses while box k - 1 is empty
     bool bonus_press_keeps;    // a press on the bonus box only focuses it
     bool move_focuses_first;   // a mouse move over Text2 gives it the focus
-    bool corrects_latest;      // under kMenuModeCorrecting, n = DrawCount takes the correction path
 };
 
 struct MenuLayout {
@@ -93,7 +86,6 @@ struct MenuLayout {
 
     // The draw store.
     Message rejection;
-    SlotValue stored_beyond;
 
     MenuQuirks quirks;
 };
