@@ -4,7 +4,6 @@
 #include <string>
 
 #include "history/entry_rules.hpp"
-#include "history/menu_layout.hpp"
 #include "platform/held_record.hpp"
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
@@ -13,6 +12,19 @@
 
 namespace history {
 namespace {
+
+// Where the games' stores differ, by game.
+struct StoreRule {
+    int beyond_slot;   // the slot of the window-position table that keeps the latest new draw's number,
+    bool beyond_top;   // in its Top, else in its Left
+    bool corrects_latest;  // under kMenuModeCorrecting, n = DrawCount rewrites the latest draw
+};
+constexpr StoreRule kStoreRules[] = {
+    {.beyond_slot = 18, .beyond_top = true, .corrects_latest = true},    // Mini
+    {.beyond_slot = 19, .beyond_top = false, .corrects_latest = false},  // LOTO6
+    {.beyond_slot = 19, .beyond_top = true, .corrects_latest = true},    // LOTO7
+};
+StoreRule const& store_rule(shell::Game game) { return kStoreRules[static_cast<int>(game)]; }
 
 StoreOutcome store_correction(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game,
                               int n, std::string const& digits) {
@@ -62,9 +74,9 @@ StoreOutcome store_new_draw(platform::Drive& drive, shell::ProgramState& state, 
     }
 
     if (counts) {
-        SlotValue const stored_beyond = menu_layout(game.game).stored_beyond;
-        auto const slot = static_cast<std::size_t>(stored_beyond.slot);
-        (stored_beyond.top ? state.slot_top : state.slot_left)[slot] = static_cast<std::int16_t>(n);
+        StoreRule const& rule = store_rule(game.game);
+        auto const slot = static_cast<std::size_t>(rule.beyond_slot);
+        (rule.beyond_top ? state.slot_top : state.slot_left)[slot] = static_cast<std::int16_t>(n);
         state.history.grow(n + 1);
         state.count(game.game) = static_cast<std::int16_t>(n);
     }
@@ -93,9 +105,8 @@ StoreOutcome store_draw(platform::Drive& drive, shell::ProgramState& state, shel
     StoreOutcome outcome = StoreOutcome::Refused;
     if (check_draw(game, n, count, values) == DrawFault::None) {
         std::string const digits = record_digits(values);
-        bool const corrects_latest = menu_layout(game.game).corrects_latest;
-        bool const correction =
-            state.menu_mode == shell::kMenuModeCorrecting && (corrects_latest ? n <= count : n < count);
+        bool const correction = state.menu_mode == shell::kMenuModeCorrecting &&
+                                (store_rule(game.game).corrects_latest ? n <= count : n < count);
         outcome = correction ? store_correction(drive, state, game, n, digits)
                              : store_new_draw(drive, state, game, n, digits, now);
     }

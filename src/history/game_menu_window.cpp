@@ -188,7 +188,7 @@ void GameMenuWindow::clear_click() {
     new_entry_look();
     show_draw(count());
     box(0).set_text(shell::format_4(count() + 1));
-    if (m_layout.clear_writes_mark) m_state.setting(shell::kEntryNextDrawMark) = shell::count_form(count() + 1);
+    if (m_layout.quirks.clear_writes_mark) m_state.setting(shell::kEntryNextDrawMark) = shell::count_form(count() + 1);
     box(1).set_focus();
 }
 
@@ -236,7 +236,7 @@ void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState&
                                       shell::GameProfile const& game) {
     MenuLayout const& layout = menu_layout(game.game);
     runtime.beep();
-    if (layout.enter_writes_mark) state.setting(shell::kEntryNextDrawMark) = runtime.form_as<GameMenuWindow>(game.menu_form).box(0).text();
+    if (layout.quirks.enter_writes_mark) state.setting(shell::kEntryNextDrawMark) = runtime.form_as<GameMenuWindow>(game.menu_form).box(0).text();
     for (std::string_view name : layout.entry_closes) runtime.close(name);
 
     ui::Form& start = runtime.form("Form1");
@@ -274,7 +274,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     if (!skip && state.current_game == game.game) {
         bool const loaded = shell::history_load(runtime.drive(), state, game, n);
         trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
-        ui::Form* list = layout.finish_refills_list ? runtime.find(game.history_form) : nullptr;
+        ui::Form* list = layout.quirks.finish_refills_list ? runtime.find(game.history_form) : nullptr;
         if (list && list->visible()) runtime.form_as<HistoryListWindow>(game.history_form).show_unselected();
     }
     runtime.close(game.menu_form);
@@ -288,11 +288,11 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.show();
     if (!trouble.empty())
         menu.show_status(std::string(trouble));
-    else if (layout.finish_writes_status)
+    else if (layout.quirks.finish_writes_status)
         menu.show_status(menu_status_text(state, game));
     menu.show_draw(n);
     menu.box(0).set_text(shell::format_4(n + 1));
-    if (layout.finish_focuses_menu) menu.m_tools[3]->set_focus();
+    if (layout.quirks.finish_focuses_menu) menu.m_tools[3]->set_focus();
 }
 
 // ---- The draw-number box ----

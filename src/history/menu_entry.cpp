@@ -44,13 +44,13 @@ void GameMenuWindow::box_key_press(int field, int& key_ascii) {
 void GameMenuWindow::box_mouse_down(int field) {
     m_timer2->set_enabled_timer(false);
     // The Mini and LOTO6 bonus box keeps its number; a press only focuses it.
-    bool const keeps = m_layout.bonus_press_keeps && field > m_game.main_count;
+    bool const keeps = m_layout.quirks.bonus_press_keeps && field > m_game.main_count;
     if (!keeps) box(field).set_text("");
     box(field).set_focus();
 }
 
 void GameMenuWindow::Text2_MouseMove() {
-    if (m_layout.move_focuses_first) box(1).set_focus();
+    if (m_layout.quirks.move_focuses_first) box(1).set_focus();
 }
 
 // ---- The checks ----
@@ -74,7 +74,7 @@ void GameMenuWindow::number_check(int k) {
     auto const at = [](int i) { return static_cast<std::size_t>(i); };
     if (k >= 2) m_entered[at(k - 1)] = box_value(box(k - 1).text());
     std::string text = box(k).text();
-    if (k == 1 && m_layout.trims_first_box) text = std::string(shell::trim_blanks(text));
+    if (k == 1 && m_layout.quirks.trims_first_box) text = std::string(shell::trim_blanks(text));
     if (!two_characters(text)) return;
     runtime().beep();
     int const value = box_value(text);
@@ -113,7 +113,7 @@ void GameMenuWindow::number_enter(int k) {
     take_draw_number();
     bool accepted = number_accepted(m_game, k, value, m_entered[at(k - 1)]);
     // LOTO6 takes no number by Enter while the box before it is empty.
-    if (m_layout.enter_needs_previous && k >= 2 && m_entered[at(k - 1)] == 0) accepted = false;
+    if (m_layout.quirks.enter_needs_previous && k >= 2 && m_entered[at(k - 1)] == 0) accepted = false;
     if (!accepted) {
         refuse(k, m_layout.messages[at(k - 1)].enter);
         return;

@@ -28,10 +28,17 @@ struct BoxMessages {
     Message enter;
 };
 
-// Where the store writes the number of a draw stored beyond the count.
-struct SlotValue {
-    int slot;
-    bool top;  // Top of the slot, else its Left
+// Where the games' menus behave apart.
+struct MenuQuirks {
+    bool enter_writes_mark;                      // 入力 writes NextDrawMark
+    bool clear_writes_mark;                      // 取消 writes NextDrawMark
+    bool finish_writes_status; // the menu-mode status line is written again
+    bool finish_focuses_menu;  // the statistics button takes the focus
+    bool finish_refills_list;  // an open history list is rebuilt by the reload
+    bool trims_first_box;      // the first box's two-digit check trims blanks first
+    bool enter_needs_previous; // Enter in box k >= 2 refuses while box k - 1 is empty
+    bool bonus_press_keeps;    // a press on the bonus box only focuses it
+    bool move_focuses_first;   // a mouse move over Text2 gives it the focus
 };
 
 struct MenuLayout {
@@ -70,28 +77,17 @@ struct MenuLayout {
     Message prompt;
     int entry_left_offset;                       // left of the start window's Left
     std::span<std::string_view const> entry_closes;  // windows closed by 入力, in order
-    bool enter_writes_mark;                      // 入力 writes NextDrawMark
-    bool clear_writes_mark;                      // 取消 writes NextDrawMark
 
     // Leaving entry mode.
     int finish_left_extra;     // beside the start window: + its Width + this
-    bool finish_writes_status; // the menu-mode status line is written again
-    bool finish_focuses_menu;  // the statistics button takes the focus
-    bool finish_refills_list;  // an open history list is rebuilt by the reload
 
     // The entry boxes.
     std::array<BoxMessages, 9> messages;  // by field, 1 to K + B at index 0 to K + B - 1
-    bool trims_first_box;      // the first box's two-digit check trims blanks first
-    bool enter_needs_previous; // Enter in box k >= 2 refuses while box k - 1 is empty
-    bool bonus_press_keeps;    // a press on the bonus box only focuses it
-    bool move_focuses_first;   // a mouse move over Text2 gives it the focus
 
     // The draw store.
     Message rejection;
-    bool corrects_latest;      // under kMenuModeCorrecting, n = DrawCount takes the correction path
-    SlotValue stored_beyond;
 
-    // 統計, when it shows the statistics window.
+    MenuQuirks quirks;
 };
 
 inline constexpr int kEntryTop = 1560;

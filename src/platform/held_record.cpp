@@ -13,7 +13,13 @@ Result<HeldRecord> hold_record(Drive const& drive, std::string_view win_path, st
 
 bool put_back_record(Drive& drive, std::string_view win_path, std::int64_t n, HeldRecord const& held) {
     if (!held.file_existed) return !drive.file_exists(win_path) || drive.delete_file(win_path).ok();
-    if (!held.whole) return drive.shorten_file(win_path, held.file_size).ok();
+    if (!held.whole) {
+        // A record that began inside the file (a torn tail a crash left) gets the bytes the file
+        // held back before the file is cut to its old size; one wholly past the end is only cut off.
+        bool const torn = (n - 1) * static_cast<std::int64_t>(held.bytes.size()) < held.file_size;
+        bool const restored = !torn || drive.write_record(win_path, n, held.bytes).ok();
+        return drive.shorten_file(win_path, held.file_size).ok() && restored;
+    }
     return drive.write_record(win_path, n, held.bytes).ok();
 }
 

@@ -22,7 +22,7 @@ struct HeldRecord {
 Result<HeldRecord> hold_record(Drive const& drive, std::string_view win_path, std::int64_t n, int length);
 
 // Puts a held record back: its old bytes, the file cut back to its old size when the record
-// lay wholly or partly beyond its end, or no file when there was none. Answers whether the
+// lay wholly or partly beyond its end (the part inside it back first), or no file when there was none. Answers whether the
 // file is as it was.
 bool put_back_record(Drive& drive, std::string_view win_path, std::int64_t n, HeldRecord const& held);
 

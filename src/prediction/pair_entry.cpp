@@ -48,7 +48,7 @@ void PredictionWindow::pair_key_press(Mode mode, bool first, int& key_ascii) {
         pair_box(mode, true).set_text(text);
         cell(1, 1).set_caption(text);
         cell(1, 2).set_caption("");
-        if (m_layout.first_enter_clears_message[k]) show_message("");
+        if (m_layout.quirks.first_enter_clears_message[k]) show_message("");
         pair_box(mode, false).set_text("");
         pair_box(mode, false).set_focus();
         show_marking(mode);
@@ -63,7 +63,7 @@ void PredictionWindow::pair_key_press(Mode mode, bool first, int& key_ascii) {
     cell(1, 2).set_caption(shell::format_2(b));
     show_message("");
     m_run->set_focus();
-    if (m_layout.second_enter_marks[k]) show_marking(mode);
+    if (m_layout.quirks.second_enter_marks[k]) show_marking(mode);
 }
 
 void PredictionWindow::pair_mouse_down(Mode mode, bool first) {
@@ -74,7 +74,7 @@ void PredictionWindow::pair_mouse_down(Mode mode, bool first) {
         show_marking(mode);
         return;
     }
-    if (mode == Mode::B && m_layout.mode_b_first_press_beeps) runtime().beep();
+    if (mode == Mode::B && m_layout.quirks.mode_b_first_press_beeps) runtime().beep();
     option(mode).set_value(true);
     pair_box(mode, true).set_text("");
     pair_box(mode, false).set_text("");

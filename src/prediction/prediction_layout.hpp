@@ -22,6 +22,16 @@ struct PairBoxes {
 // What a behaviour does in each mode: index 0 A, 1 B, 2 C.
 using ByMode = std::array<bool, 3>;
 
+// Where the games' prediction windows behave apart: in pair entry, and in the grid recall by the options' mouse press.
+struct PredictionQuirks {
+    ByMode first_enter_clears_message;  // Enter in a pair's first box empties the message line
+    ByMode second_enter_marks;          // Enter in a pair's second box shows the mode's marking
+    bool mode_b_first_press_beeps;      // a press in B's first box beeps
+    ByMode recall_beeps;                // the options' press beeps as it recalls the grid
+    bool recall_switches_mode;  // else the click's completion switches it, after the recall
+    ByMode recall_focuses_run;
+};
+
 struct PredictionLayout {
     shell::Game game;
     int client_width;
@@ -53,14 +63,8 @@ struct PredictionLayout {
 
     // Pair entry.
     int mode_b_first_limit;  // the largest first number of a B pair; a C pair's is kModeCFirstLimit
-    ByMode first_enter_clears_message;  // by the mode of the box
-    ByMode second_enter_marks;
-    bool mode_b_first_press_beeps;
 
-    // Grid recall by the options' mouse press.
-    ByMode recall_beeps;
-    bool recall_switches_mode;  // else the click's completion switches it, after the recall
-    ByMode recall_focuses_run;
+    PredictionQuirks quirks;
 };
 
 PredictionLayout const& prediction_layout(shell::Game game);

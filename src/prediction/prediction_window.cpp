@@ -211,8 +211,8 @@ void PredictionWindow::mode_switch(Mode mode) {
 
 void PredictionWindow::grid_recall(Mode mode) {
     auto const k = static_cast<std::size_t>(mode);
-    if (m_layout.recall_beeps[k]) runtime().beep();
-    if (m_layout.recall_switches_mode) option(mode).set_value(true);
+    if (m_layout.quirks.recall_beeps[k]) runtime().beep();
+    if (m_layout.quirks.recall_switches_mode) option(mode).set_value(true);
     std::vector<std::string> const& saved = saved_grid(mode);
     int const m = m_game.main_count;
     for (int r = 1; r <= kRows; ++r)
@@ -220,7 +220,7 @@ void PredictionWindow::grid_recall(Mode mode) {
             auto const element = static_cast<std::size_t>(m * (r - 1) + c);
             cell(r, c).set_caption(element < saved.size() ? saved[element] : std::string());
         }
-    if (m_layout.recall_focuses_run[k]) m_run->set_focus();
+    if (m_layout.quirks.recall_focuses_run[k]) m_run->set_focus();
 }
 
 // ---- The run ----

@@ -57,9 +57,9 @@ public:
     bool press(Press const& press) const override {
         auto& list = static_cast<ListWidget&>(press.widget);
         if (press.watched != list.viewport() || press.button == ui::MouseButton::Middle) return false;
-        QModelIndex const index = list.indexAt(press.at);
+        int const row = list.line_at(press.at);
         auto& model = static_cast<ui::ListBox&>(press.control);
-        press.runtime.user_select_line(model, index.isValid() ? index.row() : model.list_count(), press.button);
+        press.runtime.user_select_line(model, row >= 0 ? row : model.list_count(), press.button);
         return false;
     }
 
@@ -67,8 +67,8 @@ protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
         auto& w = static_cast<ListWidget&>(widget);
         auto const& c = static_cast<ui::ListBox const&>(control);
-        // Filling the list moves Qt's scroll bar; those moves are not the user's.
-        QSignalBlocker block_bar(w.verticalScrollBar());
+        // The bar's moves from here are not the user's: only its actions reach the model. Its
+        // range signal must come through, for the box shows the bar only when lines are hidden.
         if (what.any({Prop::List})) w.set_lines(c.lines(), c.clears());
         if (what.any({Prop::List, Prop::ListIndex})) {
             int const index = c.list_index();
@@ -81,9 +81,8 @@ protected:
         sync_colors(w, c, what, QPalette::Base, QPalette::Text);
         if (what.any({Prop::FontName, Prop::FontSize, Prop::FontBold}))
             w.set_line_height(c.line_height() / ui::kTwipsPerPixel);
-        // How far the bar reaches depends on the lines, the box's height and its font; the
-        // list lays its lines out first when they changed and the bar must move. A scroll
-        // step only moves the bar.
+        // How far the bar reaches depends on the lines, the box's height and its font, which
+        // the list has taken by now; a scroll step only moves the bar.
         w.scroll_to_top_line(c.top_index());
     }
 };

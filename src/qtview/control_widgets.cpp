@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <algorithm>
 #include <cstdlib>
@@ -138,111 +137,144 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.drawText(text_box, Qt::AlignCenter, m_look.caption);
 }
 
-namespace {
-
-// Lines as tall as the list says, and no taller.
-class LineDelegate final : public QStyledItemDelegate {
-public:
-    LineDelegate(QObject* parent, int const& height) : QStyledItemDelegate(parent), m_height(height) {}
-    // A line is as wide as the list, which Qt makes it anyway; so the size reads no line's text.
-    QSize sizeHint(QStyleOptionViewItem const& option, QModelIndex const& index) const override {
-        if (m_height > 0) return {1, m_height};
-        return QStyledItemDelegate::sizeHint(option, index);
-    }
-
-protected:
-    // A font whose line is taller than the list's cannot centre it whole: a text whose
-    // letters would lose their foot so sits on the line's bottom, when that keeps their top.
-    void initStyleOption(QStyleOptionViewItem* option, QModelIndex const& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        QFontMetrics const& metrics = option->fontMetrics;
-        int const taller = metrics.height() - m_height;
-        if (m_height <= 0 || taller <= 0) return;
-        QRect const ink = metrics.tightBoundingRect(option->text);
-        if (ink.isEmpty()) return;
-        int const centred_top = -taller / 2;  // as Qt centres: the difference halved towards 0
-        bool const foot_cut = centred_top + metrics.ascent() + ink.bottom() >= m_height;
-        bool const top_kept = metrics.ascent() + ink.top() >= taller;
-        if (foot_cut && top_kept) option->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
-    }
-
-private:
-    int const& m_height;
-};
-
-}  // namespace
-
-ListWidget::ListWidget(QWidget* parent) : QListView(parent), m_lines(new LineModel(this)) {
-    setModel(m_lines);
-    setItemDelegate(new LineDelegate(this, m_line_height));
-    setSpacing(0);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+ListWidget::ListWidget(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setUniformItemSizes(true);
-    // The model scrolls a selected line into view itself; Qt must not scroll on its own.
-    setAutoScroll(false);
-    // Polished now, while it holds no line: polishing when first shown changes the font and
-    // would lay a long list out a second time.
+    verticalScrollBar()->setSingleStep(1);
+    // Polished now: polishing when first shown changes the font.
     ensurePolished();
 }
 
 void ListWidget::set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears) {
-    // Qt lays the new lines out by itself on its next pass, once however many lines came.
-    if (m_lines->set_lines(std::move(lines), clears)) m_laid_out = false;
+    int const count = lines ? lines->count() : 0;
+    // The same lines with lines added at the end: the current line stays.
+    if (lines == m_lines && clears == m_clears && count >= m_count) {
+        if (count == m_count) return;
+    } else {
+        m_lines = std::move(lines);
+        m_clears = clears;
+        m_current = -1;
+        m_selected = false;
+    }
+    m_count = count;
+    lay_out();
 }
 
 void ListWidget::select_row(int row) {
-    if (row < 0) {
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
-        return;
-    }
-    selectionModel()->setCurrentIndex(m_lines->index(row), QItemSelectionModel::ClearAndSelect);
+    int const current = row >= 0 && row < m_count ? row : -1;
+    bool const selected = current >= 0;
+    if (current == m_current && selected == m_selected) return;
+    m_current = current;
+    m_selected = selected;
+    viewport()->update();
 }
 
 void ListWidget::set_line_height(int pixels) {
     if (pixels == m_line_height) return;
     m_line_height = pixels;
-    m_laid_out = false;
-    scheduleDelayedItemsLayout();
+    lay_out();
 }
 
 void ListWidget::scroll_to_top_line(int top) {
-    if (verticalScrollBar()->value() == top) return;
-    if (!m_laid_out) doItemsLayout();
-    verticalScrollBar()->setValue(top);
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == top) return;
+    bar->setValue(top);
+    // The bar's own signal may be blocked while the model's values are copied in.
+    viewport()->update();
 }
 
-void ListWidget::doItemsLayout() {
-    // Qt's own delayed layout comes here too; the explicit one cancels that.
+int ListWidget::line_height() const { return m_line_height > 0 ? m_line_height : fontMetrics().height(); }
+
+// From the box's own height: the lines' area follows it only when Qt next lays the box out,
+// which for a hidden window is when it is first shown or drawn.
+int ListWidget::page_lines() const { return std::max(1, (height() - 2 * frameWidth()) / line_height()); }
+
+void ListWidget::lay_out() {
     ++m_layouts;
-    m_laid_out = true;
-    QListView::doItemsLayout();
+    int const page = page_lines();
+    int const last_top = std::max(0, m_count - page);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(page);
+    bar->setRange(0, last_top);
+    // The bar shows exactly when lines are hidden, decided now rather than on Qt's next pass,
+    // so a window drawn at once shows it right.
+    Qt::ScrollBarPolicy const policy = last_top > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+    viewport()->update();
 }
 
-int LineModel::rowCount(QModelIndex const& parent) const { return parent.isValid() ? 0 : m_count; }
-
-QVariant LineModel::data(QModelIndex const& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_count || !m_lines) return {};
-    return qstr(m_lines->line(index.row()));
+int ListWidget::line_at(QPoint point) const {
+    if (point.y() < 0) return -1;
+    int const row = verticalScrollBar()->value() + point.y() / line_height();
+    return row < m_count ? row : -1;
 }
 
-bool LineModel::set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears) {
-    int const count = lines ? lines->count() : 0;
-    // The same lines with lines added at the end: only those are news to Qt.
-    if (lines == m_lines && clears == m_clears && count >= m_count) {
-        if (count == m_count) return false;
-        beginInsertRows({}, m_count, count - 1);
-        m_count = count;
-        endInsertRows();
-        return true;
+QRect ListWidget::line_rect(int row) const {
+    int const height = line_height();
+    return {0, (row - verticalScrollBar()->value()) * height, viewport()->width(), height};
+}
+
+QString ListWidget::line_text(int row) const {
+    if (!m_lines || row < 0 || row >= m_count) return {};
+    return qstr(m_lines->line(row));
+}
+
+void ListWidget::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    lay_out();
+}
+
+void ListWidget::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ListWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    int const height = line_height();
+    QRect const area = event->rect();
+    int const top = verticalScrollBar()->value();
+    int const first = top + std::max(0, area.top()) / height;
+    int const last = std::min(m_count - 1, top + area.bottom() / height);
+    if (first > last) return;
+
+    // What every line shares, as Qt's own list sets it up for its item painter.
+    QStyle const* const style = this->style();
+    QStyleOptionViewItem base;
+    base.initFrom(this);
+    base.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    if (!hasFocus()) base.state &= ~QStyle::State_Active;
+    base.font = font();
+    base.fontMetrics = QFontMetrics(base.font);
+    int const icon = style->pixelMetric(QStyle::PM_ListViewIconSize, nullptr, this);
+    base.decorationSize = QSize(icon, icon);
+    base.decorationPosition = QStyleOptionViewItem::Left;
+    base.decorationAlignment = Qt::AlignCenter;
+    base.textElideMode = Qt::ElideRight;
+    // A selected line is highlighted across the list, as styles do for a list (they ask
+    // whether the widget is Qt's own list).
+    base.showDecorationSelected = true;
+    base.features = QStyleOptionViewItem::HasDisplay;
+    base.widget = this;
+    bool const enabled = base.state & QStyle::State_Enabled;
+    if (enabled) base.palette.setCurrentColorGroup(QPalette::Normal);
+    QFontMetrics const& metrics = base.fontMetrics;
+    int const taller = metrics.height() - height;
+
+    for (int row = first; row <= last; ++row) {
+        QStyleOptionViewItem option = base;
+        option.rect = line_rect(row);
+        option.text = qstr(m_lines->line(row));
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (row_selected(row)) option.state |= QStyle::State_Selected;
+        if (row == m_current && hasFocus()) option.state |= QStyle::State_HasFocus;
+        // A font whose line is taller than the list's cannot centre it whole: a text whose
+        // letters would lose their foot so sits on the line's bottom, when that keeps their top.
+        if (taller > 0) {
+            QRect const ink = metrics.tightBoundingRect(option.text);
+            int const centred_top = -taller / 2;  // as Qt centres: the difference halved towards 0
+            bool const foot_cut = centred_top + metrics.ascent() + ink.bottom() >= height;
+            bool const top_kept = metrics.ascent() + ink.top() >= taller;
+            if (!ink.isEmpty() && foot_cut && top_kept) option.displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
     }
-    beginResetModel();
-    m_lines = std::move(lines);
-    m_count = count;
-    m_clears = clears;
-    endResetModel();
-    return true;
 }
 
 }  // namespace qtview

@@ -4,8 +4,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QAbstractListModel>
-#include <QListView>
+#include <QAbstractScrollArea>
 #include <QPoint>
 #include <QPushButton>
 #include <QString>
@@ -116,51 +115,54 @@ private:
     Look m_look;
 };
 
-// The lines of a list box as Qt's list reads them: the model's own lines, shared, read and
-// made Qt strings only for the lines Qt draws. A list of 32,767 lines costs what it shows.
-class LineModel final : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(QModelIndex const& parent = {}) const override;
-    QVariant data(QModelIndex const& index, int role) const override;
-    // The model's lines and its count of clears: lines added to the same lines since the last
-    // call are announced as added, and anything else as a new list. Answers whether the count
-    // of lines changed.
-    bool set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears);
-
-private:
-    std::shared_ptr<ui::ListLines const> m_lines;
-    int m_count = 0;  // the lines announced to Qt; the shared lines may have more by now
-    std::uint64_t m_clears = 0;
-};
-
-// A list box. Adding lines to the end of a list announces only the new lines. The lines are
-// laid out once for each change of the lines or of their height, never for a scroll.
-class ListWidget final : public QListView {
+// A list box: a frame around lines of one height, with a vertical scroll bar whose value is
+// the top line shown. It reads the model's lines, shared, only for the lines it paints, and
+// working out the scroll range costs the same for any count: a list of 32,767 lines costs
+// what it shows. It looks like Qt's own list (the style draws each line).
+class ListWidget final : public QAbstractScrollArea {
 public:
     explicit ListWidget(QWidget* parent);
+    // The model's lines and its count of clears: lines added to the same lines since the last
+    // call keep the current line; anything else is a new list, with no line current.
     void set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint64_t clears);
-    int count() const { return m_lines->rowCount(); }
-    int current_row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
-    bool row_selected(int row) const { return selectionModel()->isRowSelected(row, {}); }
-    bool any_selected() const { return selectionModel()->hasSelection(); }
+    int count() const { return m_count; }
+    int current_row() const { return m_current; }
+    bool row_selected(int row) const { return m_selected && row >= 0 && row == m_current; }
+    bool any_selected() const { return m_selected && m_current >= 0; }
     // The line made current and the only one selected; -1 clears both.
     void select_row(int row);
     // Every line is this many pixels tall, as the model counts them, whatever the font's own
     // spacing; so the box shows the lines the model says it shows.
     void set_line_height(int pixels);
-    // The top line shown, as the model's TopIndex: the lines are laid out first only when they
-    // changed since their last layout, so that the scroll range is known.
+    // The top line shown, as the model's TopIndex.
     void scroll_to_top_line(int top);
-    // How many times the lines were laid out (for tests and measuring).
+    // The line under a point of the lines' area, or -1 below the last line.
+    int line_at(QPoint point) const;
+    // Where a line is drawn in the lines' area (it may be outside it).
+    QRect line_rect(int row) const;
+    // A line's text as it is drawn; empty outside the list.
+    QString line_text(int row) const;
+    // How many times the scroll range was worked out again (for tests and measuring): once
+    // for each change of the lines, their height or the box's size, never for a scroll.
     int layouts() const { return m_layouts; }
 
-    void doItemsLayout() override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    LineModel* m_lines;
+    int line_height() const;
+    // Full lines the lines' area shows.
+    int page_lines() const;
+    void lay_out();
+
+    std::shared_ptr<ui::ListLines const> m_lines;
+    int m_count = 0;  // the lines taken from the model; the shared lines may have more by now
+    std::uint64_t m_clears = 0;
     int m_line_height = 0;
-    bool m_laid_out = true;
+    int m_current = -1;
+    bool m_selected = false;
     int m_layouts = 0;
 };
 

@@ -274,6 +274,9 @@ FailureRow const kFailureRows[] = {
          t.write(kInstall + "LOTOPSW.dat", testing_support::settings_bytes(testing_support::default_settings(2, 3, 0)));
          testing_support::must(t.drive.delete_file(kInstall + "LotoD7.dat"));
      }},
+    // A crash left the first 10 bytes of record 4: a failed store gives them back.
+    {"Loto6NewDrawOverATornTail", Game::Loto6, 4, {3, 11, 17, 25, 30, 41, 8}, "", 2, 1,
+     [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws + "\x04" + std::string(1, '\0') + "04050607"); }},
 };
 
 class DrawStoreFailure : public ::testing::TestWithParam<FailureRow> {};

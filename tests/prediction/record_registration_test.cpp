@@ -96,6 +96,11 @@ RegisterRow const kRegisterRows[] = {
          t.write(kInstall + "LotoD7Y.dat", kOldLoto7);
      },
      .outcome = RegisterOutcome::NotSaved},
+    // A crash left the first 10 bytes of record 4: they are written over, and go back if a
+    // later step fails.
+    {.name = "Loto6OverATornTail", .game = Game::Loto6, .text = kLoto6Text,
+     .lay_out = [](TestDrive& t) { install(t, " 0", " 3", " 0"); t.write(kInstall + "LotoD6Y.dat", kOldLoto6 + "\x04" + std::string(1, '\0') + "44444444"); },
+     .outcome = RegisterOutcome::Registered, .record = 4, .file = kOldLoto6 + record(4, kLoto6Text), .count_on_disk = " 4"},
 };
 
 class RecordRegistration : public ::testing::TestWithParam<RegisterRow> {};
@@ -187,7 +192,7 @@ TEST_P(RecordRegistrationFailure, LeavesEveryFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, RecordRegistrationFailure,
-                         ::testing::Values(kRegisterRows[0], kRegisterRows[1], kRegisterRows[2], kRegisterRows[5]),
+                         ::testing::Values(kRegisterRows[0], kRegisterRows[1], kRegisterRows[2], kRegisterRows[5], kRegisterRows[6]),
                          testing_support::RowName());
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(QtViewTest, ARefilledListShowsItsNewLines) {
     auto lines = [this] {
         auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
         QStringList shown;
-        for (int row = 0; row < list->count(); ++row) shown << list->model()->index(row, 0).data().toString();
+        for (int row = 0; row < list->count(); ++row) shown << list->line_text(row);
         return shown;
     };
     auto refill = [this](std::initializer_list<char const*> texts) {
@@ -273,7 +273,7 @@ TEST_F(QtViewTest, AFixedWindowKeepsItsSizeAndANumberBoxItsInputMethodOff) {
 TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
     auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
     QWidget* lines = list->viewport();
-    click(lines, list->visualRect(list->model()->index(1, 0)).center());
+    click(lines, list->line_rect(1).center());
     EXPECT_EQ(window().List1.list_index(), 1);
     EXPECT_EQ(list->current_row(), 1);
     // A press below the last line keeps the selection.
@@ -296,8 +296,8 @@ TEST_F(QtViewTest, ALongListReadsOnlyTheLinesItShows) {
     QWidget* lines = list->viewport();
     int const shown = model.visible_lines();
     ASSERT_GT(shown, 2);
-    auto row_at = [&](int y) { return list->indexAt(QPoint(4, y)).row(); };
-    auto text_at = [&](int y) { return list->indexAt(QPoint(4, y)).data().toString(); };
+    auto row_at = [&](int y) { return list->line_at(QPoint(4, y)); };
+    auto text_at = [&](int y) { return list->line_text(row_at(y)); };
     auto only_read_between = [&](int first, int last) {
         for (int i : read) EXPECT_TRUE(i >= first && i <= last) << "line " << i << " read, not shown";
         EXPECT_TRUE(read.count(first) && read.count(last - 1));
