@@ -26,6 +26,11 @@ inline std::string menu_control(shell::Game g, std::string_view control) {
     return std::string(menu) + "." + std::string(control);
 }
 
+// The status line of a game's menu window.
+inline std::string status_label(shell::Game g) {
+    return menu_control(g, g == shell::Game::Mini ? "Label16" : g == shell::Game::Loto6 ? "Label18" : "Label22");
+}
+
 // The helpers are public so that tables of cases can hold functions that drive the program.
 class MenuTest : public testing_support::ProgramTest {
 public:
@@ -43,7 +48,8 @@ public:
         return form(form_name).control<ui::Label>(control).caption();
     }
     using ProgramTest::caption;
-    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, history::menu_layout(g).status.name); }
+    // The menu's status line: Label16, Label18 or Label22.
+    std::string status(shell::Game g) { return caption(status_label(g)); }
     std::string focus();
 
     void click(std::string_view form_name, std::string_view control);

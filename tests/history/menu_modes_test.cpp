@@ -79,7 +79,7 @@ TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
     EXPECT_EQ(menu.left(), c.left);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
     EXPECT_EQ(status(c.game), c.prompt);
-    EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status.name).fore_color(), 0x00FF0000u);
+    EXPECT_EQ(control<ui::Label>(status_label(c.game)).fore_color(), 0x00FF0000u);
     EXPECT_EQ(box(c.game, 0).text(), c.next_draw);
     EXPECT_EQ(caption(game.menu_form, "Label1"), c.latest_draw);
     EXPECT_EQ(focus(), menu_control(c.game, "Text2"));
