@@ -1,12 +1,11 @@
 #pragma once
 // The pictures the windows name (a picture box's Picture, the window icon), each painted at
-// its natural size: our own drawings (adding one is one drawing function and one table row in
-// pictures.cpp) and the pictures of our windows (help_pictures.hpp).
+// its natural size: our own drawings, as the build drew them (drawings.hpp), and the pictures
+// of our windows (help_pictures.hpp).
 
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
-#include <QRectF>
 #include <QSize>
 #include <string_view>
 
@@ -18,10 +17,6 @@ QSize picture_size(std::string_view name);
 // Draws the named picture at its natural size with its top-left corner at `rect`'s, clipped to
 // `rect`, as a picture box shows a picture. Answers false (and draws nothing) for an unknown name.
 bool draw_picture(std::string_view name, QPainter& painter, QRect const& rect);
-
-// The program's lottery ball with its number, filling the largest circle in `rect`; the logo
-// and the icon draw it.
-void draw_ball(QPainter& painter, QRectF const& rect);
 
 // The named picture on a transparent pixmap of its natural size (a null pixmap when unknown).
 QPixmap picture_pixmap(std::string_view name);

@@ -5,15 +5,15 @@
 # moved below it by 入力 (a strip of it past the screen's left edge) and back beside it by 入終,
 # every tool window of each game's menu where its button places it, and the LOTO6 statistics
 # list, which is shown before its layout widens it, with its frame on the screen. Ctrl+Space,
-# the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer no maximize; the short explanation
-# has a frame the user can move and close it by.
+# the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer
+# no maximize; the short explanation has a frame the user can move and close it by.
 #
 # Usage: desktop_test.sh NUMYOSO
 # With NUMYOSO_DESKTOP_SHOT=FILE.png set, the screen after LOTO-6 and 入力 is saved there.
 set -euo pipefail
 
 program=$1
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps installs it)"; exit 1; }
 done
 
@@ -32,38 +32,74 @@ fail() {
     exit 1
 }
 
-# Runs a check every tenth of a second until it holds, for at most `tenths` tries.
+# Runs a check every tenth of a second until it holds, for at most `seconds`. This test waits
+# for states of the X server, the window manager and the program, not for times: on a loaded
+# machine any of them may be slow, so the deadlines are generous, and only a state that never
+# comes turns into a failure.
 wait_for() {
-    local tenths=$1
+    local seconds=$1 end
     shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
+    end=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < end)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
-# The X server chooses a free display number itself and writes it out.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "the X server did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# The X server chooses a free display number itself and writes it out; it is up once it
+# answers a client. It does not reset when its last client leaves (the one that asked whether
+# it is up, or a window manager that died), which would close it to the next for a moment.
+start_server() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+    xvfb=$!
+    pids+=("$xvfb")
+}
+server_up() {
+    kill -0 "$xvfb" 2>/dev/null || fail "the X server stopped: $(cat "$work/xvfb.log")"
+    [[ -s $work/display ]] && DISPLAY=":$(head -n 1 "$work/display")" xdpyinfo >/dev/null 2>&1
+}
 
-# A window manager with its stock settings, none of the user's.
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 100 wm_running || fail "the window manager did not start: $(cat "$work/openbox.log")"
+# A window manager with its stock settings, none of the user's. It runs once its check window,
+# named on the root window, exists; a check window left by one that died does not count.
+wm_running() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    [[ $check == *"window id # "* ]] || return 1
+    xprop -id "${check##* }" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wm_settled() { wm_running || ! kill -0 "$wm" 2>/dev/null; }
+
+# Should the window manager die at its start (it has found the display closed to it on a loaded
+# machine), both start afresh once more, on a display of their own.
+for attempt in 1 2; do
+    start_server
+    wait_for 60 server_up || fail "the X server did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    XDG_CONFIG_HOME="$work/config" openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    wait_for 60 wm_settled || fail "the window manager did not start on $DISPLAY: $(cat "$work/openbox.log")"
+    wm_running && break
+    ((attempt == 1)) || fail "the window manager stopped twice at its start: $(cat "$work/openbox.log")"
+    echo "the window manager stopped at its start on $DISPLAY; starting the X server and it once more"
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+done
 
 mkdir -m 700 "$work/run"
 QT_QPA_PLATFORM=xcb QT_IM_MODULE= XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" \
     "$program" --drive-c "$work/drive_c" >"$work/program.log" 2>&1 &
 pids+=($!)
 
-# The X window of a shown window of the program, found by its name (its role).
+# The X window of a shown window of the program, found by its name (its role). A window may
+# be created or destroyed between two X queries: a query on a window gone fails, and so does
+# this, for the caller to ask again. Status 1: none is shown; 2: the search itself failed.
 window_of() {
-    local id
-    for id in $(xdotool search --onlyvisible --class numyoso 2>/dev/null); do
+    local ids id
+    ids=$(xdotool search --onlyvisible --class numyoso 2>"$work/search.err") ||
+        [[ ! -s $work/search.err ]] || return 2
+    for id in $ids; do
         if [[ $(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null) == *"\"$1\""* ]]; then
             echo "$id"
             return 0
@@ -73,13 +109,14 @@ window_of() {
 }
 
 # Where the frame of a window lies on the screen: its client's place less the frame's left
-# and top edges.
+# and top edges. Fails while the window is not there or not yet framed.
 frame_place() {
     local info extents x y left top
-    info=$(xwininfo -id "$1")
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
     x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ -n $x && -n $y ]] || return 1
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
     [[ $extents == *=* ]] || return 1
     IFS=', ' read -r left _ top _ <<<"${extents#*= }"
     echo "$((x - left)) $((y - top))"
@@ -88,24 +125,56 @@ frame_place() {
 # Pixels of a place in twips, rounded as the view rounds them.
 px() { echo $(( ($1 >= 0 ? $1 + 7 : $1 - 7) / 15 )); }
 
-# Waits until the window is shown with its frame at (left, top) in twips.
+# Waits until the window is shown with its frame at (left, top) in twips; a failure names the
+# last place seen.
 expect_place() {
-    local form=$1 left=$2 top=$3 want id=""
+    local form=$1 left=$2 top=$3 want seen="nowhere"
     want="$(px "$left") $(px "$top")"
-    placed() { id=$(window_of "$form") && [[ $(frame_place "$id") == "$want" ]]; }
-    wait_for 100 placed || fail "$form: frame at $( [[ -n $id ]] && frame_place "$id" || echo "nowhere"), expected $want"
+    placed() {
+        local id place
+        id=$(window_of "$form") && place=$(frame_place "$id") || return 1
+        seen=$place
+        [[ $place == "$want" ]]
+    }
+    wait_for 30 placed || fail "$form: frame at $seen, expected $want"
     echo "ok: $form frame at $want"
 }
 
-# A left click in the middle of a control, given by its rectangle in twips.
-click() {
-    local id
-    id=$(window_of "$1") || fail "$1 is not shown"
-    xdotool mousemove --window "$id" $(( ($2 + $4 / 2) / 15 )) $(( ($3 + $5 / 2) / 15 )) click 1
+# Waits until the window is shown and framed with its frame at one place on two reads half a
+# second apart: the place it is given once the desktop has framed it, for a click to land on.
+settled() {
+    local id first second
+    id=$(window_of "$1") && first=$(frame_place "$id") || return 1
+    sleep 0.5
+    id=$(window_of "$1") && second=$(frame_place "$id") || return 1
+    [[ $first == "$second" ]]
 }
 
+# The actions the window manager allows on a shown window of the program, read once it has
+# set them; into `actions`.
+read_actions() {
+    local id value
+    id=$(window_of "$1") && value=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) || return 1
+    [[ $value == *=* ]] || return 1
+    actions=$value
+}
+
+# A left click in the middle of a control, given by its rectangle in twips. The pointer moves
+# onto a window found afresh when the one found first has gone in between; the click itself is
+# sent once.
+click() {
+    local form=$1 x=$(( ($2 + $4 / 2) / 15 )) y=$(( ($3 + $5 / 2) / 15 ))
+    pointed() {
+        local id
+        id=$(window_of "$form") && xdotool mousemove --window "$id" "$x" "$y" 2>/dev/null
+    }
+    wait_for 30 pointed || fail "$form is not shown to click on"
+    xdotool click 1
+}
+
+wait_for 30 settled Form1 || fail "Form1 did not open"
 expect_place Form1 0 0
-actions=$(xprop -id "$(window_of Form1)" _NET_WM_ALLOWED_ACTIONS)
+wait_for 30 read_actions Form1 || fail "Form1: the window manager allows it no actions"
 [[ $actions == *_NET_WM_ACTION_MOVE* ]] || fail "Form1 cannot be moved: $actions"
 [[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] || fail "Form1 offers maximize or resize: $actions"
 echo "ok: Form1 offers neither maximize nor resize"
@@ -123,13 +192,17 @@ expect_place Form1 0 0
 
 click Form1 1920 2160 1215 375                  # HELP: the short explanation
 expect_place Form17 5340 0
-actions=$(xprop -id "$(window_of Form17)" _NET_WM_ALLOWED_ACTIONS)
+wait_for 30 read_actions Form17 || fail "Form17: the window manager allows it no actions"
 [[ $actions == *_NET_WM_ACTION_MOVE* && $actions == *_NET_WM_ACTION_CLOSE* ]] ||
     fail "Form17 cannot be moved and closed from its frame: $actions"
 echo "ok: Form17 has a frame to move and close it by"
 
 shown() { window_of "$1" >/dev/null; }
-gone() { ! shown "$1"; }
+gone() {
+    local status=0
+    window_of "$1" >/dev/null || status=$?
+    ((status == 1))
+}
 
 # Each game's menu and the tool windows its five buttons open, one at a time: the game button's
 # place on the start window, the menu, then for 検索, 予想, 当番号, 統計 and 出現数 the window
@@ -144,35 +217,67 @@ for game in "${games[@]}"; do
     read -r button_top menu rest <<<"$game"
     read -r -a tools <<<"$rest"
     click Form1 3360 "$button_top" 1215 375
-    wait_for 100 shown "$menu" || fail "$menu did not open"
+    wait_for 30 settled "$menu" || fail "$menu did not open"
     for ((b = 0; b < 5; b++)); do
         form=${tools[b * 3]} top=${tools[b * 3 + 1]} left=${tools[b * 3 + 2]}
         read -r button_left button_top <<<"${tool_buttons[b]}"
         click "$menu" "$button_left" "$button_top" 855 375
         expect_place "$form" "$left" "$top"
         click "$menu" "$button_left" "$button_top" 855 375
-        wait_for 100 gone "$form" || fail "$form stayed on the screen after its button"
+        wait_for 30 gone "$form" || fail "$form stayed on the screen after its button"
     done
 done
 
 # Keys typed into a window of the program, as the desktop delivers them to the active window.
+# The window is made active first, found afresh should it have gone in between.
 keys() {
-    local id
-    id=$(window_of "$1") || fail "$1 is not shown"
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    local form=$1
+    activated() {
+        local id
+        id=$(window_of "$form") || return 1
+        timeout 10 xdotool windowactivate --sync "$id" 2>/dev/null ||
+            timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null
+    }
+    wait_for 30 activated || fail "$form could not be made the active window"
     xdotool key --clearmodifiers "$2"
 }
 
+# The time the program stamps on a window of it as it handles a key or button press there.
+user_time() {
+    local id
+    id=$(window_of "$1") && xprop -id "$id" _NET_WM_USER_TIME 2>/dev/null | awk '/=/ {print $NF}'
+}
+
+# Waits until the program has handled the input sent to it so far: a wheel turn on the
+# window's top-left corner, where no control lies, comes after it and stamps its user time.
+input_handled() {
+    local form=$1 before
+    before=$(user_time "$form") || before=""
+    click_at() {
+        local id
+        id=$(window_of "$form") && xdotool mousemove --window "$id" 1 1 2>/dev/null
+    }
+    wait_for 30 click_at || fail "$form is not shown to turn the wheel on"
+    xdotool click 4
+    stamped() { local now; now=$(user_time "$form") && [[ -n $now && $now != "$before" ]]; }
+    wait_for 30 stamped || fail "$form: the program handled no input for 30 seconds"
+}
+
 # After a game switch the menu's 統計 button has the focus: Ctrl+Space leaves it unpressed.
+# Should it press it all the same, the Space after it would close 統計 again, which the check
+# of its place then finds.
 click Form1 3360 1680 1215 375                  # LOTO-6
-wait_for 100 shown Form9 || fail "Form9 did not open"
+wait_for 30 shown Form9 || fail "Form9 did not open"
 keys Form9 ctrl+space
-sleep 1
+input_handled Form9
 gone Form15 || fail "Ctrl+Space pressed 統計"
 echo "ok: Ctrl+Space pressed nothing"
 keys Form9 space
 expect_place Form15 11260 0                     # a plain Space presses 統計
-sleep 0.6                                       # its position timer keeps its place in slot 14
+# Its position timer keeps its place in slot 14, where the list opens: once its interval has
+# passed, input the program handles after that comes after the timer too.
+sleep 0.6
+input_handled Form15
 click Form15 2340 3600 700 255                  # 全検 (the wide layout)
 click Form15 3280 120 735 375                   # the list button: the list where the statistics stood
 expect_place Form8 11260 0

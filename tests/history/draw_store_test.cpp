@@ -181,9 +181,7 @@ TEST_P(DrawStore, WritesWhatThePathMeansAndNothingElse) {
     Files expected = before;
     if (c.draws) expected[draw_file(c.game)] = *c.draws;
     if (!c.settings.empty()) {
-        auto entries = settings_on_disk(before);
-        for (auto const& [entry, text] : c.settings) entries[static_cast<std::size_t>(entry)] = text;
-        expected["LOTOPSW.dat"] = shell::format_settings(entries);
+        expected["LOTOPSW.dat"] = testing_support::with_entries(before.at("LOTOPSW.dat"), c.settings);
     }
     EXPECT_EQ(after, expected);
 

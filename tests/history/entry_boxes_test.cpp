@@ -22,24 +22,25 @@ struct ARefusedNumberIsEmptiedWithTheBoxMessageRow {
     std::string typed;
     bool enter;
     int field;           // the box that refuses
+    std::string focus;   // the box the focus is left in
     std::string message;
 };
 ARefusedNumberIsEmptiedWithTheBoxMessageRow const kARefusedNumberIsEmptiedWithTheBoxMessage[] = {
-    {Game::Mini, "", "00", false, 1, blanks(8) + "入力ミス"},
-    {Game::Mini, "", "28", false, 1, blanks(8) + "入力ミス"},
-    {Game::Mini, "03", "03", false, 2, blanks(8) + "入力ミス"},
-    {Game::Mini, "", "", true, 1, blanks(8) + "入力ミス"},
-    {Game::Mini, "0305101520", "05", false, 6, blanks(12) + "入力ミス"},
-    {Game::Loto6, "", "39", false, 1, blanks(8) + "入力ミス"},
-    {Game::Loto6, "0311", "5", true, 3, blanks(28) + "入力ミス"},
-    {Game::Loto6, "031117253041", "41", false, 7, blanks(12) + "入力ミス"},
-    {Game::Loto7, "", "ab", false, 1, blanks(10) + "入力ミス"},
-    {Game::Loto7, "03", "02", false, 2, blanks(10) + "入力エラーです？"},
-    {Game::Loto7, "03", "2", true, 2, blanks(10) + "入力ミス"},
-    {Game::Loto7, "03050709", "08", false, 5, blanks(10) + "入力ミスです？"},
-    {Game::Loto7, "03050709111315", "3", true, 8, blanks(10) + "入力エラーです？"},
-    {Game::Loto7, "03050709111315", "38", false, 8, blanks(10) + "入力エラーです？"},
-    {Game::Loto7, "0305070911131520", "20", false, 9, blanks(10) + "入力エラーです？"},
+    {Game::Mini, "", "00", false, 1, "Form5.Text2", blanks(8) + "入力ミス"},
+    {Game::Mini, "", "28", false, 1, "Form5.Text2", blanks(8) + "入力ミス"},
+    {Game::Mini, "03", "03", false, 2, "Form5.Text3", blanks(8) + "入力ミス"},
+    {Game::Mini, "", "", true, 1, "Form5.Text2", blanks(8) + "入力ミス"},
+    {Game::Mini, "0305101520", "05", false, 6, "Form5.Text7", blanks(12) + "入力ミス"},
+    {Game::Loto6, "", "39", false, 1, "Form9.Text2", blanks(8) + "入力ミス"},
+    {Game::Loto6, "0311", "5", true, 3, "Form9.Text4", blanks(28) + "入力ミス"},
+    {Game::Loto6, "031117253041", "41", false, 7, "Form9.Text8", blanks(12) + "入力ミス"},
+    {Game::Loto7, "", "ab", false, 1, "Form24.Text2", blanks(10) + "入力ミス"},
+    {Game::Loto7, "03", "02", false, 2, "Form24.Text3", blanks(10) + "入力エラーです？"},
+    {Game::Loto7, "03", "2", true, 2, "Form24.Text3", blanks(10) + "入力ミス"},
+    {Game::Loto7, "03050709", "08", false, 5, "Form24.Text6", blanks(10) + "入力ミスです？"},
+    {Game::Loto7, "03050709111315", "3", true, 8, "Form24.Text9", blanks(10) + "入力エラーです？"},
+    {Game::Loto7, "03050709111315", "38", false, 8, "Form24.Text9", blanks(10) + "入力エラーです？"},
+    {Game::Loto7, "0305070911131520", "20", false, 9, "Form24.Text10", blanks(10) + "入力エラーです？"},
 };
 
 class ARefusedNumberIsEmptiedWithTheBoxMessage
@@ -56,7 +57,7 @@ TEST_P(ARefusedNumberIsEmptiedWithTheBoxMessage, Row) {
     if (c.enter) enter();
     EXPECT_EQ(status(c.game), c.message);
     EXPECT_EQ(box(c.game, c.field).text(), "");
-    EXPECT_EQ(focus(), std::string(profile(c.game).menu_form) + ".Text" + std::to_string(c.field + 1));
+    EXPECT_EQ(focus(), c.focus);
     EXPECT_EQ(state().history.column(c.field, n), "");
 }
 

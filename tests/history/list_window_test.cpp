@@ -96,17 +96,20 @@ TEST_F(ListWindowTest, ToolPlacementOfTheHistoryList) {
     state().slot_top[4] = 777;
     EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Mini), shell::Role::HistoryList),
               (history::Place{777, 0}));
-    ui::Form& start_window = form("Form1");
     state().anchor_left = 90;
+    // The start window, moved to Top 45, has the outer Height 3195 (its 2745 twips inside, a
+    // 330-twip title bar and 60-twip borders): LOTO6 puts the list at Height + 150, LOTO7 at
+    // Top + Height + 150.
+    rt().user_move(form("Form1"), 45, 0);
     EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Loto6), shell::Role::HistoryList),
-              (history::Place{start_window.height() + 150, 90}));
+              (history::Place{3345, 90}));
     EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Loto7), shell::Role::HistoryList),
-              (history::Place{start_window.top() + start_window.height() + 150, 90}));
-    // Beside an open history list, the prediction window stands to its right.
+              (history::Place{3390, 90}));
+    // Beside an open history list, the prediction window stands to its right: the Mini list at
+    // slot 4's Top 777 and Left 0, 3405 + 120 wide outside, then 150 apart.
     open_list(Game::Mini);
-    ui::Form& list_window = form("Form4");
     EXPECT_EQ(history::tool_place(rt(), state(), shell::profile(Game::Mini), shell::Role::Prediction),
-              (history::Place{list_window.top(), list_window.left() + list_window.width() + 150}));
+              (history::Place{777, 3675}));
 }
 
 }  // namespace

@@ -168,11 +168,12 @@ struct ADrawNumberBeyondTheNextNamesTheNextRow {
     std::string draw_number;
     std::string digits;
     std::string message;
+    std::string focus;  // the box after the last bonus box
 };
 ADrawNumberBeyondTheNextNamesTheNextRow const kADrawNumberBeyondTheNextNamesTheNext[] = {
-    {Game::Mini, "0007", "041017232912", "     次は0004回です"},
-    {Game::Loto6, "2125", "03111725304108", std::string(29, ' ') + "次は0005回です"},
-    {Game::Loto7, "0", "020713192631350422", std::string(10, ' ') + "次は0004回です"},
+    {Game::Mini, "0007", "041017232912", "     次は0004回です", "Form5.Text7"},
+    {Game::Loto6, "2125", "03111725304108", std::string(29, ' ') + "次は0005回です", "Form9.Text8"},
+    {Game::Loto7, "0", "020713192631350422", std::string(10, ' ') + "次は0004回です", "Form24.Text10"},
 };
 
 class ADrawNumberBeyondTheNextNamesTheNext
@@ -189,7 +190,7 @@ TEST_P(ADrawNumberBeyondTheNextNamesTheNext, Row) {
     store(c.game);
 
     EXPECT_EQ(status(c.game), c.message);
-    EXPECT_EQ(focus(), std::string(profile(c.game).menu_form) + ".Text" + std::to_string(profile(c.game).fields() + 1));
+    EXPECT_EQ(focus(), c.focus);
     EXPECT_EQ(file(draw_file(c.game)), draws_before);
 }
 

@@ -75,7 +75,7 @@ public:
     int slot_left(int n) { return state().slot_left[static_cast<std::size_t>(n)]; }
 };
 
-using Where = history::Place (*)(ToolButtons&);
+using Where = history::Place const*;
 
 struct Row {
     std::string_view name;
@@ -90,32 +90,38 @@ struct Row {
     std::string_view focus;  // the control of the tool window that has the focus; empty: none of it
 };
 
-// The placements as the rules give them, read from the windows as they stand after the press.
-history::Place search_mini_alone(ToolButtons&) { return {0, 10830}; }
-history::Place search_mini_beside(ToolButtons&) { return {kAnchorTop + 2920, 10830}; }
-history::Place search_loto6_alone(ToolButtons&) { return {2920, 11260}; }
-history::Place search_loto7_alone(ToolButtons&) { return {2940, 12500}; }
-history::Place search_beside(ToolButtons& f) {
-    return {kAnchorTop + f.win(T).height() + 150,
-            kAnchorLeft + f.win(A).width() + f.win(H).width() + f.win(P).width() + 450};
-}
-history::Place prediction_mini_alone(ToolButtons& f) { return {f.slot_top(3), f.slot_left(3)}; }
-history::Place prediction_loto6_alone(ToolButtons& f) { return {f.slot_top(12), f.slot_left(12)}; }
-history::Place prediction_loto7_alone(ToolButtons& f) { return {f.slot_top(21), kAnchorLeft}; }
-history::Place prediction_beside_list(ToolButtons& f) {
-    return {f.win(H).top(), f.win(H).left() + f.win(H).width() + 150};
-}
-history::Place list_mini_alone(ToolButtons& f) { return {f.slot_top(4), 0}; }
-history::Place list_loto6_alone(ToolButtons& f) { return {f.start_window().height() + 150, kAnchorLeft}; }
-history::Place list_loto7_alone(ToolButtons& f) {
-    return {f.start_window().top() + f.start_window().height() + 150, kAnchorLeft};
-}
-history::Place list_mini_beside(ToolButtons& f) { return {f.win(A).top(), kAnchorLeft + f.win(A).width() + 150}; }
-history::Place list_beside(ToolButtons& f) { return {f.win(A).top(), f.win(A).left() + f.win(A).width() + 150}; }
-history::Place statistics_mini(ToolButtons&) { return {0, 10810}; }
-history::Place statistics_loto6(ToolButtons&) { return {0, 11260}; }
-history::Place statistics_loto7(ToolButtons&) { return {0, 12500}; }
-history::Place appearance(ToolButtons& f) { return {kAnchorTop + f.start_window().height() + 150, kAnchorLeft}; }
+// The placements as the rules give them, in twips. The windows stand where open() puts them
+// (the i-th of kWins at Top 60 i, Left 120 i: H at 180, 360, A at 300, 600), the start window at
+// Top 45 after the user's move, the anchors at 330, 465 and slot n at 1000 + n, 2000 + n. A size
+// is the outer one: the client area plus 2 x 60 across and 330 + 2 x 60 down. The start window's
+// Height is 2745 + 450 = 3195; the Widths of A are 3165, 3150, 3135 + 120 (Mini, LOTO6, LOTO7),
+// of H 3405, 3750, 4500 + 120, of P 3660, 3810, 4305 + 120; the Height of T is 4560 (LOTO6) or
+// 4695 (LOTO7) + 450, the design heights, since the press creates T.
+constexpr history::Place search_mini_alone{0, 10830};
+constexpr history::Place search_mini_beside{330 + 2920, 10830};
+constexpr history::Place search_loto6_alone{2920, 11260};
+constexpr history::Place search_loto7_alone{2940, 12500};
+// AnchorTop + Height of T + 150; AnchorLeft + Widths of A, H and P + 450.
+constexpr history::Place search_loto6_beside{330 + 5010 + 150, 465 + 3270 + 3870 + 3930 + 450};
+constexpr history::Place search_loto7_beside{330 + 5145 + 150, 465 + 3255 + 4620 + 4425 + 450};
+constexpr history::Place prediction_mini_alone{1003, 2003};   // slot 3
+constexpr history::Place prediction_loto6_alone{1012, 2012};  // slot 12
+constexpr history::Place prediction_loto7_alone{1021, 465};   // slot 21's Top, AnchorLeft
+// Top of H; Left of H + Width of H + 150.
+constexpr history::Place prediction_mini_beside_list{180, 360 + 3525 + 150};
+constexpr history::Place prediction_loto6_beside_list{180, 360 + 3870 + 150};
+constexpr history::Place prediction_loto7_beside_list{180, 360 + 4620 + 150};
+constexpr history::Place list_mini_alone{1004, 0};                // slot 4's Top
+constexpr history::Place list_loto6_alone{3195 + 150, 465};       // start window's Height + 150
+constexpr history::Place list_loto7_alone{45 + 3195 + 150, 465};  // its Top + Height + 150
+// Top of A; AnchorLeft (Mini) or Left of A (LOTO6, LOTO7) + Width of A + 150.
+constexpr history::Place list_mini_beside{300, 465 + 3285 + 150};
+constexpr history::Place list_loto6_beside{300, 600 + 3270 + 150};
+constexpr history::Place list_loto7_beside{300, 600 + 3255 + 150};
+constexpr history::Place statistics_mini{0, 10810};
+constexpr history::Place statistics_loto6{0, 11260};
+constexpr history::Place statistics_loto7{0, 12500};
+constexpr history::Place appearance{330 + 3195 + 150, 465};  // AnchorTop + start window's Height + 150
 
 constexpr Game kMini = Game::Mini, kLoto6 = Game::Loto6, kLoto7 = Game::Loto7;
 
@@ -128,8 +134,8 @@ Row const kRows[] = {
     {"search_LOTO6_alone", kLoto6, 1, C, &search_loto6_alone, S, A | L, "NO", 5, "Command1"},
     {"search_LOTO7_alone", kLoto7, 1, C, &search_loto7_alone, S, A | L, "NO", 5, "Command1"},
     {"search_Mini_beside_appearance", kMini, 1, A, &search_mini_beside, S | A, L, "NO", 3, "Command1"},
-    {"search_LOTO6_beside_appearance", kLoto6, 1, A, &search_beside, S | A, L | T | H | P, "ON", 4, "Command1"},
-    {"search_LOTO7_beside_appearance", kLoto7, 1, A, &search_beside, S | A, L | T | H | P, "ON", 4, "Command1"},
+    {"search_LOTO6_beside_appearance", kLoto6, 1, A, &search_loto6_beside, S | A, L | T | H | P, "ON", 4, "Command1"},
+    {"search_LOTO7_beside_appearance", kLoto7, 1, A, &search_loto7_beside, S | A, L | T | H | P, "ON", 4, "Command1"},
     {"search_Mini_closes_list_window_too", kMini, 1, L, &search_mini_alone, S, A, "NO", 5, "Command1"},
     {"search_Mini_hides_itself", kMini, 1, S | L | C, nullptr, C, S, "NO", 1, ""},
     {"search_LOTO6_closes_itself", kLoto6, 1, S | L | C, nullptr, C, 0, "NO", 1, ""},
@@ -139,9 +145,9 @@ Row const kRows[] = {
     {"predict_Mini_at_its_slot", kMini, 2, F | C, &prediction_mini_alone, P, H, "NO", 1, "Command1"},
     {"predict_LOTO6_at_its_slot", kLoto6, 2, F | C, &prediction_loto6_alone, P, H, "NO", 1, "Command1"},
     {"predict_LOTO7_at_its_slot_top", kLoto7, 2, F | C, &prediction_loto7_alone, P | F, H, "NO", 1, "Command1"},
-    {"predict_Mini_beside_list", kMini, 2, H, &prediction_beside_list, P | H, 0, "NO", 1, "Command1"},
-    {"predict_LOTO6_beside_list", kLoto6, 2, H, &prediction_beside_list, P | H, 0, "NO", 1, "Command1"},
-    {"predict_LOTO7_beside_list", kLoto7, 2, H, &prediction_beside_list, P | H, 0, "NO", 1, "Command1"},
+    {"predict_Mini_beside_list", kMini, 2, H, &prediction_mini_beside_list, P | H, 0, "NO", 1, "Command1"},
+    {"predict_LOTO6_beside_list", kLoto6, 2, H, &prediction_loto6_beside_list, P | H, 0, "NO", 1, "Command1"},
+    {"predict_LOTO7_beside_list", kLoto7, 2, H, &prediction_loto7_beside_list, P | H, 0, "NO", 1, "Command1"},
     {"predict_closes_silently", kLoto6, 2, P | H, nullptr, H, 0, "NO", 0, ""},
 
     // 当番号: the appearance window is tested for the place.
@@ -149,8 +155,8 @@ Row const kRows[] = {
     {"list_LOTO6_alone", kLoto6, 3, C, &list_loto6_alone, H | C, A, "NO", 3, ""},
     {"list_LOTO7_alone", kLoto7, 3, C, &list_loto7_alone, H | C, A, "NO", 3, ""},
     {"list_Mini_beside_appearance", kMini, 3, A, &list_mini_beside, H | A, 0, "NO", 1, ""},
-    {"list_LOTO6_beside_appearance", kLoto6, 3, A, &list_beside, H | A, 0, "NO", 1, ""},
-    {"list_LOTO7_beside_appearance", kLoto7, 3, A, &list_beside, H | A, 0, "NO", 1, ""},
+    {"list_LOTO6_beside_appearance", kLoto6, 3, A, &list_loto6_beside, H | A, 0, "NO", 1, ""},
+    {"list_LOTO7_beside_appearance", kLoto7, 3, A, &list_loto7_beside, H | A, 0, "NO", 1, ""},
     {"list_closes_silently", kLoto7, 3, H | A, nullptr, A, 0, "NO", 0, ""},
 
     // 統計 by MenuMode: "NO" after the switch shows the window; an open one was loaded ("ON") and hides.
@@ -192,7 +198,7 @@ TEST_P(ToolButtonRows, PlacesOpensAndCloses) {
     EXPECT_EQ(rt().beeps() - beeps, row.beeps);
     if (row.place) {
         ui::Form& tool = win(tool_of(row.button));
-        EXPECT_EQ((history::Place{tool.top(), tool.left()}), row.place(*this));
+        EXPECT_EQ((history::Place{tool.top(), tool.left()}), *row.place);
     }
     std::string const tool(form_of(game, tool_of(row.button)));
     if (row.focus.empty())

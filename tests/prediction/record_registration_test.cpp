@@ -36,6 +36,16 @@ std::string const kOldLoto7 = record(1, rows("01010101010101")) + record(2, rows
                               record(3, rows("03030303030303")) + record(4, rows("04040404040404")) +
                               record(5, rows("05050505050505")) + record(6, rows("06060606060606"));
 
+// The entry of the settings file that counts a game's prediction records.
+int count_entry(Game g) {
+    switch (g) {
+        case Game::Mini: return 15;
+        case Game::Loto6: return 16;
+        case Game::Loto7: return 17;
+    }
+    return 0;
+}
+
 // The prediction counts (entries 15, 16, 17) as the settings file holds them.
 void install(TestDrive& t, std::string const& mini, std::string const& loto6, std::string const& loto7) {
     auto settings = testing_support::default_settings(2, 3, 1);
@@ -111,15 +121,14 @@ TEST_P(RecordRegistration, WritesTheRecordThenItsCount) {
     Files expected = before;
     if (c.file) expected[std::string(game.prediction_file)] = *c.file;
     if (!c.count_on_disk.empty()) {
-        auto entries = shell::parse_settings(before.at("LOTOPSW.dat")).entries;
-        entries[static_cast<std::size_t>(game.settings_prediction_count)] = c.count_on_disk;
-        expected["LOTOPSW.dat"] = shell::format_settings(entries);
+        expected["LOTOPSW.dat"] =
+            testing_support::with_entries(before.at("LOTOPSW.dat"), {{count_entry(c.game), c.count_on_disk}});
     }
     EXPECT_EQ(testing_support::install_files(t), expected);
 
     if (c.outcome == RegisterOutcome::Registered) {
         EXPECT_EQ(done.record, c.record);
-        EXPECT_EQ(state.setting(game.settings_prediction_count), c.count_on_disk);
+        EXPECT_EQ(state.setting(count_entry(c.game)), c.count_on_disk);
         EXPECT_EQ(state.last_registered_text, c.text);
         ASSERT_EQ(state.prediction_record_list.size(), 201u);
         EXPECT_EQ(state.prediction_record_list[static_cast<std::size_t>(c.record)], c.text);

@@ -25,6 +25,22 @@ struct BytesCase {
 // The bytes of one record: 16 bits of number and two digits for each number of five rows.
 int record_length(Game g) { return g == Game::Mini ? 52 : g == Game::Loto6 ? 62 : 72; }
 
+// Where a game keeps its count of records: the settings entry, the window's count label and
+// the slot of the prediction window, by which the prediction history window is placed.
+struct CountPlaces {
+    int entry;
+    std::string_view label;
+    std::size_t slot;
+};
+CountPlaces count_places(Game g) {
+    switch (g) {
+        case Game::Mini: return {15, "Label37", 3};
+        case Game::Loto6: return {16, "Label38", 12};
+        case Game::Loto7: return {17, "Label43", 21};
+    }
+    return {};
+}
+
 // The digits of a row with two blanks between its numbers, as the history window prints them.
 std::string spaced(std::string const& row) {
     std::string line;
@@ -58,10 +74,10 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     EXPECT_EQ(bytes.substr(0, (c.k - 1) * length), std::string((c.k - 1) * length, '\0'));
 
     std::string const& label = c.label;
-    EXPECT_EQ(state().setting(g.settings_prediction_count), c.entry);
-    EXPECT_EQ(shell::parse_settings(file("LOTOPSW.dat")).entries[static_cast<std::size_t>(g.settings_prediction_count)],
-              c.entry);
-    EXPECT_EQ(control(g.prediction_form, prediction::prediction_layout(c.game).notes[1].name).caption(), label);
+    CountPlaces const places = count_places(c.game);
+    EXPECT_EQ(state().setting(places.entry), c.entry);
+    EXPECT_EQ(shell::parse_settings(file("LOTOPSW.dat")).entries[static_cast<std::size_t>(places.entry)], c.entry);
+    EXPECT_EQ(control(g.prediction_form, places.label).caption(), label);
     EXPECT_FALSE(window(c.game).visible());
     EXPECT_EQ(control("Form26", "Label2").caption(), label);
     EXPECT_EQ(control("Form26", "Label3").caption(), label);
@@ -69,7 +85,7 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     EXPECT_EQ(pager.min(), 1);
     EXPECT_EQ(pager.max(), c.k);
     EXPECT_EQ(pager.value(), c.k);
-    EXPECT_EQ(rt().form("Form26").top(), state().slot_top[static_cast<std::size_t>(g.slots.prediction)]);
+    EXPECT_EQ(rt().form("Form26").top(), state().slot_top[places.slot]);
     auto const& lines = control<ui::PictureBox>("Form26", "Picture1").lines();
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0].text, " Ａ-" + spaced(row(c.game, 1)) + stars(c.game));

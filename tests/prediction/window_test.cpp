@@ -10,10 +10,19 @@ using testing_support::PrintTo;  // a failing row prints its name
 using prediction::prediction_layout;
 using shell::Game;
 
-class Animation : public PredictionTest, public ::testing::WithParamInterface<Game> {};
+// Each game's row of main numbers, the digits it shows and where row 2's first cell is saved.
+struct AnimationRow {
+    Game game;
+    int main_numbers;        // cells in a row
+    std::size_t digits;      // two a cell
+    std::size_t first_of_row_2;  // element M (r - 1) + c for r = 2, c = 1
+};
+
+class Animation : public testing_support::Rows<PredictionTest, AnimationRow> {};
 
 TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
-    Game const g = GetParam();
+    AnimationRow const& r = GetParam();
+    Game const g = r.game;
     auto const& layout = prediction_layout(g);
     auto const& form = game(g).prediction_form;
     start_with();
@@ -27,20 +36,22 @@ TEST_P(Animation, SelectsOnTheFortySecondTickAndASecondRunDoesNotLengthenIt) {
     EXPECT_EQ(row(g, 2), "");
     EXPECT_FALSE(window(g).cell(2, 1).visible());
     rt().advance(layout.timer3_interval);
-    EXPECT_EQ(row(g, 2).size(), static_cast<std::size_t>(2 * game(g).main_count));
+    EXPECT_EQ(row(g, 2).size(), r.digits);
     EXPECT_TRUE(window(g).cell(4, 1).visible());
     EXPECT_FALSE(control<ui::Timer>(form, "Timer3").enabled_timer());
-    for (int c = 1; c <= game(g).main_count; ++c) {
+    for (int c = 1; c <= r.main_numbers; ++c) {
         EXPECT_EQ(window(g).cell(3, c).fore_color(), 0x00000000u);
         EXPECT_EQ(window(g).cell(2, c).back_color(), 0x00C0FFFFu);
     }
     // The grid is saved for mode A, element M (r - 1) + c.
     auto const& saved = state().saved_predictions[static_cast<std::size_t>(game(g).index())][0];
-    EXPECT_EQ(saved[static_cast<std::size_t>(game(g).main_count + 1)], window(g).cell(2, 1).caption());
+    EXPECT_EQ(saved[r.first_of_row_2], window(g).cell(2, 1).caption());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, Animation, ::testing::Values(Game::Mini, Game::Loto6, Game::Loto7),
-                         [](auto const& info) { return std::string(shell::profile(info.param).name); });
+INSTANTIATE_TEST_SUITE_P(Games, Animation,
+                         ::testing::Values(AnimationRow{Game::Mini, 5, 10, 6}, AnimationRow{Game::Loto6, 6, 12, 7},
+                                           AnimationRow{Game::Loto7, 7, 14, 8}),
+                         testing_support::RowName{});
 
 // Typing into a pair box and Enter: what the box, row 1, the message line and the focus show.
 struct PairCase {

@@ -71,7 +71,18 @@ struct SpanRow {
     std::string entry, label;
     int start;
     bool wide;
+    std::string line10, last;  // the lines of number 10 and of the highest number over the span
 };
+
+// The numbers a game draws from: one line each.
+int numbers(Game g) {
+    switch (g) {
+        case Game::Mini: return 31;
+        case Game::Loto6: return 43;
+        case Game::Loto7: return 37;
+    }
+    return 0;
+}
 
 class StatisticsSpan : public Rows<StatisticsTest, SpanRow> {};
 
@@ -91,11 +102,17 @@ TEST_P(StatisticsSpan, ShowsTheSpanTheFitRulesApply) {
     EXPECT_EQ(entry(game), row.entry);
     EXPECT_EQ(span_label(game), row.label);
     EXPECT_EQ(window.start_draw(), row.start);
-    EXPECT_EQ(window.table(), stats::count_positions(program().state().history, row.start, row.draws, game.highest,
-                                                     game.fields()));
+    // Every draw of the span has one number in each column.
+    stats::PositionCountTable const& table = window.table();
+    for (int k = 1; k <= table.columns(); ++k) {
+        int sum = 0;
+        for (int n = 1; n <= numbers(row.game); ++n) sum += table.cell(n, k);
+        EXPECT_EQ(sum, row.draws - row.start + 1) << "column " << k;
+    }
     ui::ListBox const& lines = list(game.statistics_form);
-    ASSERT_EQ(lines.list_count(), game.highest);
-    EXPECT_EQ(lines.list(9), stats::statistics_line(window.table(), 10, row.wide));
+    ASSERT_EQ(lines.list_count(), numbers(row.game));
+    EXPECT_EQ(lines.list(9), row.line10);
+    EXPECT_EQ(lines.list(numbers(row.game) - 1), row.last);
     EXPECT_EQ(lines.list_index(), 9);
     EXPECT_EQ(program().state().menu_mode, "ON");
 }
@@ -104,23 +121,39 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, StatisticsSpan,
     ::testing::Values(
         // Clicks at the edges of the fit rules.
-        SpanRow{"Mini100_300FallsTo100", Game::Mini, 100, "50000", 2, 1, "10000", " 1 - 100", 1, false},
-        SpanRow{"Mini100_1000FallsTo100", Game::Mini, 100, "50000", 4, 1, "10000", " 1 - 100", 1, false},
-        SpanRow{"Mini99_100KeepsAllDraws", Game::Mini, 99, "50000", 1, 1, "50000", " 1 - 99", 1, true},
-        SpanRow{"Loto6_100_100KeepsAllDraws", Game::Loto6, 100, "50000", 1, 1, "50000", " 1 - 100", 1, true},
-        SpanRow{"Loto6_101_100StartsAt2", Game::Loto6, 101, "50000", 1, 1, "10000", " 2 - 101", 2, false},
-        SpanRow{"Loto7_100_100", Game::Loto7, 100, "50000", 1, 1, "10000", " 1 - 100", 1, false},
-        SpanRow{"Loto7_100_300KeepsAllDraws", Game::Loto7, 100, "50000", 2, 2, "50000", " 1 - 100", 1, true},
-        SpanRow{"Loto7_480_500FallsTo300", Game::Loto7, 480, "50000", 3, 2, "20000", " 181 - 480", 181, false},
-        SpanRow{"Loto7_480_AllDraws", Game::Loto7, 480, "10000", 5, 5, "50000", " 1 - 480", 1, true},
+        SpanRow{"Mini100_300FallsTo100", Game::Mini, 100, "50000", 2, 1, "10000", " 1 - 100", 1, false,
+                "10) 04 07 04 02 00 02", "31) 00 00 00 00 13 04"},
+        SpanRow{"Mini100_1000FallsTo100", Game::Mini, 100, "50000", 4, 1, "10000", " 1 - 100", 1, false,
+                "10) 04 07 04 02 00 02", "31) 00 00 00 00 13 04"},
+        SpanRow{"Mini99_100KeepsAllDraws", Game::Mini, 99, "50000", 1, 1, "50000", " 1 - 99", 1, true,
+                "010) 004 007 004 002 000 002", "031) 000 000 000 000 013 004"},
+        SpanRow{"Loto6_100_100KeepsAllDraws", Game::Loto6, 100, "50000", 1, 1, "50000", " 1 - 100", 1, true,
+                "010) 003 006 003 002 000 000 003", "043) 000 000 000 000 000 019 000"},
+        SpanRow{"Loto6_101_100StartsAt2", Game::Loto6, 101, "50000", 1, 1, "10000", " 2 - 101", 2, false,
+                "10) 03 06 02 02 00 00 03", "43) 00 00 00 00 00 20 00"},
+        SpanRow{"Loto7_100_100", Game::Loto7, 100, "50000", 1, 1, "10000", " 1 - 100", 1, false,
+                "10) 03 08 05 01 01 00 00 04 01", "37) 00 00 00 00 00 00 15 02 02"},
+        SpanRow{"Loto7_100_300KeepsAllDraws", Game::Loto7, 100, "50000", 2, 2, "50000", " 1 - 100", 1, true,
+                "010) 003 008 005 001 001 000 000 004 001", "037) 000 000 000 000 000 000 015 002 002"},
+        SpanRow{"Loto7_480_500FallsTo300", Game::Loto7, 480, "50000", 3, 2, "20000", " 181 - 480", 181, false,
+                "10) 05 34 20 05 01 02 00 10 05", "37) 00 00 00 00 00 00 63 08 13"},
+        SpanRow{"Loto7_480_AllDraws", Game::Loto7, 480, "10000", 5, 5, "50000", " 1 - 480", 1, true,
+                "010) 009 047 029 009 002 002 000 016 009", "037) 000 000 000 000 000 000 090 013 017"},
         // The load step from the stored entry.
-        SpanRow{"LoadMini150_500FallsTo100", Game::Mini, 150, "30000", 0, 1, "10000", " 51 - 150", 51, false},
-        SpanRow{"LoadMini50_500NeverBeforeDraw1", Game::Mini, 50, "30000", 0, 3, "30000", " 1 - 50", 1, false},
-        SpanRow{"LoadLoto6_301_300", Game::Loto6, 301, "20000", 0, 2, "20000", " 2 - 301", 2, false},
-        SpanRow{"LoadLoto7_1000_1000KeepsAll", Game::Loto7, 1000, "40000", 0, 3, "30000", " 501 - 1000", 501, false},
-        SpanRow{"LoadEmptyEntryAsAllDraws", Game::Mini, 120, "", 0, 5, "50000", " 1 - 120", 1, true},
-        SpanRow{"LoadDamagedEntryAsAllDraws", Game::Loto6, 120, "7x", 0, 5, "50000", " 1 - 120", 1, true},
-        SpanRow{"LoadShortEntryAsAllDraws", Game::Loto7, 120, "1", 0, 5, "50000", " 1 - 120", 1, true}),
+        SpanRow{"LoadMini150_500FallsTo100", Game::Mini, 150, "30000", 0, 1, "10000", " 51 - 150", 51, false,
+                "10) 03 10 04 01 00 01", "31) 00 00 00 00 10 04"},
+        SpanRow{"LoadMini50_500NeverBeforeDraw1", Game::Mini, 50, "30000", 0, 3, "30000", " 1 - 50", 1, false,
+                "10) 03 02 01 01 00 01", "31) 00 00 00 00 08 02"},
+        SpanRow{"LoadLoto6_301_300", Game::Loto6, 301, "20000", 0, 2, "20000", " 2 - 301", 2, false,
+                "10) 12 15 10 02 00 00 08", "43) 00 00 00 00 00 53 06"},
+        SpanRow{"LoadLoto7_1000_1000KeepsAll", Game::Loto7, 1000, "40000", 0, 3, "30000", " 501 - 1000", 501, false,
+                "10) 14 29 29 11 01 01 00 10 17", "37) 00 00 00 00 00 00 94 17 13"},
+        SpanRow{"LoadEmptyEntryAsAllDraws", Game::Mini, 120, "", 0, 5, "50000", " 1 - 120", 1, true,
+                "010) 004 009 004 002 000 002", "031) 000 000 000 000 015 004"},
+        SpanRow{"LoadDamagedEntryAsAllDraws", Game::Loto6, 120, "7x", 0, 5, "50000", " 1 - 120", 1, true,
+                "010) 003 006 006 002 000 000 003", "043) 000 000 000 000 000 023 002"},
+        SpanRow{"LoadShortEntryAsAllDraws", Game::Loto7, 120, "1", 0, 5, "50000", " 1 - 120", 1, true,
+                "010) 003 010 006 002 001 000 000 005 001", "037) 000 000 000 000 000 000 017 004 003"}),
     RowName{});
 
 // The lines of the small fixture's draws, in both layouts, in the statistics window and, after

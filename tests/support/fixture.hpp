@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,28 @@ inline std::string settings_bytes(std::vector<std::string> const& entries) {
     std::string text;
     for (auto const& e : entries) text += "\"" + e + "\"\r\n";
     return platform::utf8_to_cp932(text);
+}
+
+// Settings file bytes with some entries written anew, each by its number from 1: line n of the
+// file is entry n in double quotes, ended by CR LF. Entries are ASCII here.
+inline std::string with_entries(std::string const& bytes, std::map<int, std::string> const& entries) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t const end = bytes.find("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(at));
+            break;
+        }
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    for (auto const& [n, text] : entries) {
+        if (n < 1 || static_cast<std::size_t>(n) > lines.size()) throw std::runtime_error("no such settings line");
+        lines[static_cast<std::size_t>(n - 1)] = "\"" + text + "\"";
+    }
+    std::string out;
+    for (auto const& line : lines) out += line + "\r\n";
+    return out;
 }
 
 // The settings a fresh install would hold, with the given draw counts.
