@@ -5,12 +5,15 @@
 // when Qt asks for a line. Nothing here calls the program's own code.
 
 #include <QAbstractListModel>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -97,6 +100,59 @@ struct BareListWindow {
         QModelIndex const last = model->index(model->rowCount() - 1);
         view->setCurrentIndex(last);
         view->scrollToBottom();
+    }
+};
+
+// A second baseline: a plain scroll area that paints only the lines it shows, its bar's value
+// the top line, with each line made by a function when it is painted.
+class PlainLinesArea final : public QAbstractScrollArea {
+public:
+    using QAbstractScrollArea::QAbstractScrollArea;
+    void set(int count, std::function<QString(int)> line) {
+        m_count = count;
+        m_line = std::move(line);
+        int const page = std::max(1, viewport()->height() / line_height());
+        verticalScrollBar()->setPageStep(page);
+        verticalScrollBar()->setRange(0, std::max(0, count - page));
+        viewport()->update();
+    }
+    void select_last() {
+        m_selected = m_count - 1;
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        viewport()->update();
+    }
+
+protected:
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        int const height = line_height(), top = verticalScrollBar()->value();
+        int const width = viewport()->width();
+        for (int row = top, y = 0; row < m_count && y < viewport()->height(); ++row, y += height) {
+            QRect const line(0, y, width, height);
+            bool const selected = row == m_selected;
+            if (selected) painter.fillRect(line, palette().highlight());
+            painter.setPen(selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+            painter.drawText(line.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_line(row));
+        }
+    }
+
+private:
+    int line_height() const { return fontMetrics().height(); }
+    int m_count = 0;
+    int m_selected = -1;
+    std::function<QString(int)> m_line;
+};
+
+// A window of the list window's size with the plain scroll area in it.
+struct PlainLinesWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    PlainLinesArea* view = new PlainLinesArea(window.get());
+
+    PlainLinesWindow() {
+        window->resize(330, 305);
+        view->setGeometry(8, 60, 314, 160);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 };
 

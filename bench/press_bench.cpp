@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 
 #include <array>
@@ -31,6 +31,7 @@ namespace {
 using bench_support::BenchDrive;
 using bench_support::kMaxDraws;
 using bench_support::BareListWindow;
+using bench_support::PlainLinesWindow;
 using bench_support::PlainDraws;
 using bench_support::ViewSession;
 using bench_support::put2;
@@ -102,7 +103,7 @@ void BareListRefill(benchmark::State& st, shell::Game g) {
 }
 // ---- A scroll step of the shown list, one line down and back ----
 
-void scroll_step(QAbstractItemView& list, bool down) {
+void scroll_step(QAbstractScrollArea& list, bool down) {
     list.verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
                                                  : QAbstractSlider::SliderSingleStepSub);
 }
@@ -111,7 +112,7 @@ void ListScroll(benchmark::State& st, shell::Game g) {
     ViewSession s("scroll", g);
     s.tool("Command3");
     settle();
-    auto* list = static_cast<QAbstractItemView*>(s.view.control_widget(s.game.history_form, "List1"));
+    auto* list = static_cast<QAbstractScrollArea*>(s.view.control_widget(s.game.history_form, "List1"));
     auto& model = s.control<ui::ListBox>(s.game.history_form, "List1");
     scroll_step(*list, false);  // the press selected the last line: the list stands at its end
     settle();
@@ -140,6 +141,43 @@ void BareListScroll(benchmark::State& st, shell::Game g) {
     for (auto _ : st) {
         down = !down;
         scroll_step(*bare.view, !down);
+        settle();
+    }
+}
+
+// The second baseline of the press: the plain scroll area that paints only its shown lines.
+void PlainLinesPress(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("list-plain");
+    PlainDraws const draws(d, shell::profile(g));
+    for (auto _ : st) {
+        auto plain = std::make_unique<PlainLinesWindow>();
+        plain->view->set(draws.count(), [&draws](int i) { return plain_line(draws, i + 1); });
+        plain->view->select_last();
+        plain->window->show();
+        settle();
+        st.PauseTiming();
+        plain.reset();
+        settle();
+        st.ResumeTiming();
+    }
+}
+
+void PlainLinesScroll(benchmark::State& st, shell::Game g) {
+    auto const application = qtview::ensure_application();
+    BenchDrive d("scroll-plain");
+    PlainDraws const draws(d, shell::profile(g));
+    PlainLinesWindow plain;
+    plain.view->set(draws.count(), [&draws](int i) { return plain_line(draws, i + 1); });
+    plain.view->select_last();
+    plain.window->show();
+    settle();
+    scroll_step(*plain.view, false);
+    settle();
+    bool down = false;
+    for (auto _ : st) {
+        down = !down;
+        scroll_step(*plain.view, !down);
         settle();
     }
 }
@@ -434,6 +472,8 @@ PRESS(ListRefillShown);
 PRESS(BareListRefill);
 PRESS(ListScroll);
 PRESS(BareListScroll);
+PRESS(PlainLinesPress);
+PRESS(PlainLinesScroll);
 PRESS(SearchPress);
 PRESS(BareSearch);
 PRESS(AppearancePress);

@@ -175,11 +175,8 @@ void ListWidget::set_line_height(int pixels) {
 }
 
 void ListWidget::scroll_to_top_line(int top) {
-    QScrollBar* bar = verticalScrollBar();
-    if (bar->value() == top) return;
-    bar->setValue(top);
-    // The bar's own signal may be blocked while the model's values are copied in.
-    viewport()->update();
+    // The bar's move scrolls the lines shown (scrollContentsBy).
+    verticalScrollBar()->setValue(top);
 }
 
 int ListWidget::line_height() const { return m_line_height > 0 ? m_line_height : fontMetrics().height(); }
@@ -223,7 +220,8 @@ void ListWidget::resizeEvent(QResizeEvent* event) {
     lay_out();
 }
 
-void ListWidget::scrollContentsBy(int, int) { viewport()->update(); }
+// The lines still shown move; only the lines that come into view are painted.
+void ListWidget::scrollContentsBy(int, int lines) { viewport()->scroll(0, lines * line_height()); }
 
 void ListWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
