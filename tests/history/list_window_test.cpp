@@ -22,6 +22,22 @@ public:
 
 class ListWindowGameTest : public ListWindowTest, public ::testing::WithParamInterface<Game> {};
 
+// What each game's test reads, written out: the draws of the fixture, the length of a draw
+// record and the WindowSlot of the prediction window.
+struct GameFacts {
+    int draws;
+    std::size_t record_length;
+    std::size_t prediction_slot;
+};
+GameFacts facts(Game g) {
+    switch (g) {
+        case Game::Mini: return {3, 14, 3};
+        case Game::Loto6: return {4, 16, 12};
+        case Game::Loto7: return {3, 20, 21};
+    }
+    return {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, ListWindowGameTest, ::testing::ValuesIn(shell::kGames),
                          [](auto const& info) { return std::string(shell::profile(info.param).name); });
 
@@ -44,12 +60,12 @@ TEST_P(ListWindowGameTest, CorrectionFromTheListRewritesOneRecordAndItsLine) {
 
         std::string const after = file(game.draw_file);
         ASSERT_EQ(after.size(), before.size()) << game.name;
-        auto const length = static_cast<std::size_t>(game.record_length);
+        std::size_t const length = facts(g).record_length;
         for (std::size_t at = 0; at < after.size(); at += length)
             EXPECT_EQ(after.substr(at, length) == before.substr(at, length), at != length)
                 << game.name << " record " << at / length + 1;
         EXPECT_EQ(list(g).list(1).substr(list(g).list(1).size() - 2), "29") << game.name;
-        EXPECT_EQ(list(g).list_count(), state().count(g)) << game.name;
+        EXPECT_EQ(list(g).list_count(), facts(g).draws) << game.name;
         EXPECT_EQ(state().menu_mode, "") << game.name;
     }
 }
@@ -75,7 +91,7 @@ TEST_P(ListWindowGameTest, CheckWindowOpensAtThePredictionSlot) {
         Game const g = GetParam();
         start();
         shell::GameProfile const& game = shell::profile(g);
-        auto const slot = static_cast<std::size_t>(game.slots.prediction);
+        std::size_t const slot = facts(g).prediction_slot;
         state().slot_top[slot] = 1200;
         state().slot_left[slot] = 2400;
         switch_to(g);
