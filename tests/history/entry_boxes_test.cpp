@@ -164,8 +164,10 @@ struct MousePressesAndMovesRow {
     Game game;
     bool bonus_kept;       // a press on the (last) bonus box leaves its number
     bool move_focuses;     // a move over the first box takes the focus there
+    std::string after_last;  // the box after the last bonus box
 };
-MousePressesAndMovesRow const kMousePressesAndMoves[] = {MousePressesAndMovesRow{Game::Mini, true, true}, {Game::Loto6, true, true}, {Game::Loto7, false, false}};
+MousePressesAndMovesRow const kMousePressesAndMoves[] = {
+    {Game::Mini, true, true, "Text7"}, {Game::Loto6, true, true, "Text8"}, {Game::Loto7, false, false, "Text10"}};
 
 class MousePressesAndMoves
     : public testing_support::Rows<EntryBoxes, MousePressesAndMovesRow> {};
@@ -183,15 +185,15 @@ TEST_P(MousePressesAndMoves, Row) {
 
     rt().user_mouse_down(box(c.game, 3), ui::MouseButton::Right);
     EXPECT_EQ(box(c.game, 3).text(), "");
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text4");
+    EXPECT_EQ(focus(), menu_control(c.game, "Text4"));
 
     int const last = game.fields();
     mouse_down(c.game, last);
     EXPECT_EQ(box(c.game, last).text().empty(), !c.bonus_kept);
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text" + std::to_string(last + 1));
+    EXPECT_EQ(focus(), menu_control(c.game, c.after_last));
 
     rt().user_mouse_move(box(c.game, 1));
-    EXPECT_EQ(focus(), std::string(game.menu_form) + (c.move_focuses ? ".Text2" : ".Text" + std::to_string(last + 1)));
+    EXPECT_EQ(focus(), menu_control(c.game, c.move_focuses ? "Text2" : c.after_last));
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryBoxes, MousePressesAndMoves,

@@ -19,6 +19,18 @@ namespace history_test {
 inline constexpr std::string_view kInstall = "C:\\Program Files (x86)\\NUMYOSO\\";
 inline constexpr std::string_view kStamp = "06-14-2024 19:05:33";
 
+// A control of a game's menu window by the name the focus reports, the window's name written
+// out: "Form5.Text2" for the Mini menu's first number box.
+inline std::string menu_control(shell::Game g, std::string_view control) {
+    std::string_view const menu = g == shell::Game::Mini ? "Form5" : g == shell::Game::Loto6 ? "Form9" : "Form24";
+    return std::string(menu) + "." + std::string(control);
+}
+
+// The status line of a game's menu window.
+inline std::string status_label(shell::Game g) {
+    return menu_control(g, g == shell::Game::Mini ? "Label16" : g == shell::Game::Loto6 ? "Label18" : "Label22");
+}
+
 // The helpers are public so that tables of cases can hold functions that drive the program.
 class MenuTest : public testing_support::ProgramTest {
 public:
@@ -36,7 +48,8 @@ public:
         return form(form_name).control<ui::Label>(control).caption();
     }
     using ProgramTest::caption;
-    std::string status(shell::Game g) { return caption(shell::profile(g).menu_form, history::menu_layout(g).status.name); }
+    // The menu's status line: Label16, Label18 or Label22.
+    std::string status(shell::Game g) { return caption(status_label(g)); }
     std::string focus();
 
     void click(std::string_view form_name, std::string_view control);

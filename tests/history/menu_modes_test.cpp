@@ -74,16 +74,15 @@ TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
     click(game.menu_form, "Command6");
 
     ui::Form& menu = form(game.menu_form);
-    ui::Form& start_window = form("Form1");
     EXPECT_TRUE(menu.visible());
-    EXPECT_EQ(menu.top(), start_window.height());
+    EXPECT_EQ(menu.top(), 3195);  // the start window's outer Height: 2745 inside, 330 + 2 x 60 of frame
     EXPECT_EQ(menu.left(), c.left);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.find_control("Command" + std::to_string(i))->visible());
     EXPECT_EQ(status(c.game), c.prompt);
-    EXPECT_EQ(menu.control<ui::Label>(history::menu_layout(c.game).status.name).fore_color(), 0x00FF0000u);
+    EXPECT_EQ(control<ui::Label>(status_label(c.game)).fore_color(), 0x00FF0000u);
     EXPECT_EQ(box(c.game, 0).text(), c.next_draw);
     EXPECT_EQ(caption(game.menu_form, "Label1"), c.latest_draw);
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
+    EXPECT_EQ(focus(), menu_control(c.game, "Text2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuModes, EntryModeSitsBelowTheStartWindowWithoutToolButtons,
@@ -115,9 +114,9 @@ TEST_F(MenuModes, FinishReadsTheDrawFileUnlessNothingCanHaveChanged) {
 
     click("Form9", "Command7");  // right after the switch: at the top, the mark unchanged
     EXPECT_EQ(state().history.draw_line(4), "02 08 14 21 38 41 30");
-    ui::Form& start_window = form("Form1");
-    EXPECT_EQ(form("Form9").top(), start_window.top());
-    EXPECT_EQ(form("Form9").left(), start_window.left() + start_window.width() + 360);
+    // The start window's Top 0; AnchorLeft 0 + its Width 5050 + 360.
+    EXPECT_EQ(form("Form9").top(), 0);
+    EXPECT_EQ(form("Form9").left(), 5410);
 
     click("Form9", "Command6");
     click("Form9", "Command7");  // from entry mode, below the start window

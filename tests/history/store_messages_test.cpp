@@ -99,7 +99,7 @@ TEST_P(ANewDrawIsWrittenCountedAndShown, Row) {
     EXPECT_TRUE(state().history.has_index(c.n + 1));
     EXPECT_EQ(box(c.game, 0).text(), c.next);
     for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "");
-    EXPECT_EQ(focus(), std::string(game.menu_form) + ".Text2");
+    EXPECT_EQ(focus(), menu_control(c.game, "Text2"));
     EXPECT_EQ(state().game_marker, 0);
     EXPECT_EQ(state().menu_mode, "");
 }

@@ -55,8 +55,12 @@ public:
         for (int c = 1; c <= game(g).main_count; ++c) text += window(g).cell(r, c).caption();
         return text;
     }
+    // The window's message line: Label38, Label2 or Label44.
     std::string message(shell::Game g) {
-        return control(game(g).prediction_form, prediction::prediction_layout(g).notes[0].name).caption();
+        return control(game(g).prediction_form, g == shell::Game::Mini    ? "Label38"
+                                                 : g == shell::Game::Loto6 ? "Label2"
+                                                                           : "Label44")
+            .caption();
     }
     std::string file(std::string_view name) { return t.read(testing_support::kInstall + std::string(name)); }
     bool exists(std::string_view name) { return t.drive.file_exists(testing_support::kInstall + std::string(name)); }

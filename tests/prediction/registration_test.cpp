@@ -25,18 +25,19 @@ struct BytesCase {
 // The bytes of one record: 16 bits of number and two digits for each number of five rows.
 int record_length(Game g) { return g == Game::Mini ? 52 : g == Game::Loto6 ? 62 : 72; }
 
-// Where a game keeps its count of records: the settings entry, the window's count label and
-// the slot of the prediction window, by which the prediction history window is placed.
+// Where a game keeps its count of records: the settings entry and the window's count label;
+// and the Top of the prediction history window, which stands at the prediction window's slot
+// (3, 12, 21), given by the install's position file as 10 twips a slot.
 struct CountPlaces {
     int entry;
     std::string_view label;
-    std::size_t slot;
+    int history_top;
 };
 CountPlaces count_places(Game g) {
     switch (g) {
-        case Game::Mini: return {15, "Label37", 3};
-        case Game::Loto6: return {16, "Label38", 12};
-        case Game::Loto7: return {17, "Label43", 21};
+        case Game::Mini: return {15, "Label37", 30};
+        case Game::Loto6: return {16, "Label38", 120};
+        case Game::Loto7: return {17, "Label43", 210};
     }
     return {};
 }
@@ -85,7 +86,7 @@ TEST_P(RecordBytes, RecordKHoldsItsNumberAndTheGrid) {
     EXPECT_EQ(pager.min(), 1);
     EXPECT_EQ(pager.max(), c.k);
     EXPECT_EQ(pager.value(), c.k);
-    EXPECT_EQ(rt().form("Form26").top(), state().slot_top[places.slot]);
+    EXPECT_EQ(rt().form("Form26").top(), places.history_top);
     auto const& lines = control<ui::PictureBox>("Form26", "Picture1").lines();
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0].text, " Ａ-" + spaced(row(c.game, 1)) + stars(c.game));

@@ -2,7 +2,6 @@
 
 #include "fixture.hpp"
 #include "shell/draw_file.hpp"
-#include "history/menu_status.hpp"
 
 using namespace testing_support;
 
@@ -75,7 +74,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     // Mini counts no draw, so its empty file is whole.
     press(p, "Command1");
     EXPECT_EQ(p.runtime().form("Form5").control<ui::Label>("Label16").caption(),
-              history::menu_status_text(p.state(), shell::profile(shell::Game::Mini)));
+              "抽選=火曜  最終入=01-01-2024 10:00:00");
 }
 
 TEST(DrawFile, ColumnsEightAndNineOutliveASwitchAwayFromLoto7) {

@@ -227,8 +227,11 @@ TEST_P(StatisticsPersistence, TheChosenSpanComesBackAfterARestart) {
     ASSERT_TRUE(rt().ended());
 
     auto entries = testing_support::default_settings(400, 400, 400);
-    entries[static_cast<std::size_t>(game.settings_draw_range - 1)] = "20000";
-    entries[shell::kEntryNextDrawMark - 1] = " 401";  // the game button notes the next draw
+    // The span is entry 10, 11 or 12 (Mini, LOTO6, LOTO7); the game button notes the next draw
+    // in entry 9.
+    int const span_entry = GetParam() == Game::Mini ? 10 : GetParam() == Game::Loto6 ? 11 : 12;
+    entries[static_cast<std::size_t>(span_entry - 1)] = "20000";
+    entries[9 - 1] = " 401";
     EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), testing_support::settings_bytes(entries));
     EXPECT_NE(before, testing_support::settings_bytes(entries));
 
