@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -335,6 +336,34 @@ TEST_F(QtViewTest, ALongListReadsOnlyTheLinesItShows) {
     EXPECT_EQ(list->current_row(), 3);
     EXPECT_TRUE(list->row_selected(3));
     EXPECT_EQ(list->layouts(), layouts);
+}
+
+// A scroll step moves the lines already painted and paints only the line that comes in: what
+// the screen then shows is what painting the whole list shows, in either direction.
+TEST_F(QtViewTest, AScrollStepShowsWhatAWholePaintShows) {
+    window().List1.set_lines(200, [](int i) { return "line " + std::to_string(i + 1); });
+    window().List1.set_list_index(5);
+    auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
+    QWidget* lines = list->viewport();
+    QApplication::processEvents();
+    lines->repaint();
+    auto screen = [&] {
+        QApplication::processEvents();
+        auto const* shown = dynamic_cast<QImage const*>(lines->window()->backingStore()->paintDevice());
+        if (!shown) return QImage();
+        QRect const area(lines->mapTo(lines->window(), QPoint(0, 0)), lines->size());
+        return shown->copy(QRect(area.topLeft() * shown->devicePixelRatio(), area.size() * shown->devicePixelRatio()));
+    };
+    for (auto step : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd,
+                      QAbstractSlider::SliderSingleStepSub}) {
+        int const top = window().List1.top_index();
+        list->verticalScrollBar()->triggerAction(step);
+        QImage const stepped = screen();
+        ASSERT_FALSE(stepped.isNull());
+        EXPECT_NE(window().List1.top_index(), top);
+        lines->repaint();
+        EXPECT_EQ(stepped, screen()) << "after step " << step;
+    }
 }
 
 TEST_F(QtViewTest, OptionClickTurnsItOnThroughTheModel) {
