@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QObject>
+#include <benchmark/benchmark.h>
 
 namespace bench_support {
 
@@ -44,6 +45,17 @@ inline void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!watch.busy) return;
     }
+}
+
+// Runs a step between two timed presses (closing what the press opened, dropping a baseline's
+// window) with the clock stopped, and lets its paints and deletions finish before the clock
+// goes on, so the next press starts from a quiet loop.
+template <class Step>
+void untimed(benchmark::State& st, Step&& step) {
+    st.PauseTiming();
+    step();
+    settle();
+    st.ResumeTiming();
 }
 
 }  // namespace bench_support

@@ -37,16 +37,14 @@ using bench_support::ViewSession;
 using bench_support::put2;
 using bench_support::plain_line;
 using bench_support::settle;
+using bench_support::untimed;
 
 // ---- 当番号: the list filled with a line for every draw ----
 
 void ListPress(benchmark::State& st, shell::Game g) {
     ViewSession s("list", g);
     for (auto _ : st) {
-        st.PauseTiming();
-        s.rt().close(s.game.history_form);
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] { s.rt().close(s.game.history_form); });
         s.tool("Command3");
         settle();
     }
@@ -81,10 +79,7 @@ void BareListPress(benchmark::State& st, shell::Game g) {
         bare->select_last();
         bare->window->show();
         settle();
-        st.PauseTiming();
-        bare.reset();
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] { bare.reset(); });
     }
 }
 
@@ -156,10 +151,7 @@ void PlainLinesPress(benchmark::State& st, shell::Game g) {
         plain->view->select_last();
         plain->window->show();
         settle();
-        st.PauseTiming();
-        plain.reset();
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] { plain.reset(); });
     }
 }
 
@@ -240,10 +232,7 @@ void BareSearch(benchmark::State& st, shell::Game g) {
 void AppearancePress(benchmark::State& st, shell::Game g) {
     ViewSession s("appearance", g);
     for (auto _ : st) {
-        st.PauseTiming();
-        s.rt().close(s.game.appearance_form);
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] { s.rt().close(s.game.appearance_form); });
         s.tool("Command5");
         settle();
     }
@@ -271,10 +260,7 @@ void BareAppearance(benchmark::State& st, shell::Game g) {
         });
         bare->window->show();
         settle();
-        st.PauseTiming();
-        bare.reset();
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] { bare.reset(); });
     }
 }
 // ---- 統計: the window created, its table counted over all draws and shown ----
@@ -282,11 +268,10 @@ void BareAppearance(benchmark::State& st, shell::Game g) {
 void StatisticsPress(benchmark::State& st, shell::Game g) {
     ViewSession s("statistics", g);
     for (auto _ : st) {
-        st.PauseTiming();
-        s.rt().close(s.game.statistics_form);
-        s.state().menu_mode = shell::kMenuModeNone;
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] {
+            s.rt().close(s.game.statistics_form);
+            s.state().menu_mode = shell::kMenuModeNone;
+        });
         s.tool("Command4");
         settle();
     }
@@ -318,10 +303,7 @@ void BareStatistics(benchmark::State& st, shell::Game g) {
         });
         bare->window->show();
         settle();
-        st.PauseTiming();
-        bare.reset();
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] { bare.reset(); });
     }
 }
 // ---- 予想: the run's press and the tick that selects the five rows ----
@@ -337,11 +319,10 @@ void PredictionRun(benchmark::State& st, shell::Game g) {
     for (auto _ : st) {
         s.rt().user_click(run);
         settle();
-        st.PauseTiming();
-        // The animation's 41 ticks before the one that selects.
-        s.rt().advance(41 * interval);
-        settle();
-        st.ResumeTiming();
+        untimed(st, [&] {
+            // The animation's 41 ticks before the one that selects.
+            s.rt().advance(41 * interval);
+        });
         s.rt().advance(interval);
         settle();
     }
