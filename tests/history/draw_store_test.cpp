@@ -70,7 +70,6 @@ struct StoreRow {
     std::string mode_after = "";
     Slot slot{};                                // the slot that receives n when the draw counts
 };
-void PrintTo(StoreRow const& row, std::ostream* out) { *out << row.name; }
 
 std::string draw_file(Game g) { return std::string(shell::profile(g).draw_file); }
 
@@ -263,7 +262,6 @@ struct FailureRow {
     int renames;
     void (*lay_out)(TestDrive&) = nullptr;
 };
-void PrintTo(FailureRow const& row, std::ostream* out) { *out << row.name; }
 
 FailureRow const kFailureRows[] = {
     {"Loto6NewDraw", Game::Loto6, 4, {3, 11, 17, 25, 30, 41, 8}, "", 2, 1},

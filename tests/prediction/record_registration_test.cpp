@@ -66,7 +66,6 @@ struct RegisterRow {
     std::string count_on_disk{};             // the count entry after; empty: as before
     void (*prepare)(shell::ProgramState&) = nullptr;
 };
-void PrintTo(RegisterRow const& row, std::ostream* out) { *out << row.name; }
 
 RegisterRow const kRegisterRows[] = {
     {.name = "Loto6Appends", .game = Game::Loto6, .text = kLoto6Text,

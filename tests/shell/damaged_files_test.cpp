@@ -103,7 +103,6 @@ FilesCase const kCases[] = {
      {kInstall + "LotoD6.dat", kBackup + "LotoD6.lot", kBackup + "LOTOPSW.lot"}, "Label4", "2024/01/02", true},
 };
 
-void PrintTo(FilesCase const& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFiles : public testing::TestWithParam<FilesCase> {};
 

@@ -28,7 +28,6 @@ struct ClickRow {
 };
 
 // A failing row says which it is.
-void PrintTo(ClickRow const& row, std::ostream* out) { *out << row.name; }
 
 class SpanClicks : public ::testing::TestWithParam<ClickRow> {};
 

@@ -107,7 +107,6 @@ struct FallbackRow {
     std::string label;
     int beeps;
 };
-void PrintTo(FallbackRow const& row, std::ostream* out) { *out << row.name; }
 using FallbackClicks = Rows<StatsWindowTest, FallbackRow>;
 
 TEST_P(FallbackClicks, RunTheClickedHandlerOnce) {
