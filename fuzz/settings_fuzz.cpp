@@ -1,10 +1,12 @@
 // The settings reader: any bytes parse, and what is parsed writes back and re-reads to the
 // same entries, except for the characters the writer must replace to keep one entry per line.
+// The writer: any text as a name (the name box takes anything) gives a file that loads.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_check.hpp"
 #include "shell/config_files.hpp"
@@ -37,5 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     for (int n = 1; n <= shell::kSettingsEntries; ++n)
         fuzz_support::check(second.entries[n] == as_written(first.entries[n]), "an entry re-reads as written");
     fuzz_support::check(shell::format_settings(second.entries) == written, "writing is stable");
+
+    std::vector<std::string> named = second.entries;
+    for (int entry : {5, 6, 7}) named[static_cast<std::size_t>(entry)] = " 0";
+    named[2] = std::string(bytes);
+    shell::ParsedSettings const with_name = shell::parse_settings(shell::format_settings(named));
+    fuzz_support::check(with_name.complete && !with_name.damaged, "a file written with any name loads");
+    for (int n = 3; n <= shell::kSettingsEntries; ++n)
+        fuzz_support::check(with_name.entries[n] == named[n], "a name keeps to its own line");
     return 0;
 }

@@ -51,31 +51,6 @@ std::size_t for_each_field(std::string_view text, std::size_t count, Take take) 
     return read;
 }
 
-// Whether each of the first `lines` lines of `text` holds exactly one field in a form the
-// writer makes: a quoted text with nothing but blanks after its closing quote, or an unquoted
-// text without a comma. Any other line (a quote closed early, a quote left open, a comma outside
-// quotes) would move every later field to another line's entry.
-bool one_field_per_line(std::string_view text, std::size_t lines) {
-    std::size_t i = 0;
-    for (std::size_t line = 0; line < lines && i < text.size(); ++line) {
-        std::size_t end = text.find_first_of("\r\n", i);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view const body = text.substr(i, end - i);
-        std::size_t const first = body.find_first_not_of(' ');
-        if (first != std::string_view::npos && body[first] == '"') {
-            std::size_t const close = body.find('"', first + 1);
-            if (close == std::string_view::npos) return false;
-            if (body.find_first_not_of(' ', close + 1) != std::string_view::npos) return false;
-        } else if (body.find(',') != std::string_view::npos) {
-            return false;
-        }
-        i = end;
-        if (i < text.size() && text[i] == '\r') ++i;
-        if (i < text.size() && text[i] == '\n') ++i;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
@@ -88,20 +63,21 @@ std::vector<std::string> read_fields(std::string_view text, std::size_t count) {
 }
 
 std::string format_settings(std::vector<std::string> const& entries) {
-    std::string text;
+    std::string bytes;
     for (int n = 1; n <= kSettingsEntries; ++n) {
-        std::string entry = n < static_cast<int>(entries.size()) ? entries[n] : std::string();
-        // A quote or a line break inside an entry would split it when read back; the file
-        // keeps one entry per line instead.
+        std::string entry = platform::utf8_to_cp932(n < static_cast<int>(entries.size()) ? entries[n] : std::string());
+        // Replaced in the file's bytes, not in the text: a character that stands for a byte of
+        // its own (a damaged file's, or one typed) turns into that byte only here. No byte of a
+        // two-byte CP932 character is a quote or a line end, so no character is cut.
         for (char& c : entry) {
             if (c == '"') c = '\'';
             if (c == '\r' || c == '\n') c = ' ';
         }
-        text += '"';
-        text += entry;
-        text += "\"\r\n";
+        bytes += '"';
+        bytes += entry;
+        bytes += "\"\r\n";
     }
-    return platform::utf8_to_cp932(text);
+    return bytes;
 }
 
 bool is_count_entry(std::string_view entry) {
@@ -116,16 +92,25 @@ bool is_count_entry(std::string_view entry) {
 ParsedSettings parse_settings(std::string_view bytes) {
     ParsedSettings out;
     out.entries.assign(kSettingsEntries + 1, std::string());
-    auto fields = read_fields(bytes, kSettingsEntries);
-    out.complete = fields.size() == static_cast<std::size_t>(kSettingsEntries);
-    for (std::size_t i = 0; i < fields.size(); ++i) out.entries[i + 1] = platform::cp932_to_utf8(fields[i]);
-    // One entry per line, or the entries cannot be told apart: a stray line reads as complete,
-    // every later entry a line late.
-    if (!one_field_per_line(bytes, kSettingsEntries)) out.damaged = true;
+    std::size_t lines = 0;
+    for (std::size_t i = 0; lines < static_cast<std::size_t>(kSettingsEntries) && i < bytes.size();) {
+        std::size_t end = bytes.find_first_of("\r\n", i);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view const line = bytes.substr(i, end - i);
+        ++lines;
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+            out.entries[lines] = platform::cp932_to_utf8(line.substr(1, line.size() - 2));
+        else
+            out.damaged = true;
+        i = end;
+        if (i < bytes.size() && bytes[i] == '\r') ++i;
+        if (i < bytes.size() && bytes[i] == '\n') ++i;
+    }
+    out.complete = lines == static_cast<std::size_t>(kSettingsEntries);
     // A file that ends before its counts is short, not damaged.
     for (Game g : kGames) {
         auto const entry = static_cast<std::size_t>(profile(g).settings_draw_count);
-        if (entry <= fields.size() && !is_count_entry(out.entries[entry])) out.damaged = true;
+        if (entry <= lines && !is_count_entry(out.entries[entry])) out.damaged = true;
     }
     return out;
 }

@@ -13,7 +13,8 @@
 
 namespace shell {
 
-// Reads up to `count` fields by the reading rule of the configuration files: blanks before a
+// Reads up to `count` fields by the reading rule of the window-position file and the short
+// explanation's text (the settings file has a stricter rule, parse_settings): blanks before a
 // field are skipped; a field that begins with a double quote runs to the next double quote
 // (commas inside are kept) and whatever follows up to the next comma or line end is
 // skipped; any other field runs to the next comma or line end. Fewer fields come back when
@@ -21,15 +22,22 @@ namespace shell {
 std::vector<std::string> read_fields(std::string_view text, std::size_t count);
 
 // Settings text (UTF-8) to file bytes and back. Entries are indexed 1..20 (index 0 unused).
+// Each entry is written as one line: a double quote, its text, a double quote, CR LF. A double
+// quote inside an entry is written as ' and a line break as a blank, so that no entry ever
+// reads back as two or ends its line early.
 std::string format_settings(std::vector<std::string> const& entries);
 struct ParsedSettings {
     std::vector<std::string> entries;  // 21 texts; missing entries are empty
-    bool complete = false;             // all 20 fields were there
-    // A draw count that is not a whole number from 0 to 32767, or one of the first 20 lines
-    // that is not exactly one field (a quote left open or closed early, a comma outside
-    // quotes): the writer never makes such a file, and its entries cannot be trusted.
+    bool complete = false;             // all 20 lines were there
+    // One of the first 20 lines that does not begin and end with a double quote (an empty
+    // line, blanks, a text without quotes, a quote left open, text after the closing quote),
+    // or a draw count that is not a whole number from 0 to 32767: the writer never makes such
+    // a file, and which line holds which entry cannot be trusted.
     bool damaged = false;
 };
+// Line n (1 to 20) gives entry n: the text between its first and its last double quote, quotes
+// inside included, so that a name written with a quote in it still gives exactly one entry.
+// Lines end with CR LF, LF or CR; what follows line 20 is not read.
 ParsedSettings parse_settings(std::string_view bytes);
 
 // Whether a draw count entry is what the writer stores: a whole number from 0 to 32767,
@@ -57,6 +65,7 @@ LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path
 inline constexpr std::string_view kSettingsName = "LOTOPSW.dat";
 inline constexpr std::string_view kSettingsOtherName = "LOTOPSW.txt";
 inline constexpr std::string_view kSettingsCopyName = "LOTOPSW.lot";
+inline constexpr std::string_view kUpdateCopies = "Loto*.lot";  // the settings copy and every draw copy
 inline constexpr std::string_view kPositionsName = "LOTOADOR.dat";
 
 // Writes SettingsTable entries 1..20 to `name` in the install folder, whole. Refused (and

@@ -37,12 +37,18 @@ TEST(SettingsFile, LinesBeyondTwentyAreDroppedAtTheNextWrite) {
 }
 
 TEST(SettingsFile, QuoteAndLineBreakCannotSplitAnEntry) {
+    // Typed or pasted, and also as the characters that stand for a single byte of a damaged
+    // file (U+10FF22, U+10FF0D, U+10FF0A): each would end the line or the entry early.
     std::vector<std::string> entries(21);
-    entries[2] = "say \"hi\"\r\nnext";
+    entries[2] = "say \"hi\"\r\nnext \xF4\x8F\xBC\xA2x\xF4\x8F\xBC\x8Dy\xF4\x8F\xBC\x8Az";
     entries[3] = "2024/06/14";
-    auto back = parse_settings(format_settings(entries));
+    for (int count : {5, 6, 7}) entries[static_cast<std::size_t>(count)] = " 0";
+    std::string const bytes = format_settings(entries);
+    EXPECT_EQ(bytes.substr(4, 25), "\"say 'hi'  next 'x y z\"\r\n");
+    auto back = parse_settings(bytes);
     ASSERT_TRUE(back.complete);
-    EXPECT_EQ(back.entries[2], "say 'hi'  next");
+    EXPECT_FALSE(back.damaged);
+    EXPECT_EQ(back.entries[2], "say 'hi'  next 'x y z");
     EXPECT_EQ(back.entries[3], "2024/06/14");
 }
 
@@ -71,22 +77,62 @@ TEST(SettingsFile, CountEntriesAreWholeNumbersFromZeroTo32767) {
     EXPECT_FALSE(parse_settings(testing_support::settings_bytes(testing_support::default_settings(1, 2, 3))).damaged);
 }
 
-TEST(SettingsFile, LoadsOnlyWhenEachOfTheTwentyLinesHoldsOneField) {
-    // Line 9 of an otherwise good file replaced by each text: a quoted text with nothing but
-    // blanks after it, or an unquoted field without a comma, is one field; anything else would
-    // move the later entries to other lines.
-    struct Case { std::string_view line; bool damaged; };
-    for (auto [line, damaged] : {Case{"\" 13\"", false}, {"  \"a,b\"   ", false}, {" 13", false}, {"", false},
-                                 {"ab\"c", false}, {"\"5\"unclosed", true}, {"\"5\" ,", true}, {"a,b", true},
-                                 {"\"a\"\"b\"", true}, {"\"5\"\t", true}}) {
+TEST(SettingsFile, EachOfTheTwentyLinesIsAQuoteATextAndAQuote) {
+    // Line 9 of an otherwise good file replaced by each text. A line that begins and ends with a
+    // double quote gives the text between its first and its last quote, quotes inside included
+    // (a name written with a quote in it); any other line would leave the entries one line off.
+    struct Case { std::string_view line; bool damaged; std::string_view entry; };
+    for (auto [line, damaged, entry] :
+         {Case{"\" 13\"", false, " 13"}, {"\"\"", false, ""}, {"\"ab\"cd\"", false, "ab\"cd"},
+          {"\"a,b\"", false, "a,b"}, {"\"\"\"\"", false, "\"\""}, {"\" \"  \"", false, " \"  "},
+          {"", true, ""}, {"   ", true, ""}, {" 13", true, ""}, {"50000", true, ""}, {"\"", true, ""},
+          {"\"open", true, ""}, {"\"5\"unclosed", true, ""}, {"\"5\" ", true, ""}, {" \"5\"", true, ""},
+          {"a,b", true, ""}, {"\"5\"\t", true, ""}, {"ab\"c", true, ""}}) {
         auto entries = testing_support::default_settings(1, 2, 3);
         std::string bytes;
         for (std::size_t i = 0; i < entries.size(); ++i)
             bytes += (i == 8 ? std::string(line) : "\"" + entries[i] + "\"") + "\r\n";
-        EXPECT_EQ(parse_settings(bytes).damaged, damaged) << '"' << line << '"';
+        auto const parsed = parse_settings(bytes);
+        EXPECT_EQ(parsed.damaged, damaged) << '[' << line << ']';
+        EXPECT_TRUE(parsed.complete) << '[' << line << ']';
+        if (!damaged) {
+            EXPECT_EQ(parsed.entries[9], entry) << '[' << line << ']';
+            EXPECT_EQ(parsed.entries[10], "50000") << '[' << line << ']';
+        }
     }
-    // Lines after the 20th are never read, whatever they hold.
+    // A stray line among the first 20 (empty, blanks, or a text without quotes) pushes entry 20
+    // out of them: damaged, not a complete file one entry late.
+    for (std::string_view stray : {"", "   ", "50000"}) {
+        std::string bytes = settings_bytes(testing_support::default_settings(1, 2, 3));
+        std::size_t const line11 = bytes.find("\"50000\"\r\n\"50000\"\r\n") + 9;
+        bytes.insert(line11, std::string(stray) + "\r\n");
+        EXPECT_TRUE(parse_settings(bytes).damaged) << '[' << stray << ']';
+    }
+    // Lines after the 20th are never read, whatever they hold: blank lines, an end-of-file byte.
     EXPECT_FALSE(parse_settings(settings_bytes(testing_support::default_settings()) + "a,\"b\"c\r\n").damaged);
+    EXPECT_FALSE(parse_settings(settings_bytes(testing_support::default_settings()) + "\r\n  \r\n\x1A").damaged);
+    // The last line may end without CR LF; a line may end with LF alone.
+    std::string bare = settings_bytes(testing_support::default_settings(1, 2, 3));
+    bare.resize(bare.size() - 2);
+    EXPECT_TRUE(parse_settings(bare).complete);
+    EXPECT_FALSE(parse_settings(bare).damaged);
+    EXPECT_FALSE(parse_settings("\"\"\n\"Name\"\n\"\"\n\"\"\n\" 1\"\n\" 2\"\n\" 3\"\n").damaged);
+}
+
+TEST(SettingsFile, JapaneseNamesAtTheEdgesOfTheLeadByteRangesReadAndWriteBack) {
+    // Lead bytes 0x81 and 0x9F, 0xE0 and 0xFC begin and end the two ranges; trail bytes 0x40
+    // and 0xFC begin and end theirs.
+    struct Case { std::string_view bytes; std::string_view name; };
+    for (auto [bytes, name] : {Case{"\x81\x40\x81\xFC", "\u3000◯"}, {"\x9F\x4E\x88\xE4", "櫻井"},
+                               {"\x9F\x40\x9F\xFC", "檗滌"}, {"\xE0\x40\xE0\xFC", "漾珱"},
+                               {"\xFC\x40\xFC\x4B", "髜黑"}}) {
+        std::string file = settings_bytes(testing_support::default_settings());
+        file.replace(file.find("Name"), 4, bytes);
+        auto const parsed = parse_settings(file);
+        EXPECT_FALSE(parsed.damaged) << name;
+        EXPECT_EQ(parsed.entries[2], name);
+        EXPECT_EQ(format_settings(parsed.entries), file) << name;
+    }
 }
 
 TEST(PositionsFile, RoundTripsAndReadsSixteenBitValues) {

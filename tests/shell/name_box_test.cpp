@@ -88,19 +88,28 @@ TEST_P(AnEmptyNameIsStoredAndThePromptComesBackOnlyForName, Row) {
 INSTANTIATE_TEST_SUITE_P(NameBox, AnEmptyNameIsStoredAndThePromptComesBackOnlyForName,
                          ::testing::ValuesIn(kNamesAgain), RowName());
 
+// Whatever the name box holds, the file the program writes loads at the next start with every
+// entry on its line: quotes and line breaks, also as the characters that stand for one byte of a
+// damaged file (U+10FF22 a quote, U+10FF0A a line feed), are written as ' and a blank.
 TEST_F(NameBox, QuotesAndLineBreaksKeepEveryEntryOnItsLine) {
-    open();
-    rt().user_click(name_box());
-    name_box().set_text("a\"b\r\nc");  // pasted text can bring a line break
-    rt().user_key(ui::Key::Enter);
+    struct Case { std::string_view pasted; std::string_view line; };
+    for (auto [pasted, line] : {Case{"a\"b\r\nc", "\"a'b  c\""}, {"ab\xF4\x8F\xBC\xA2\x63\x64", "\"ab'cd\""},
+                                {"a\xF4\x8F\xBC\x8A\x62\xF4\x8F\xBC\x8D", "\"a b \""}}) {
+        open();
+        rt().user_click(name_box());
+        name_box().set_text(std::string(pasted));  // pasted text can bring a line break
+        rt().user_key(ui::Key::Enter);
 
-    std::string const bytes = t.read(kInstall + "LOTOPSW.dat");
-    EXPECT_EQ(file_lines(bytes)[1], "\"a'b  c\"");
-    auto const read_back = shell::parse_settings(bytes);
-    EXPECT_TRUE(read_back.complete);
-    EXPECT_EQ(read_back.entries[3], "2024/06/14");
-    EXPECT_EQ(read_back.entries[4], "Ver3.70");
-    EXPECT_EQ(read_back.entries[20], "01-03-2024 12:00:00");
+        std::string const bytes = t.read(kInstall + "LOTOPSW.dat");
+        EXPECT_EQ(file_lines(bytes)[1], line);
+        auto const read_back = shell::parse_settings(bytes);
+        EXPECT_TRUE(read_back.complete);
+        EXPECT_EQ(read_back.entries[3], "2024/06/14");
+        EXPECT_EQ(read_back.entries[4], "Ver3.70");
+        EXPECT_EQ(read_back.entries[20], "01-03-2024 12:00:00");
+        start();
+        EXPECT_TRUE(program().state().settings_loaded) << line;
+    }
 }
 
 struct NotSavedRow {
