@@ -244,7 +244,7 @@ void GameMenuWindow::enter_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     int const left = start.left() - layout.entry_left_offset;
     auto& menu = runtime.form_as<GameMenuWindow>(game.menu_form);
     menu.set_top(top);
-    menu.set_left_past_edge(left);  // its strip of the offset lies beyond the screen's left edge
+    menu.set_left(left);  // its strip of the offset lies beyond the screen's left edge
     for (ui::CommandButton* tool : menu.m_tools) tool->set_visible(false);
     menu.empty_boxes();
     menu.new_entry_look();

@@ -49,9 +49,12 @@ void Form::title_bar_close() { m_runtime.close(m_name); }
 
 void Form::set_top(int v) { assign(m_top, std::max(0, v), Prop::Top); }
 
-void Form::set_left(int v) { assign(m_left, std::max(0, v), Prop::Left); }
-
-void Form::set_left_past_edge(int v) { assign(m_left, v, Prop::Left); }
+void Form::set_left(int v) {
+    // Left of the edge by less than half the window's width, more than half of it is on the
+    // work area. Widths are whole twips, so 2 * v + width > 0 says it without rounding.
+    bool const title_bar_in_reach = v >= 0 || 2 * static_cast<long long>(v) + width() > 0;
+    assign(m_left, title_bar_in_reach ? v : 0, Prop::Left);
+}
 
 void Form::move_by_user(int top, int left) {
     assign(m_top, top, Prop::Top);

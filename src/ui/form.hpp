@@ -50,17 +50,15 @@ public:
     int left() const { return m_left; }
     int width() const { return m_client_width + frame().extra_width(); }
     int height() const { return m_client_height + frame().extra_height(); }
-    // A place the program gives a window keeps its frame on the work area: a Top or Left that
-    // would put it above or left of the work area puts it just inside, where its title bar can
-    // still be reached.
+    // A place the program gives a window keeps its title bar in reach: a Top above the work
+    // area puts the window just inside it; a Left past the work area's left edge is kept while
+    // most of the window's width (and so of its title bar) stays on the work area, and puts
+    // the window just inside otherwise.
     void set_top(int v);
     void set_left(int v);
     // Where the user dragged the window, taken as it is: the desktop decides how far a frame
     // may go past the edge of the screen.
     void move_by_user(int top, int left);
-    // A Left the program gives on purpose past the work area's left edge: the entry-mode menu
-    // hides a strip of itself there while its title bar stays in reach.
-    void set_left_past_edge(int v);
     void set_width(int v);   // outer width
     void set_height(int v);  // outer height
     int client_width() const { return m_client_width; }    // ScaleWidth

@@ -119,16 +119,20 @@ TEST_F(UiTest, WindowSizeIsOuterAndResizeFollowsTheClientSize) {
     EXPECT_EQ(w.left(), 900);
 }
 
-// A place the program computes keeps the frame on the work area; the user's drag is taken as
-// the desktop gave it.
-TEST_F(UiTest, AProgramPlaceAboveOrLeftOfTheWorkAreaMovesJustInside) {
+// A place the program gives keeps the title bar in reach: above the work area it moves just
+// inside; left of it, it stays while more than half the window's width is on the work area (a
+// remembered drag 8 pixels past the edge), and moves just inside otherwise. The user's drag is
+// taken as the desktop gave it.
+TEST_F(UiTest, AProgramPlaceMovesJustInsideOnlyWhereTheTitleBarWouldBeOutOfReach) {
     TestWindow& w = window("Form9");
+    w.set_client_size(4000, 3000);  // 4120 twips wide with its frame
     struct Case {
         int top, left;
         int placed_top, placed_left;
     };
     for (auto [top, left, placed_top, placed_left] :
-         {Case{-270, 11260, 0, 11260}, Case{3195, -550, 3195, 0}, Case{-1, -32768, 0, 0}, Case{15, 30, 15, 30}}) {
+         {Case{-270, 11260, 0, 11260}, Case{3195, -120, 3195, -120}, Case{3195, -550, 3195, -550},
+          Case{0, -2059, 0, -2059}, Case{0, -2060, 0, 0}, Case{-1, -32768, 0, 0}, Case{15, 30, 15, 30}}) {
         w.set_top(top);
         w.set_left(left);
         EXPECT_EQ(w.top(), placed_top) << top << "," << left;
