@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own arguments out of argv by now.
     app::Options options;
+    options.lock = &*lock;
     // For timing the start only: the program ends as soon as its first window is painted.
     bool exit_when_shown = false;
     for (int i = 1; i < argc; ++i) {

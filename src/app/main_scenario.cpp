@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
         std::cerr << "numyoso-scenario: " << refusal << '\n';
         return app::Scenario::kError;
     }
+    options.lock = &*lock;
 
     // END ends a program; `restart` starts the next one on the same drive, as a user would.
     auto program = std::make_unique<app::Program>(options);

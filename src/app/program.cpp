@@ -74,7 +74,7 @@ void register_windows(ui::Runtime& runtime, shell::ProgramState& state) {
 }
 
 Program::Program(Options options)
-    : m_drive(options.drive_c),
+    : m_drive(options.lock ? platform::Drive(options.drive_c, *options.lock) : platform::Drive(options.drive_c)),
       m_runtime(std::make_unique<ui::Runtime>(m_drive, options.now.value_or(platform::DateTime::system_now()),
                                               options.seed)) {
     register_windows(*m_runtime, m_state);

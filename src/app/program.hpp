@@ -20,6 +20,9 @@ struct Options {
     std::filesystem::path drive_c = platform::Drive::default_root();
     std::optional<platform::DateTime> now;  // the clock's start; the system time when absent
     std::uint32_t seed = 1;
+    // The lock this process holds on drive_c (lock_drive): the program then reaches its files
+    // through the locked folder, even when that folder is renamed while it runs.
+    platform::DriveLock const* lock = nullptr;
 };
 
 class Program {

@@ -81,9 +81,36 @@ Status check_write_target(fs::path const& target, std::string_view win_path, str
 
 }  // namespace
 
-Drive::Drive(std::filesystem::path root) : m_root(std::move(root)) {
+Drive::Drive(std::filesystem::path root) : m_root(std::move(root)), m_base(m_root) {
     std::error_code ec;
     fs::create_directories(m_root, ec);
+}
+
+Drive::Drive(std::filesystem::path root, DriveLock const& lock) : Drive(std::move(root)) {
+    int const fd = lock.held() ? ::fcntl(lock.folder(), F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0)
+        return;
+    m_held = std::shared_ptr<int const>(new int(fd), [](int const* held) {
+        ::close(*held);
+        delete held;
+    });
+    // The system's name of an open file: it leads to the folder itself, wherever it is moved.
+    fs::path const through = fs::path("/proc/self/fd") / std::to_string(fd);
+    struct stat held {}, reached {};
+    if (::fstat(fd, &held) == 0 && ::stat(through.c_str(), &reached) == 0 && held.st_dev == reached.st_dev &&
+        held.st_ino == reached.st_ino)
+        m_base = through;
+}
+
+Status Drive::check_held(std::string_view what) const {
+    if (!m_held)
+        return Status::success();
+    struct stat held {}, now {};
+    if (::fstat(*m_held, &held) == 0 && ::stat(m_base.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+        held.st_ino == now.st_ino)
+        return Status::success();
+    return Status::failure(Code::Io, std::string(what) + ": the data folder " + m_root.string() +
+                                         " is no longer the one this program holds");
 }
 
 std::filesystem::path Drive::default_root() {
@@ -108,7 +135,7 @@ std::optional<std::filesystem::path> Drive::resolve(std::string_view win_path) c
     auto const names = parse_win_path(win_path);
     if (!names)
         return std::nullopt;
-    return walk(m_root, *names, names->size());
+    return walk(m_base, *names, names->size());
 }
 
 std::optional<std::string> Drive::lookup(std::string_view win_folder, std::string_view name) const {
@@ -136,7 +163,7 @@ std::filesystem::path Drive::host_path_for_create(std::string_view win_path) con
     auto const names = parse_win_path(win_path);
     if (!names || names->empty())
         return {};
-    auto const folder = walk(m_root, *names, names->size() - 1);
+    auto const folder = walk(m_base, *names, names->size() - 1);
     if (!folder)
         return {};
     return *folder / find_entry(*folder, names->back()).value_or(names->back());
@@ -177,6 +204,8 @@ Status Drive::copy_file(std::string_view from_win_path, std::string_view to_win_
 // which then replaces the target by a rename, so the target is either old or new, never
 // half-written. `fault` is the injected outcome of the write, decided by the caller.
 Status Drive::replace_file(std::string_view win_path, std::string_view bytes, Status const& fault) {
+    if (Status const held = check_held(win_path); !held.ok())
+        return held;
     fs::path const target = host_path_for_create(win_path);
     struct stat old {};
     bool existed = false;
@@ -217,6 +246,8 @@ Status Drive::replace_file(std::string_view win_path, std::string_view bytes, St
 Status Drive::delete_file(std::string_view win_path) {
     if (m_faults.fail_delete)
         return Status::failure(Code::Io, std::string(win_path) + ": injected delete failure");
+    if (Status const held = check_held(win_path); !held.ok())
+        return held;
     auto const p = resolve(win_path);
     if (!p)
         return Status::failure(Code::NotFound, std::string(win_path) + ": not found");
@@ -231,6 +262,8 @@ Status Drive::delete_matching(std::string_view win_folder, std::string_view patt
                               std::vector<std::string> const& keep) {
     if (m_faults.fail_delete)
         return Status::failure(Code::Io, std::string(win_folder) + ": injected delete failure");
+    if (Status const held = check_held(win_folder); !held.ok())
+        return held;
     // A pattern may carry folders of its own ("LOTO\*.*"); the last name is the pattern.
     auto const [folder_path, name_pattern] =
         split_path(std::string(win_folder) + "\\" + std::string(pattern));
@@ -260,7 +293,63 @@ Status Drive::delete_matching(std::string_view win_folder, std::string_view patt
     }
 }
 
+namespace {
+
+FileStamp stamp_of(std::string name, struct stat const& st) {
+    return {.name = std::move(name),
+            .size = static_cast<std::int64_t>(st.st_size),
+            .modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            .changed_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
+            .device = static_cast<std::uint64_t>(st.st_dev),
+            .inode = static_cast<std::uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
+Result<std::vector<FileStamp>> Drive::stamp_matching(std::string_view win_folder, std::string_view pattern) const {
+    auto const folder = resolve(win_folder);
+    if (!folder || !is_folder(*folder))
+        return {Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder"), {}};
+    std::vector<FileStamp> stamps;
+    std::error_code ec;
+    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        struct stat st {};
+        if (name_matches(pattern, name) && ::lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            stamps.push_back(stamp_of(std::move(name), st));
+    }
+    if (ec)
+        return {errno_status(ec.value(), win_folder), {}};
+    return {Status::success(), std::move(stamps)};
+}
+
+Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
+                               std::vector<std::string> const& keep) {
+    if (m_faults.fail_delete)
+        return Status::failure(Code::Io, std::string(win_folder) + ": injected delete failure");
+    if (Status const held = check_held(win_folder); !held.ok())
+        return held;
+    auto const folder = resolve(win_folder);
+    if (!folder || !is_folder(*folder))
+        return Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder");
+    Status result;
+    for (FileStamp const& stamp : stamps) {
+        auto const kept = [&stamp](std::string const& k) { return same_name(k, stamp.name); };
+        if (std::any_of(keep.begin(), keep.end(), kept))
+            continue;
+        fs::path const p = *folder / stamp.name;
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || stamp_of(stamp.name, st) != stamp)
+            continue;
+        if (::unlink(p.c_str()) != 0 && errno != ENOENT && result.ok())
+            result = errno_status(errno, p.string());
+    }
+    return result;
+}
+
 Status Drive::remove_stale_temporaries(std::string_view win_folder) {
+    if (Status const held = check_held(win_folder); !held.ok())
+        return held;
     auto const folder = resolve(win_folder);
     if (!folder || !is_folder(*folder))
         return Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder");
@@ -282,7 +371,9 @@ Status Drive::create_folder(std::string_view win_path) {
     auto const names = parse_win_path(win_path);
     if (!names)
         return Status::failure(Code::NotFound, std::string(win_path) + ": not on drive C:");
-    fs::path folder = m_root;
+    if (Status const held = check_held(win_path); !held.ok())
+        return held;
+    fs::path folder = m_base;
     for (std::string const& name : *names) {
         if (!is_folder(folder))
             return Status::failure(Code::Io, folder.string() + ": not a folder");
@@ -300,6 +391,8 @@ Status Drive::create_folder(std::string_view win_path) {
 }
 
 Status Drive::ensure_file(std::string_view win_path) {
+    if (Status const held = check_held(win_path); !held.ok())
+        return held;
     if (auto const p = resolve(win_path)) {
         struct stat st {};
         if (::stat(p->c_str(), &st) != 0)
@@ -349,6 +442,8 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
         return bad_record(win_path, n, length);
     if (!fault.ok())
         return fault;
+    if (Status const held = check_held(win_path); !held.ok())
+        return held;
     fs::path const target = host_path_for_create(win_path);
     struct stat old {};
     bool existed = false;
@@ -383,6 +478,8 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
 Status Drive::shorten_file(std::string_view win_path, std::int64_t size) {
     if (Status const fault = check_write(win_path); !fault.ok())
         return fault;
+    if (Status const held = check_held(win_path); !held.ok())
+        return held;
     auto const p = resolve(win_path);
     if (!p)
         return Status::failure(Code::NotFound, std::string(win_path) + ": not found");

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,10 +49,32 @@ struct FaultPlan {
     bool fail_delete = false;    // every delete fails
 };
 
+// A file as it stands: its name as the folder stores it, its size, its modification and change
+// times and its identity on the disk. Two stamps of one file are equal only while nothing has
+// written, replaced or renamed it (the change time follows every write, also one that sets the
+// modification time back).
+struct FileStamp {
+    std::string name;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(FileStamp const&) const = default;
+};
+
+class DriveLock;
+
 class Drive {
 public:
     // `root` is the host folder that plays C:\ . It is created when missing.
     explicit Drive(std::filesystem::path root);
+    // The drive of a program that holds `lock` on `root`: every file is reached through the
+    // locked folder itself, so that when the folder is renamed while the program runs, the
+    // program goes on reading and writing its own files there, and never those of a folder made
+    // under the old name since. Where the system cannot reach a folder through its open handle,
+    // every write to a folder that no longer stands under `root` is refused instead.
+    Drive(std::filesystem::path root, DriveLock const& lock);
 
     // The default root: $XDG_DATA_HOME/numyoso/drive_c, else ~/.local/share/numyoso/drive_c.
     static std::filesystem::path default_root();
@@ -84,6 +107,14 @@ public:
     // named in `keep` (letter case ignored). Matching no file is success.
     Status delete_matching(std::string_view win_folder, std::string_view pattern,
                            std::vector<std::string> const& keep = {});
+    // The stamps of the files of `win_folder` whose names match `pattern`, as delete_matching
+    // matches them.
+    Result<std::vector<FileStamp>> stamp_matching(std::string_view win_folder, std::string_view pattern) const;
+    // Deletes each file of `win_folder` that still stands exactly as `stamps` stamped it and is
+    // not named in `keep` (letter case ignored). A file written, replaced or renamed since stays,
+    // and so does every other file; a stamped file that is gone is no failure.
+    Status delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
+                            std::vector<std::string> const& keep = {});
     // Deletes the temporary files that whole-file writes of processes that no longer run left
     // in `win_folder` (a process killed during a write leaves one behind).
     Status remove_stale_temporaries(std::string_view win_folder);
@@ -118,8 +149,13 @@ private:
     Status replace_file(std::string_view win_path, std::string_view bytes, Status const& fault);
     Status check_write(std::string_view what);
     Status check_rename(std::string_view what);
+    // Whether the folder the drive reaches its files through is still the locked one.
+    Status check_held(std::string_view what) const;
 
     std::filesystem::path m_root;
+    // Where the files are reached: the locked folder through its open handle, else `m_root`.
+    std::filesystem::path m_base;
+    std::shared_ptr<int const> m_held;  // the locked folder, open; none without a lock
     FaultPlan m_faults;
     int m_writes = 0;
     int m_renames = 0;
@@ -140,6 +176,8 @@ public:
     // Deleting the lock file does not release it.
     static Result<DriveLock> take(std::filesystem::path const& root);
     bool held() const { return m_folder_fd >= 0; }
+    // The locked folder, open for as long as the lock is held.
+    int folder() const { return m_folder_fd; }
 
     static constexpr std::string_view kFileName = ".numyoso.lock";
 

@@ -36,9 +36,13 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
 
     state.setting(kEntryVersionText) = runtime.form_as<StartWindow>("Form1").version_caption();
     for (Game g : kGames) state.setting(profile(g).settings_draw_count) = count_form(state.count(g));
-    for (Game g : kGames) {
-        GameProfile const& game = profile(g);
-        state.slot_top[game.slot_prediction_count] = clamp16(text_value(state.setting(game.settings_prediction_count)));
+    // Without loaded settings the prediction counts are empty texts, not counts: the copies in
+    // the window positions keep the values they were loaded with.
+    if (state.settings_loaded) {
+        for (Game g : kGames) {
+            GameProfile const& game = profile(g);
+            state.slot_top[game.slot_prediction_count] = clamp16(text_value(state.setting(game.settings_prediction_count)));
+        }
     }
 
     // Without a loaded settings file there is nothing to save, and its backup is kept.
@@ -46,18 +50,26 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
 
     // A copy taken over at start-up counts on disk only once the settings are saved; until then
     // the next start must find it to take it again. The copies start-up refused stay as well, and
-    // so do copies left while the program ran, which start-up never weighed.
-    if (settings_saved && state.update_copy_found && holds_exactly(drive, state.install_folder, kSettingsCopyName))
-        step("update copies", drive.delete_matching(state.install_folder, "Loto*.lot", state.kept_update_copies));
+    // so do copies that arrived or changed while the program ran, which start-up never weighed.
+    if (settings_saved && !state.weighed_update_copies.empty() &&
+        holds_exactly(drive, state.install_folder, kSettingsCopyName))
+        step("update copies", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
+                                                     state.kept_update_copies));
 
-    if (!drive.folder_exists(state.backup_folder)) step("backup folder", drive.create_folder(state.backup_folder));
-    // The draws first and the settings last, and the settings only once every draw backup is
-    // in place: the backup of the settings never counts draws that the draw backups lack.
-    bool draws_backed_up = true;
-    for (Game g : kGames) draws_backed_up = step("draw backup", back_up_draws(drive, state, profile(g))) && draws_backed_up;
-    if (state.settings_loaded && draws_backed_up)
-        step("settings backup", drive.copy_file(state.install_folder + std::string(kSettingsName),
-                                                state.backup_folder + std::string(kSettingsCopyName)));
+    // Without loaded settings no backup is replaced: the files beside them may be damaged by
+    // whatever damaged the settings (a draw file cut short), and the backup may be the only good
+    // copy of their draws.
+    if (state.settings_loaded) {
+        if (!drive.folder_exists(state.backup_folder)) step("backup folder", drive.create_folder(state.backup_folder));
+        // The draws first and the settings last, and the settings only once every draw backup is
+        // in place: the backup of the settings never counts draws that the draw backups lack.
+        bool draws_backed_up = true;
+        for (Game g : kGames)
+            draws_backed_up = step("draw backup", back_up_draws(drive, state, profile(g))) && draws_backed_up;
+        if (draws_backed_up)
+            step("settings backup", drive.copy_file(state.install_folder + std::string(kSettingsName),
+                                                    state.backup_folder + std::string(kSettingsCopyName)));
+    }
 
     Positions positions;
     positions.top = state.slot_top;

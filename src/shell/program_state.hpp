@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drive.hpp"
 #include "shell/draw_history.hpp"
 #include "shell/game_profile.hpp"
 
@@ -69,10 +70,12 @@ struct ProgramState {
     std::int16_t pair_first = 0;
     std::int16_t pair_second = 0;
 
-    // Whether start-up found the settings copy "LOTOPSW.lot", and the update copies it refused,
-    // by name. END removes only copies that start-up weighed, and never a refused one: a copy
-    // may hold draws that no other file holds, and a later start takes it.
-    bool update_copy_found = false;
+    // The update copies ("Loto*.lot") that start-up found beside the settings copy "LOTOPSW.lot",
+    // each as it stood when start-up weighed it (none without the settings copy), and the ones
+    // it refused, by name. END removes only a weighed copy that still stands as it was, and never
+    // a refused one: a copy may hold draws that no other file holds, and a copy that arrived or
+    // changed while the program ran was never weighed; a later start takes them.
+    std::vector<platform::FileStamp> weighed_update_copies;
     std::vector<std::string> kept_update_copies;
 
     // What the last END could not write, back up or remove, one line each ("settings: ...");

@@ -49,6 +49,13 @@ constexpr ui::DesignRow kDesign[] = {
 bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
     std::vector<std::string> update(kSettingsEntries + 1, std::string());
     bool const copy_present = holds_exactly(drive, s.install_folder, kSettingsCopyName);
+    // The copies as they stand before any is read: END removes none that changed after this.
+    // Copies that cannot be stamped count as not weighed, and stay.
+    s.weighed_update_copies.clear();
+    if (copy_present) {
+        auto stamps = drive.stamp_matching(s.install_folder, kUpdateCopies);
+        if (stamps.ok()) s.weighed_update_copies = std::move(stamps.value);
+    }
     // A copy that is there but cannot be read, or that the writer could not have made.
     bool copy_unreadable = false;
     if (copy_present) {
@@ -66,7 +73,6 @@ bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
     // which of the draw copies beside it hold draws nothing else holds cannot be told, so all stay.
     bool const update_offered = !update[kEntryVersionText].empty();
     bool update_refused = false;
-    s.update_copy_found = copy_present;
     s.kept_update_copies.clear();
     if (copy_unreadable || (copy_present && update_offered && !s.settings_loaded)) {
         update_refused = true;

@@ -144,3 +144,53 @@ TEST(SingleCopy, ASecondCopyOnTheSameFolderLeavesWithoutTouchingAFile) {
     ::close(first.out);
     ::close(first.err);
 }
+
+// The data folder renamed while a program runs on it, and a second program started on a new
+// folder under the old name: the first one goes on with its own folder to its END, and writes
+// nothing into the second one's.
+TEST(SingleCopy, AProgramWhoseFolderIsRenamedWritesOnlyIntoThatFolder) {
+    TestDrive t("renamed-folder");
+    fs::path const renamed = t.root.string() + ".renamed";
+    struct Removed {
+        fs::path path;
+        ~Removed() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } const removed{renamed};
+    std::string const root = t.root.string();
+
+    // The first program, on a fresh folder: nothing stored yet.
+    Child first = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
+    ASSERT_GT(first.pid, 0);
+    std::string const script = "start\nprint state DrawCount(LOTO6)\n";
+    ASSERT_EQ(::write(first.in, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ASSERT_EQ(read_line(first.out), "state DrawCount(LOTO6)=\"0\"");
+
+    fs::rename(t.root, renamed);
+
+    // The second program starts on the old name, a first start, and stores LOTO6 draw 1.
+    Child second = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
+    std::string const store =
+        "start\nclick Form1.Command2\nclick Form9.Command6\ntype 01\ntype 02\ntype 03\ntype 04\ntype 05\ntype 06\n"
+        "type 07\nkey Enter\nexpect state DrawCount(LOTO6) 1\nclick Form1.Command3\nexpect ended True\n";
+    ASSERT_EQ(::write(second.in, store.data(), store.size()), static_cast<ssize_t>(store.size()));
+    ::close(second.in);
+    read_all(second.out);
+    std::string const stored = read_all(second.err);
+    ASSERT_EQ(wait_exit(second.pid), 0) << stored;
+    auto const second_folder = everything(t.root);
+    ASSERT_EQ(host_bytes(t.root / "Program Files (x86)/NUMYOSO/LotoD6.dat").size(), 16u);
+
+    // The first program ends: its settings, positions and backups go to its own folder.
+    std::string const end = "click Form1.Command3\nexpect ended True\n";
+    ASSERT_EQ(::write(first.in, end.data(), end.size()), static_cast<ssize_t>(end.size()));
+    ::close(first.in);
+    read_all(first.out);
+    std::string const ended = read_all(first.err);
+    EXPECT_EQ(wait_exit(first.pid), 0) << ended;
+    EXPECT_EQ(everything(t.root), second_folder);
+    EXPECT_TRUE(fs::exists(renamed / "Program Files (x86)/LOTOTMP/LOTOPSW.lot"));
+    EXPECT_EQ(host_bytes(renamed / "Program Files (x86)/LOTOTMP/LOTOPSW.lot"),
+              host_bytes(renamed / "Program Files (x86)/NUMYOSO/LOTOPSW.dat"));
+}

@@ -128,6 +128,52 @@ TEST_F(PlatformDrive, DeletesByWildcardIgnoringCaseAndSparingFolders) {
     EXPECT_EQ(drive.delete_matching(R"(C:\none\)", "*.*").code, Code::NotFound);
 }
 
+// A file is deleted only while it stands as it was stamped: one written anew since (even with the
+// same bytes), one that arrived since, and one named to keep stay.
+TEST_F(PlatformDrive, DeletesOnlyFilesThatStillStandAsStamped) {
+    for (char const* f : {"LOTOPSW.lot", "LotoDm.lot", "LotoD6.lot", "LotoD7.lot", "LotoD6.dat"})
+        put(fs::path("NUMYOSO") / f, f);
+    auto const stamps = drive.stamp_matching(R"(C:\numyoso\)", "Loto*.lot");
+    ASSERT_TRUE(stamps.ok());
+    EXPECT_EQ(stamps.value.size(), 4u);
+    ASSERT_TRUE(drive.write_file(R"(C:\numyoso\LotoD6.lot)", "LotoD6.lot").ok());
+    put("NUMYOSO/LOTOPSW.lot", "a newer update");
+    put("NUMYOSO/LotoD5.lot", "arrived");
+    ASSERT_TRUE(drive.delete_unchanged(R"(C:\numyoso\)", stamps.value, {"lotod7.LOT"}).ok());
+    EXPECT_EQ(names("NUMYOSO"), (std::set<std::string>{"LOTOPSW.lot", "LotoD6.lot", "LotoD7.lot", "LotoD6.dat", "LotoD5.lot"}));
+    // A stamped file that is gone is no failure.
+    EXPECT_TRUE(drive.delete_unchanged(R"(C:\numyoso\)", stamps.value).ok());
+    EXPECT_EQ(names("NUMYOSO").count("LotoD7.lot"), 0u);
+}
+
+// A program that holds the lock on its folder reaches its files there, also after the folder was
+// renamed and another folder made under the old name: it reads and writes its own files, and
+// never the new folder's.
+TEST_F(PlatformDrive, ALockedDriveKeepsToItsFolderWhenItIsRenamed) {
+    fs::path const home = root / "drive_c";
+    auto lock = platform::DriveLock::take(home);
+    ASSERT_TRUE(lock.ok());
+    Drive held(home, lock.value);
+    ASSERT_TRUE(held.create_folder(kInstall).ok());
+    ASSERT_TRUE(held.write_file(std::string(kInstall) + "LOTOPSW.dat", "mine").ok());
+
+    fs::rename(home, root / "drive_c.old");
+    put("drive_c/Program Files (x86)/NUMYOSO/LOTOPSW.dat", "another program's");
+
+    EXPECT_EQ(held.read_file(std::string(kInstall) + "LOTOPSW.dat").value, "mine");
+    EXPECT_TRUE(held.write_file(std::string(kInstall) + "LOTOPSW.dat", "mine, saved").ok());
+    EXPECT_TRUE(held.create_folder(R"(C:\Program Files (x86)\LOTOTMP\)").ok());
+    EXPECT_TRUE(held.copy_file(std::string(kInstall) + "LOTOPSW.dat", R"(C:\Program Files (x86)\LOTOTMP\LOTOPSW.lot)").ok());
+    EXPECT_TRUE(held.write_record(std::string(kInstall) + "LotoD6.dat", 1, "0123").ok());
+    EXPECT_EQ(host("drive_c.old/Program Files (x86)/NUMYOSO/LOTOPSW.dat"), "mine, saved");
+    EXPECT_EQ(host("drive_c.old/Program Files (x86)/LOTOTMP/LOTOPSW.lot"), "mine, saved");
+    EXPECT_EQ(host("drive_c.old/Program Files (x86)/NUMYOSO/LotoD6.dat"), "0123");
+    EXPECT_EQ(host("drive_c/Program Files (x86)/NUMYOSO/LOTOPSW.dat"), "another program's");
+    EXPECT_EQ(names("drive_c"), std::set<std::string>{"Program Files (x86)"});
+    EXPECT_EQ(names("drive_c/Program Files (x86)/NUMYOSO"), std::set<std::string>{"LOTOPSW.dat"});
+    EXPECT_EQ(held.root(), home);
+}
+
 TEST_F(PlatformDrive, CreatesFoldersWithParentsInsideExistingOnes) {
     fs::create_directories(root / "program files");
     ASSERT_TRUE(drive.create_folder(R"(C:\Program Files\LOTOTMP\)").ok());

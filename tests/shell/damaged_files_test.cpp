@@ -42,6 +42,14 @@ std::string settings_with_stray_line() {
     return bytes.replace(line10, 9, "\"5\"unclosed\r\n0000\"\r\n");
 }
 
+// The installed settings with a line put in after entry 10, so that a reader that took it for
+// an entry would read every later entry a line late and leave entry 20 out.
+std::string settings_with_line_after_10(std::string const& line) {
+    std::string bytes = settings_bytes(default_settings(2, 3, 1));
+    std::size_t const line11 = bytes.find("\"50000\"\r\n\"50000\"\r\n") + 9;
+    return bytes.insert(line11, line + "\r\n");
+}
+
 std::string loto6_records(int count) {
     std::string bytes;
     for (int d = 1; d <= count; ++d) bytes += record(d, "01020304050607");
@@ -49,9 +57,11 @@ std::string loto6_records(int count) {
 }
 
 // An update copy: a settings copy of a newer version (so that it is taken and END leaves the
-// draw copies alone) with the given LOTO6 count, and a LOTO6 draw copy.
-std::map<std::string, std::optional<std::string>> loto6_update(std::string const& count, int copied) {
+// draw copies alone) with the given LOTO6 count and user name, and a LOTO6 draw copy.
+std::map<std::string, std::optional<std::string>> loto6_update(std::string const& count, int copied,
+                                                               std::string const& name = "Name") {
     auto u = default_settings(2, 3, 1);
+    u[1] = name;
     u[3] = "9.0";
     u[5] = count;
     return {{kInstall + "LOTOPSW.lot", settings_bytes(u)}, {kInstall + "LotoD6.lot", loto6_records(copied)}};
@@ -67,23 +77,48 @@ struct FilesCase {
 };
 
 std::string const kSettings = kInstall + "LOTOPSW.dat";
-std::vector<std::string> const kSettingsAndBackup = {kSettings, kBackup + "LOTOPSW.lot"};
+std::vector<std::string> const kBackupSet = {kBackup + "LOTOPSW.lot", kBackup + "LotoDm.lot", kBackup + "LotoD6.lot",
+                                             kBackup + "LotoD7.lot"};
+// Settings that are not loaded replace nothing: neither the settings, nor any backup, nor the
+// prediction counts' copies in the window positions (slots 40 to 42 hold 400, 410 and 420).
+std::vector<std::string> const kNothingReplaced = {kSettings,
+                                                   kInstall + "LOTOADOR.dat",
+                                                   kBackup + "LOTOPSW.lot",
+                                                   kBackup + "LotoDm.lot",
+                                                   kBackup + "LotoD6.lot",
+                                                   kBackup + "LotoD7.lot"};
 constexpr std::string_view kNotLoaded = "設定未読込";
 constexpr std::string_view kRefused = "更新未取込";
 
+// Entry 2 as CP932 bytes: lead bytes 0x81, 0x9F, 0xE0 and 0xFC, at the edges of their ranges.
+std::string const kNameAtTheEdges = "\x81\x40\x9F\x4E\x88\xE4\xE0\x40\xFC\x4B";
+
 FilesCase const kCases[] = {
-    {"settings_missing", {{kSettings, std::nullopt}, {kInstall + "LOTOADOR.dat", std::nullopt}},
-     {kBackup + "LOTOPSW.lot"}, "Label3", kNotLoaded, false},
-    {"settings_short", {{kSettings, "\"\"\r\n\"Name\"\r\n\" 99999999\"\r\n"}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_hexadecimal", {{kSettings, settings_with(6, "&H10")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_exponent", {{kSettings, settings_with(5, "1e9")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_fraction", {{kSettings, settings_with(7, " 3.5")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_nul", {{kSettings, settings_with(6, std::string(" 3\0", 3))}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_negative", {{kSettings, settings_with(6, " -1")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_beyond_16_bits", {{kSettings, settings_with(6, " 32768")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"count_empty", {{kSettings, settings_with(5, "")}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"quote_left_open", {{kSettings, settings_with_open_quote()}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
-    {"stray_line", {{kSettings, settings_with_stray_line()}}, kSettingsAndBackup, "Label3", kNotLoaded, false},
+    {"settings_missing", {{kSettings, std::nullopt}, {kInstall + "LOTOADOR.dat", std::nullopt}}, kBackupSet, "Label3",
+     kNotLoaded, false},
+    {"settings_short", {{kSettings, "\"\"\r\n\"Name\"\r\n\" 99999999\"\r\n"}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_hexadecimal", {{kSettings, settings_with(6, "&H10")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_exponent", {{kSettings, settings_with(5, "1e9")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_fraction", {{kSettings, settings_with(7, " 3.5")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_nul", {{kSettings, settings_with(6, std::string(" 3\0", 3))}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_negative", {{kSettings, settings_with(6, " -1")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_beyond_16_bits", {{kSettings, settings_with(6, " 32768")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"count_empty", {{kSettings, settings_with(5, "")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"quote_left_open", {{kSettings, settings_with_open_quote()}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"stray_line", {{kSettings, settings_with_stray_line()}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"stray_empty_line", {{kSettings, settings_with_line_after_10("")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"stray_blank_line", {{kSettings, settings_with_line_after_10("   ")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"stray_unquoted_line", {{kSettings, settings_with_line_after_10("50000")}}, kNothingReplaced, "Label3", kNotLoaded,
+     false},
+    // What the settings' own incident may have done to a draw file: the backup of its draws stays.
+    {"settings_damaged_draws_cut", {{kSettings, settings_with_line_after_10("")}, {kInstall + "LotoD6.dat", loto6_records(1)}},
+     kNothingReplaced, "Label3", kNotLoaded, false},
+    // Written so by a program that escapes nothing in the name box's text: the entry runs from the
+    // first quote to the last.
+    {"name_with_a_quote", {{kSettings, with_entries(settings_bytes(default_settings(2, 3, 1)), {{2, "ab\"cd"}})}},
+     {}, "Label3", "ab\"cd", true},
+    {"name_at_the_lead_byte_edges", {{kSettings, with_entries(settings_bytes(default_settings(2, 3, 1)), {{2, kNameAtTheEdges}})}},
+     {kSettings}, "Label3", "\u3000櫻井漾黑", true},
     // A refused copy stays, and so does the settings copy beside it, for a later start to take.
     {"update_copy_short", loto6_update(" 300", 10), {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"},
      "Label4", kRefused, true},
@@ -93,12 +128,22 @@ FilesCase const kCases[] = {
      "Label4", kRefused, true},
     {"update_copy_missing", {{kInstall + "LOTOPSW.lot", loto6_update(" 4", 0).at(kInstall + "LOTOPSW.lot")}},
      {kInstall + "LotoD6.dat", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, true},
+    {"update_copy_one_draw_short", loto6_update(" 10", 9),
+     {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, true},
+    {"update_copy_stray_line",
+     {{kInstall + "LOTOPSW.lot", settings_with_line_after_10("")}, {kInstall + "LotoD6.lot", loto6_records(10)}},
+     {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, true},
+    // The settings copy follows the settings file's rule: a quote in its name is no damage.
+    {"update_copy_name_with_a_quote", loto6_update(" 10", 10, "ab\"cd"), {kInstall + "LotoDm.dat"}, "Label4",
+     "2024/01/02", true},
     // Beside settings that could not be loaded nothing of an update is looked at, so nothing
     // of it is removed.
     {"update_beside_unloaded_settings",
      {{kSettings, settings_with_stray_line()}, {kInstall + "LOTOPSW.lot", loto6_update(" 10", 10).at(kInstall + "LOTOPSW.lot")},
       {kInstall + "LotoD6.lot", loto6_records(10)}},
-     {kSettings, kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, false},
+     {kSettings, kInstall + "LOTOADOR.dat", kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot",
+      kBackup + "LotoD6.lot"},
+     "Label4", kRefused, false},
     {"draw_file_short", {{kInstall + "LotoD6.dat", loto6_records(1)}},
      {kInstall + "LotoD6.dat", kBackup + "LotoD6.lot", kBackup + "LOTOPSW.lot"}, "Label4", "2024/01/02", true},
 };
@@ -144,6 +189,11 @@ TEST_P(DamagedFiles, NoGoodFileIsReplacedAndTheStartWindowSaysSo) {
     p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
     EXPECT_TRUE(p.runtime().ended());
     EXPECT_EQ(now(), before) << "after END";
+
+    // What END leaves loads at the next start as it loaded at this one.
+    app::Program again(t.options());
+    again.start();
+    EXPECT_EQ(again.state().settings_loaded, c.loaded) << "at the next start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, testing::ValuesIn(kCases),

@@ -166,3 +166,69 @@ TEST(End, BackupSetAgreesWhicheverWriteFails) {
         }
     }
 }
+
+namespace {
+
+using testing_support::PrintTo;  // a failing row prints its name
+
+// What END backs up, and copies into slots 40 to 42, by whether start-up loaded the settings and
+// what the LOTO6 draw file holds (the settings count 3 draws). Settings that were not loaded
+// replace no backup, whatever the draw files hold, and leave the slots as they were loaded.
+struct EndRow {
+    char const* name;
+    bool settings_loaded;  // else a stray empty line after entry 10 keeps them from loading
+    int loto6_draws;       // in LotoD6.dat
+    bool backed_up;        // every backup replaced by the file it copies
+    char const* slots;     // lines 40 to 42 of LOTOADOR.dat after END
+};
+constexpr EndRow kEndRows[] = {
+    {"loaded", true, 3, true, "7,800\r\n0,820\r\n0,840\r\n"},
+    {"not_loaded", false, 3, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"not_loaded_draw_file_cut", false, 1, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"not_loaded_draw_file_emptied", false, 0, false, "400,800\r\n410,820\r\n420,840\r\n"},
+};
+
+class EndBackups : public testing::TestWithParam<EndRow> {};
+
+TEST_P(EndBackups, ReplaceNothingWithoutLoadedSettings) {
+    EndRow const& c = GetParam();
+    TestDrive t(std::string("end-backups-") + c.name);
+    auto s = default_settings(2, 3, 1);
+    s[14] = " 7";  // the Mini prediction count
+    t.install(s);
+    if (!c.settings_loaded) {
+        std::string bytes = settings_bytes(s);
+        t.write(kInstall + "LOTOPSW.dat", bytes.insert(bytes.find("\"50000\"\r\n\"50000\"\r\n") + 9, "\r\n"));
+    }
+    std::string const mini = record(1, "010203040506") + record(2, "020304050607");
+    std::string loto6;
+    for (int d = 1; d <= c.loto6_draws; ++d) loto6 += record(d, "01020304050607");
+    std::string const loto7 = record(1, "010203040506070809");
+    t.write(kInstall + "LotoDm.dat", mini);
+    t.write(kInstall + "LotoD6.dat", loto6);
+    t.write(kInstall + "LotoD7.dat", loto7);
+    must(t.drive.create_folder(kBackup));
+    for (auto name : {"LOTOPSW.lot", "LotoDm.lot", "LotoD6.lot", "LotoD7.lot"})
+        t.write(kBackup + name, std::string("backup of an earlier END: ") + name);
+    std::string const settings = t.read(kInstall + "LOTOPSW.dat");
+
+    app::Program p(t.options());
+    p.start();
+    ASSERT_EQ(p.state().settings_loaded, c.settings_loaded);
+    press_end(p);
+
+    auto const backup = [&](std::string const& name, std::string const& copied) {
+        return c.backed_up ? copied : "backup of an earlier END: " + name;
+    };
+    EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), backup("LOTOPSW.lot", t.read(kInstall + "LOTOPSW.dat")));
+    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), backup("LotoDm.lot", mini));
+    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), backup("LotoD6.lot", loto6));
+    EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), backup("LotoD7.lot", loto7));
+    if (!c.settings_loaded) EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings);
+    std::string const positions = t.read(kInstall + "LOTOADOR.dat");
+    EXPECT_NE(positions.find("\r\n390,780\r\n" + std::string(c.slots) + "430,860\r\n"), std::string::npos) << positions;
+}
+
+INSTANTIATE_TEST_SUITE_P(End, EndBackups, testing::ValuesIn(kEndRows), RowName());
+
+}  // namespace

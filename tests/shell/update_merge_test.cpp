@@ -185,3 +185,34 @@ TEST(UpdateMerge, CopiesLeftWhileTheProgramRunsWaitForTheNextStart) {
     EXPECT_EQ(p.state().count(shell::Game::Mini), 3);
     EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
 }
+
+// Start-up weighed a settings copy that stays (its version and counts not newer) and a draw copy
+// beside it. While the program runs an update of LOTO6 arrives, and the old draw copy is written
+// anew: END removes only what start-up weighed and what still stands as it did then, and the
+// next start takes the update.
+TEST(UpdateMerge, CopiesThatArriveOrChangeWhileTheProgramRunsWaitForTheNextStart) {
+    TestDrive t("merge-arrives-while-running");
+    t.install(default_settings(0, 50, 0));
+    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 50, 0)));
+    t.write(kInstall + "LotoD7.lot", "weighed, then written anew");
+    t.write(kInstall + "LotoDm.lot", "weighed and left alone");
+    {
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 50);
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 70, 0)));
+        t.write(kInstall + "LotoD6.lot", loto6_draws(70));
+        t.write(kInstall + "LotoD7.lot", "weighed, then written anew");
+        press_end(p);
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(t.read(kInstall + "LOTOPSW.lot"), settings_bytes(default_settings(0, 70, 0)));
+        EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(70));
+        EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.lot"));
+        EXPECT_FALSE(t.drive.file_exists(kInstall + "LotoDm.lot"));
+    }
+    app::Program p(t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
+    EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
+}
