@@ -42,8 +42,7 @@ bool display_present() {
 void show_refusal(int argc, char** argv, std::string const& message) {
     QApplication application(argc, argv);
     auto const window = qtview::make_refusal_window(message);
-    window->show();
-    application.exec();
+    window->exec();
 }
 
 // The windows are gone by now; what could not be written is said here, and the program does not
