@@ -262,13 +262,20 @@ TEST_F(QtViewTest, AFixedWindowKeepsItsSizeAndANumberBoxItsInputMethodOff) {
     EXPECT_EQ(top->minimumSize(), QSize(300, 200));
     EXPECT_EQ(top->maximumSize(), QSize(300, 200));
 
+    // An input method asks the focused widget whether it takes input-method text at all; a
+    // number box says no, so the method's toggle and its composing never reach it.
     auto* edit = static_cast<QLineEdit*>(widget("Text1"));
-    EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    auto const takes_input_method = [edit] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(edit, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    EXPECT_TRUE(takes_input_method());
     window().Text1.set_input_method_off(true);
-    EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(takes_input_method());
     EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhDigitsOnly);
     window().Text1.set_input_method_off(false);
-    EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(takes_input_method());
 }
 
 TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
