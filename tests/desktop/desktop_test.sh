@@ -338,8 +338,23 @@ echo "ok: a press on the name label gave the start window its focus back"
 # The name box keeps the input method: the toggle, a name typed in romaji, Enter to commit the
 # composed name and Enter to keep it.
 settings_line() { iconv -f CP932 -t UTF-8 "$data/LOTOPSW.dat" 2>/dev/null | sed -n "$1p" | tr -d '\r'; }
+# The state of the input method in the window that has the focus: 1 off, 2 on (0 while no
+# window of a program has connected to it).
+im_is() { [[ $(fcitx5-remote 2>/dev/null) == "$1" ]]; }
+# The toggle once the window's connection to the input method is up; pressed again should the
+# first press have come before it was.
+toggle_on() {
+    local try
+    for try in 1 2 3; do
+        wait_for 30 im_is 1 || im_is 2 || fail "the input method never reached the window"
+        im_is 2 && return 0
+        press_keys ctrl+space
+        wait_for 3 im_is 2 && return 0
+    done
+    fail "Ctrl+Space did not turn the input method on in the name box"
+}
 click Form17 3600 960 1575 285                  # the name box
-press_keys ctrl+space
+toggle_on
 press_keys y a m a d a Return
 sleep 0.5
 press_keys Return
@@ -353,7 +368,10 @@ click Form1 3360 1680 1215 375                  # LOTO-6
 wait_for 30 shown Form9 || fail "Form9 did not open"
 click Form9 1320 2160 735 375                   # 入力
 expect_place Form9 -550 3195
+wait_for 30 im_is 1 || fail "the input method never reached the menu"
 press_keys ctrl+space
+sleep 0.5
+im_is 1 || fail "Ctrl+Space turned the input method on in a number box"
 press_keys 0 3 1 1 1 7 2 5 3 0 4 1 0 8 Return
 stored() { [[ $(od -An -tx1 "$data/LotoD6.dat" 2>/dev/null | tr -d ' \n') == 01003033313131373235333034313038 ]]; }
 wait_for 30 stored || fail "the draw typed after Ctrl+Space was not stored: $(od -An -c "$data/LotoD6.dat" 2>&1)"
