@@ -42,15 +42,14 @@ bool display_present() {
 void show_refusal(int argc, char** argv, std::string const& message) {
     QApplication application(argc, argv);
     auto const window = qtview::make_refusal_window(message);
-    window->show();
-    application.exec();
+    window->exec();
 }
 
 // The windows are gone by now; what could not be written is said here, and the program does not
 // end as a success.
 int report_failures(app::Program const& program, int status) {
     auto const failures = program.failures();
-    for (std::string const& failure : failures) std::cerr << "numyoso: not written: " << failure << '\n';
+    for (std::string const& failure : failures) std::cerr << "numyoso: 保存できませんでした：" << failure << '\n';
     return failures.empty() ? status : 1;
 }
 
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--exit-when-shown") {
             exit_when_shown = true;
         } else {
-            std::cerr << "numyoso: unexpected argument " << arg << "\nusage: numyoso [--drive-c DIR]\n";
+            std::cerr << "numyoso: 分からない引数です：" << arg << "\n使い方：numyoso [--drive-c フォルダ]\n";
             return 2;
         }
     }

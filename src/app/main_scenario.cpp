@@ -84,5 +84,9 @@ int main(int argc, char** argv) {
                                 return program->runtime();
                             }},
                            render_dir, std::cout, std::cerr);
-    return scenario.run(script);
+    int const status = scenario.run(script);
+    // As the program does: what END (or the first start) could not write fails the run.
+    auto const failures = program->failures();
+    for (std::string const& failure : failures) std::cerr << "numyoso-scenario: 保存できませんでした：" << failure << '\n';
+    return status == app::Scenario::kPassed && !failures.empty() ? app::Scenario::kError : status;
 }

@@ -5,6 +5,8 @@
 #include "history/list_window.hpp"
 #include "prediction/history_window.hpp"
 #include "prediction/prediction_window.hpp"
+#include "shell/config_files.hpp"
+#include "shell/failure_line.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
@@ -81,17 +83,29 @@ Program::Program(Options options)
 }
 
 void Program::install_if_new() {
-    if (m_drive.folder_exists(shell::kFolderX86) || m_drive.folder_exists(shell::kFolderPlain)) return;
-    std::string const folder(shell::kFolderX86);
-    auto const created = m_drive.create_folder(folder);
-    if (!created.ok()) {
-        m_install_failures.push_back("install folder: " + created.message);
+    if (shell::holds_exactly(m_drive, shell::kFolderX86, shell::kSettingsName) ||
+        shell::holds_exactly(m_drive, shell::kFolderPlain, shell::kSettingsName))
         return;
+    // The folder that is there (the "(x86)" one when both are), or a new "(x86)" one.
+    bool const plain_only = !m_drive.folder_exists(shell::kFolderX86) && m_drive.folder_exists(shell::kFolderPlain);
+    std::string const folder(plain_only ? shell::kFolderPlain : shell::kFolderX86);
+    // A folder that holds any file of an install has been used: its settings were lost, not
+    // never there. Fresh settings would count no draws and let the next one stored overwrite
+    // draw 1, so it stays as it is and the start window says the settings are not loaded. A
+    // folder that holds none (only update copies, say) is still waiting for its first start.
+    for (std::size_t i = 0; i < kInstallFileCount; ++i)
+        if (m_drive.file_exists(folder + std::string(kInstallFiles[i].name))) return;
+    if (!m_drive.folder_exists(folder)) {
+        auto const created = m_drive.create_folder(folder);
+        if (!created.ok()) {
+            m_install_failures.push_back(shell::failure_line("インストールフォルダ", created));
+            return;
+        }
     }
     for (std::size_t i = 0; i < kInstallFileCount; ++i) {
         std::string const name(kInstallFiles[i].name);
         auto const written = m_drive.write_file(folder + name, kInstallFiles[i].bytes);
-        if (!written.ok()) m_install_failures.push_back(name + ": " + written.message);
+        if (!written.ok()) m_install_failures.push_back(shell::failure_line(name, written));
     }
 }
 

@@ -33,15 +33,18 @@ public:
     ui::Runtime& runtime() { return *m_runtime; }
     shell::ProgramState& state() { return m_state; }
 
-    // On a drive where neither candidate install folder exists, lays out
-    // "C:\Program Files (x86)\NUMYOSO\" from the built-in install files, as an installer would.
-    // A folder that exists is never written into. Every file is tried; a file that cannot be
-    // written is noted in failures().
+    // Before the first start, when neither candidate install folder holds the settings file
+    // and the folder that is there (the "(x86)" one when both are) holds none of the install
+    // files either, lays the install files out there, as an installer would; on a new drive into
+    // a new "C:\Program Files (x86)\NUMYOSO\". What the folder holds (update copies, files of
+    // the user's own) stays as it is. Every file is tried; a file that cannot be written is
+    // noted in failures().
     void install_if_new();
     // Starts the program: install_if_new, then the start window is created and its load
     // step runs start-up.
     void start();
-    // What the program could not write: the install files and the steps of END, one line each.
+    // What the program could not write: the install files and the steps of END, one line each,
+    // in Japanese, for standard error.
     // A start-up without settings says so on the start window as well.
     std::vector<std::string> failures() const;
 

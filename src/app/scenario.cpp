@@ -163,8 +163,11 @@ void Scenario::execute(Tokens const& tokens) {
     } else if (command == "click") {
         expect_count(tokens, 1, 1, "click F.C");
         m_runtime->user_click(control_at(tokens[1]));
+    } else if (command == "mousedown" && tokens.size() == 2 && tokens[1].find('.') == std::string::npos) {
+        // A press on the window's own surface or its frame.
+        m_runtime->user_press(shown_form(tokens[1]));
     } else if (command == "mousedown") {
-        expect_count(tokens, 1, 4, "mousedown F.C [left|right] [X Y]");
+        expect_count(tokens, 1, 4, "mousedown F.C [left|right] [X Y] | mousedown F");
         ui::Control& control = control_at(tokens[1]);
         std::size_t at = 2;
         ui::MouseButton button = ui::MouseButton::Left;
@@ -200,10 +203,12 @@ void Scenario::execute(Tokens const& tokens) {
         expect_count(tokens, 1, 1, "type TEXT (quote a text with blanks)");
         m_runtime->user_type(tokens[1]);
     } else if (command == "key") {
-        expect_count(tokens, 1, 1, "key NAME");
+        // With a window named, the key is pressed in that window, as the desktop delivers a key
+        // to the window it made active.
+        expect_count(tokens, 1, 2, "key NAME [F]");
         auto const key = key_named(tokens[1]);
         if (!key) fail("unknown key " + tokens[1]);
-        m_runtime->user_key(*key);
+        m_runtime->user_key(*key, tokens.size() == 3 ? &shown_form(tokens[2]) : nullptr);
     } else if (command == "focus") {
         expect_count(tokens, 1, 1, "focus F.C");
         m_runtime->user_focus(control_at(tokens[1]));

@@ -69,6 +69,19 @@ protected:
     }
 };
 
+// A text box's line edit. Qt's own answers an input method's question whether it takes its text
+// with yes whenever it is enabled and writable, whatever its WA_InputMethodEnabled says; the
+// method then takes the keys, toggle and all, and composes where a number box wants digits. This
+// one answers from the attribute, which the box's IMEMode sets.
+class BoxEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        return QLineEdit::inputMethodQuery(query);
+    }
+};
+
 // A line edit takes no drops and has no menu: its text changes only by typing, through the model.
 void take_typing_only(QLineEdit& edit) {
     edit.setAcceptDrops(false);
@@ -99,7 +112,7 @@ void sync_input_method(QLineEdit& w, bool off) {
 class TextBoxAdapter final : public ControlAdapter {
 public:
     QWidget* create(QWidget* parent) const override {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new BoxEdit(parent);
         take_typing_only(*edit);
         return edit;
     }

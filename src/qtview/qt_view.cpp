@@ -324,6 +324,8 @@ Route QtView::route(Target const& target, QObject* watched, QEvent const& event)
 
 bool QtView::mouse_press(QObject* watched, QMouseEvent& event) {
     Target const target = target_of(watched);
+    // Any press into a window makes it the active one, its surface and its controls alike.
+    if (target.form) m_runtime.user_press(*target.form);
     if (!target.control) return false;
     auto const button = to_button(event.button());
     if (!button) return true;
@@ -382,7 +384,7 @@ bool QtView::key_press(QObject* watched, QKeyEvent& event) {
         m_runtime.user_key(*mapped, target.form);
         return true;
     }
-    if (!command && printable(event.text())) m_runtime.user_type(utf8(event.text()));
+    if (!command && printable(event.text())) m_runtime.user_type(utf8(event.text()), target.form);
     return true;
 }
 
@@ -392,7 +394,7 @@ bool QtView::input_method(QObject* watched, QInputMethodEvent& event) {
     if (!target.form) return false;
     // The committed text is typed through the model; the widget keeps only the composition.
     QInputMethodEvent rest(event.preeditString(), event.attributes());
-    m_runtime.user_type(utf8(event.commitString()));
+    m_runtime.user_type(utf8(event.commitString()), target.form);
     QCoreApplication::sendEvent(watched, &rest);
     return true;
 }

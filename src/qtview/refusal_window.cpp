@@ -6,9 +6,11 @@
 
 namespace qtview {
 
-std::unique_ptr<QWidget> make_refusal_window(std::string_view message) {
-    auto window = std::make_unique<QWidget>();
+std::unique_ptr<QDialog> make_refusal_window(std::string_view message) {
+    auto window = std::make_unique<QDialog>();
     window->setWindowTitle("numyoso");
+    // Its role names it among the program's windows, as the windows' names do theirs.
+    window->setWindowRole(QStringLiteral("refusal"));
     auto* layout = new QVBoxLayout(window.get());
     // The layout gives the window the width of its longest line: nothing is cut or wrapped.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -21,9 +23,12 @@ std::unique_ptr<QWidget> make_refusal_window(std::string_view message) {
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(text);
     }
+    // A dialog gives Esc and Enter their meaning: Esc rejects, and Enter that no focused widget
+    // takes (a line of text takes none) presses the default button.
     auto* ok = new QPushButton("OK", window.get());
     ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, window.get(), &QWidget::close);
+    ok->setFocus();
+    QObject::connect(ok, &QPushButton::clicked, window.get(), &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
     return window;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/config_files.hpp"
 #include "shell/draw_file.hpp"
+#include "shell/failure_line.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
 #include "shell/text_format.hpp"
@@ -29,7 +30,7 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     std::vector<std::string>& failures = state.end_failures;
     failures.clear();
     auto const step = [&failures](std::string_view what, platform::Status const& status) {
-        if (!status.ok()) failures.push_back(std::string(what) + ": " + status.message);
+        if (!status.ok()) failures.push_back(failure_line(what, status));
         return status.ok();
     };
     probe_install_folder(drive, state, Probe::A);

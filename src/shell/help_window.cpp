@@ -85,6 +85,8 @@ HelpWindow::HelpWindow(ui::Runtime& runtime, ProgramState& state) : ui::Form(run
     set_client_size(4350, 6390);
 
     Command10.on_click = [this] { Command10_Click(); };
+    // Esc closes the help as its END does, wherever the focus is in it.
+    cancel_button = "Command10";
 
     for (PageDesign const& design : kPages) {
         auto& button = add_row<ui::CommandButton>({.name = design.button, .text = design.face,

@@ -93,6 +93,11 @@ public:
     std::string cancel_button;
     std::string default_button;
 
+    // The control of this window that last had the focus (its name; empty before any did): a
+    // press into the window while the focus lies in another gives the focus back to it.
+    std::string const& last_focused() const { return m_last_focused; }
+    void remember_focused(std::string name) { m_last_focused = std::move(name); }
+
     Control* find_control(std::string_view name) const;
     // The control of that name and kind; throws std::invalid_argument naming the window and
     // the control when the window has no such control, or one of another kind.
@@ -161,6 +166,7 @@ private:
     std::string m_tag;
     bool m_visible = false;
     bool m_has_been_shown = false;
+    std::string m_last_focused;
     FormBorder m_border = FormBorder::FixedSingle;
     std::vector<std::unique_ptr<Control>> m_controls;
 };

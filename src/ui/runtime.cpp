@@ -137,7 +137,16 @@ void Runtime::set_focus(Control& control) {
     if (m_focus_form == &control.form() && m_focus_control == control.name()) return;
     m_focus_form = &control.form();
     m_focus_control = control.name();
+    control.form().remember_focused(control.name());
     if (m_observer) m_observer->focus_changed();
+}
+
+void Runtime::activate(Form& form) {
+    if (!alive(form) || !form.visible()) return;
+    if (Control const* now = focused(); now && &now->form() == &form && now->focusable_now()) return;
+    if (Control* last = form.find_control(form.last_focused()); last && last->focusable_now()) return set_focus(*last);
+    for (Control* c : form.tab_order())
+        if (c->focusable_now()) return set_focus(*c);
 }
 
 void Runtime::clear_focus() {

@@ -69,6 +69,10 @@ public:
     void set_focus(Control& control);  // nothing when the control cannot take it now
     void clear_focus();
     void forget_focus_in(Form& form);  // the focused control's window closed or hid
+    // The user turns to a shown window while the focus lies in another one (or nowhere): the
+    // focus goes back to the control that last had it there, else to the first control of its
+    // tab order that can take it. Every press into a window does this first.
+    void activate(Form& form);
 
     void beep();
     int beeps() const { return m_beeps; }
@@ -100,10 +104,14 @@ public:
     void user_select_line(ListBox& list, int index, MouseButton button = MouseButton::Left);
     // The user picks line `index` of a combo box's list: its text becomes the line, then Click.
     void user_pick(ComboBox& combo, int index);
-    void user_type(std::string_view utf8);  // key by key into the focused control
-    // `active` is the window the key was pressed in, when the caller knows it (the view does):
-    // when the focused control lies in another window, or nothing has the focus, Enter and
-    // Esc go to that window's default and cancel buttons.
+    // A press on the window's own surface or its frame: it becomes the active window.
+    void user_press(Form& form);
+    // `active` is the window the keys were pressed in, when the caller knows it (the view does:
+    // the one the desktop made active). When the focus lies in another window, or nothing has
+    // it, that window becomes the active one first (activate), so the keys act there; a window
+    // with no control that can take the focus gets Enter and Esc at its default and cancel
+    // buttons.
+    void user_type(std::string_view utf8, Form* active = nullptr);  // key by key into the focused control
     void user_key(Key key, Form* active = nullptr);
     void user_focus(Control& control);      // keyboard navigation: no mouse events
     void user_scroll(VScrollBar& bar, int value);

@@ -93,6 +93,7 @@ struct Runtime::Editor {
 void Runtime::user_click(Control& control) {
     if (!control.reachable()) return;
     EventScope scope(*this);
+    activate(control.form());
     if (control.focusable_now()) set_focus(control);
     auto* option = control.kind() == Kind::OptionButton ? static_cast<OptionButton*>(&control) : nullptr;
     std::uint64_t const turned_on = option ? option->times_turned_on() : 0;
@@ -111,6 +112,7 @@ void Runtime::user_click(Control& control) {
 void Runtime::user_mouse_down(Control& control, MouseButton button, int shift, int x, int y) {
     if (!control.reachable()) return;
     EventScope scope(*this);
+    activate(control.form());
     if (control.focusable_now()) set_focus(control);
     mouse_down(control, button, shift, x, y);
 }
@@ -131,6 +133,7 @@ void Runtime::user_mouse_move(Form& form, int x, int y) {
 void Runtime::user_select_line(ListBox& list, int index, MouseButton button) {
     if (!list.reachable()) return;
     EventScope scope(*this);
+    activate(list.form());
     if (list.focusable_now()) set_focus(list);
     bool left = button == MouseButton::Left;
     if (left && index >= 0 && index < list.list_count()) list.set_list_index(index);
@@ -143,13 +146,21 @@ void Runtime::user_select_line(ListBox& list, int index, MouseButton button) {
 void Runtime::user_pick(ComboBox& combo, int index) {
     if (!combo.reachable() || index < 0 || index >= combo.list_count()) return;
     EventScope scope(*this);
+    activate(combo.form());
     if (combo.focusable_now()) set_focus(combo);
     combo.set_list_index(index);
     if (combo.reachable()) detail::fire(combo, combo.on_click);
 }
 
-void Runtime::user_type(std::string_view utf8) {
+void Runtime::user_press(Form& form) {
+    if (!alive(form) || !form.visible()) return;
     EventScope scope(*this);
+    activate(form);
+}
+
+void Runtime::user_type(std::string_view utf8, Form* active) {
+    EventScope scope(*this);
+    if (active) activate(*active);
     for (char32_t c : platform::utf8_to_u32(utf8)) type_char(c);
 }
 
@@ -159,6 +170,7 @@ void Runtime::type_char(char32_t c) {
 
 void Runtime::user_key(Key key, Form* active) {
     EventScope scope(*this);
+    if (active) activate(*active);
     Control* target = focused();
     if (target && !target->focusable_now()) target = nullptr;
     if (target && active && &target->form() != active) target = nullptr;
@@ -233,12 +245,14 @@ void Runtime::user_focus(Control& control) {
 void Runtime::user_scroll(VScrollBar& bar, int value) {
     if (!bar.reachable()) return;
     EventScope scope(*this);
+    activate(bar.form());
     bar.set_value(value);
 }
 
 void Runtime::user_scroll_arrow(VScrollBar& bar, ScrollArrow arrow) {
     if (!bar.reachable()) return;
     EventScope scope(*this);
+    activate(bar.form());
     int const towards_max = bar.min() <= bar.max() ? 1 : -1;
     int const step = arrow == ScrollArrow::Down ? bar.small_change() : -bar.small_change();
     bar.set_value(bar.value() + towards_max * step);

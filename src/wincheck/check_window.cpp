@@ -11,6 +11,8 @@ namespace {
 using namespace ui::palette;
 
 constexpr int kCellWidth = 525, kCellHeight = 420;
+// A ticket cell's design text, until a number is typed into it.
+constexpr std::string_view kUntyped = "*";
 constexpr int kLabelWidth = 495, kRowHeight = 375;
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
@@ -75,7 +77,7 @@ void TicketCheckWindow::add_ticket(int t) {
              .container = "Frame1"});
     for (int c = 1; c <= m_game.main_count; ++c) {
         name = name_of("Text", 2 + m_game.main_count * (t - 1) + (c - 1));
-        m_cells.push_back(&add_row<ui::TextBox>({.name = name, .text = "*",
+        m_cells.push_back(&add_row<ui::TextBox>({.name = name, .text = kUntyped,
                                                  .rect = {kCellLeft + kColumnStep * (c - 1), top, kCellWidth, kCellHeight},
                                                  .fore = kBlue, .align = ui::Align::Center, .font = kNumberFont,
                                                  .kind = ui::Kind::TextBox, .back = kLightYellow, .container = "Frame1",
@@ -167,7 +169,7 @@ void TicketCheckWindow::Text1_MouseDown() {
 void TicketCheckWindow::Command1_Click() {
     std::vector<std::string> const winning = winning_texts();
     // A grid in its design state, or no draw to check against, gets the guard's word alone.
-    if (cell(1, m_game.main_count).text() == "*" || !draw_chosen(winning)) {
+    if (cell(1, m_game.main_count).text() == kUntyped || !draw_chosen(winning)) {
         m_results[0]->set_caption(std::string(kNotReady));
         return;
     }
@@ -186,7 +188,7 @@ void TicketCheckWindow::Command1_Click() {
 
 void TicketCheckWindow::Command2_Click() {
     runtime().beep();
-    set_cells("*");
+    set_cells(std::string(kUntyped));
     clear_results();
     m_state.menu_mode = shell::kMenuModeReset;
     cell(1, 1).set_focus();
@@ -197,8 +199,14 @@ void TicketCheckWindow::Command3_Click() { runtime().close(name()); }
 // ---- The ticket cells ----
 
 void TicketCheckWindow::cell_key_press(int t, int c, int& key_ascii) {
-    if (key_ascii != ui::kKeyEnter) return;
     ui::TextBox& box = cell(t, c);
+    if (key_ascii != ui::kKeyEnter) {
+        // The design text "*" stands for a number not yet typed: a key that edits replaces it,
+        // as it would were the text selected, instead of sharing the two characters with it.
+        bool const edits = key_ascii == ui::kKeyBackspace || (key_ascii >= 32 && key_ascii != 127);
+        if (edits && box.text() == kUntyped) box.set_text("");
+        return;
+    }
     std::string const previous = c >= 2 ? cell(t, c - 1).text() : std::string();
     std::optional<int> const accepted = cell_accepted(m_game, c, box.text(), previous);
     if (!accepted) {

@@ -8,12 +8,18 @@
 # the input method's toggle, presses no button; a plain Space does. Windows of fixed size offer
 # no maximize; the short explanation has a frame the user can move and close it by.
 #
+# The keyboard as a player meets it, with an input method (fcitx5 with anthy) running: a press
+# on the start window's name label after a game switch gives the focus back to the game button,
+# so Tab and Space act there; the name box composes Japanese, while the number boxes take the
+# digits straight in whatever the toggle does; Esc closes the help window and the second-copy
+# box, and Enter presses the box's OK after a click on its text.
+#
 # Usage: desktop_test.sh NUMYOSO
 # With NUMYOSO_DESKTOP_SHOT=FILE.png set, the screen after LOTO-6 and 入力 is saved there.
 set -euo pipefail
 
 program=$1
-for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo; do
+for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo dbus-daemon fcitx5 fcitx5-remote iconv od; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps installs it)"; exit 1; }
 done
 
@@ -21,6 +27,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [[ -n ${bus_pid:-} ]] && kill "$bus_pid" 2>/dev/null
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
@@ -88,7 +95,40 @@ for attempt in 1 2; do
 done
 
 mkdir -m 700 "$work/run"
-QT_QPA_PLATFORM=xcb QT_IM_MODULE= XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" \
+export XDG_RUNTIME_DIR="$work/run"
+
+# The input method: a session bus of its own, and fcitx5 with anthy beside the plain keyboard
+# (the toggle, Ctrl+Space, switches between them), with none of the user's settings.
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+    fail "the session bus did not start"
+bus_pid=$(sed -n 2p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 <<<"$bus")
+mkdir -p "$work/im/fcitx5"
+cat >"$work/im/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=anthy
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=anthy
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+XDG_CONFIG_HOME="$work/im" fcitx5 --disable=all --enable=dbus,xcb,dbusfrontend,anthy,classicui,keyboard \
+    >"$work/fcitx5.log" 2>&1 &
+pids+=($!)
+im_ready() { [[ $(fcitx5-remote -m anthy 2>/dev/null) == anthy ]]; }
+wait_for 60 im_ready || fail "the input method did not start: $(cat "$work/fcitx5.log")"
+
+data="$work/drive_c/Program Files (x86)/NUMYOSO"
+QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx XDG_DATA_HOME="$work/data" \
     "$program" --drive-c "$work/drive_c" >"$work/program.log" 2>&1 &
 pids+=($!)
 
@@ -281,3 +321,92 @@ input_handled Form15
 click Form15 2340 3600 700 255                  # 全検 (the wide layout)
 click Form15 3280 120 735 375                   # the list button: the list where the statistics stood
 expect_place Form8 11260 0
+
+# Keys as the desktop delivers them, to the window it made active, with no activation of ours.
+press_keys() { xdotool key --clearmodifiers --delay 100 "$@"; }
+
+# After a game switch the focus is in the menu. A press on the start window's name label makes
+# it the active window with the focus back on LOTO-6: Tab, Tab reach HELP, and Space presses it.
+click Form1 3360 1680 1215 375                  # LOTO-6
+wait_for 30 gone Form8 || fail "the game switch left the statistics list open"
+click Form1 360 1560 1185 255                   # the name label
+press_keys Tab Tab space
+wait_for 30 shown Form17 || fail "Tab, Tab and Space after a press on the name label did not press HELP"
+gone Form15 || fail "the keys after a press on the name label acted in the menu"
+echo "ok: a press on the name label gave the start window its focus back"
+
+# The name box keeps the input method: the toggle, a name typed in romaji, Enter to commit the
+# composed name and Enter to keep it.
+settings_line() { iconv -f CP932 -t UTF-8 "$data/LOTOPSW.dat" 2>/dev/null | sed -n "$1p" | tr -d '\r'; }
+# The state of the input method in the window that has the focus: 1 off, 2 on (0 while no
+# window of a program has connected to it).
+im_is() { [[ $(fcitx5-remote 2>/dev/null) == "$1" ]]; }
+# The toggle once the window's connection to the input method is up; pressed again should the
+# first press have come before it was.
+toggle_on() {
+    local try
+    for try in 1 2 3; do
+        wait_for 30 im_is 1 || im_is 2 || fail "the input method never reached the window"
+        im_is 2 && return 0
+        press_keys ctrl+space
+        wait_for 3 im_is 2 && return 0
+    done
+    fail "Ctrl+Space did not turn the input method on in the name box"
+}
+click Form17 3600 960 1575 285                  # the name box
+toggle_on
+press_keys y a m a d a Return
+sleep 0.5
+press_keys Return
+named() { [[ $(settings_line 2) == '"やまだ"' ]]; }
+wait_for 30 named || fail "the name box did not keep a name typed through the input method: $(settings_line 2)"
+echo "ok: the name box took やまだ through the input method"
+
+# The number boxes never take input-method text: with the toggle pressed in the first box of
+# 入力, the digits of a draw go straight in, step on from box to box, and Enter stores it.
+click Form1 3360 1680 1215 375                  # LOTO-6
+wait_for 30 shown Form9 || fail "Form9 did not open"
+click Form9 1320 2160 735 375                   # 入力
+expect_place Form9 -550 3195
+wait_for 30 im_is 1 || fail "the input method never reached the menu"
+press_keys ctrl+space
+sleep 0.5
+im_is 1 || fail "Ctrl+Space turned the input method on in a number box"
+press_keys 0 3 1 1 1 7 2 5 3 0 4 1 0 8 Return
+stored() { [[ $(od -An -tx1 "$data/LotoD6.dat" 2>/dev/null | tr -d ' \n') == 01003033313131373235333034313038 ]]; }
+wait_for 30 stored || fail "the draw typed after Ctrl+Space was not stored: $(od -An -c "$data/LotoD6.dat" 2>&1)"
+echo "ok: the number boxes took the digits straight in after Ctrl+Space"
+click Form9 2400 2160 735 375                   # 入終
+
+# Esc closes the help window.
+click Form1 1920 2160 1215 375                  # HELP: the short explanation
+wait_for 30 settled Form17 || fail "Form17 did not open"
+click Form17 3120 4200 740 375                  # its HELP: the help window
+wait_for 30 settled Form20 || fail "Form20 did not open"
+keys Form20 Escape
+wait_for 30 gone Form20 || fail "Esc left the help window open"
+echo "ok: Esc closed the help window"
+
+# A second copy on the same data folder says so in a small box and ends with status 1: Enter
+# after a click on the box's text presses its OK, and so does Esc close it.
+second_copy() {
+    local how=$1 second status=0
+    XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx \
+        "$program" --drive-c "$work/drive_c" >"$work/second.log" 2>&1 &
+    second=$!
+    pids+=("$second")
+    wait_for 30 settled refusal || fail "the second copy showed no box: $(cat "$work/second.log")"
+    if [[ $how == text ]]; then
+        click refusal 300 600 1500 150          # the data folder's line
+        press_keys Return
+    else
+        keys refusal Escape
+    fi
+    ended() { ! kill -0 "$second" 2>/dev/null; }
+    wait_for 30 ended || fail "the second copy's box stayed after $how"
+    wait "$second" || status=$?
+    ((status == 1)) || fail "the second copy ended with $status"
+    echo "ok: the second copy's box closed by $how"
+}
+second_copy text
+second_copy Escape

@@ -88,6 +88,39 @@ TEST_P(EntryModeSitsBelowTheStartWindowWithoutToolButtons, Row) {
 INSTANTIATE_TEST_SUITE_P(MenuModes, EntryModeSitsBelowTheStartWindowWithoutToolButtons,
                          ::testing::ValuesIn(kEntryModeSitsBelowTheStartWindowWithoutToolButtons), testing_support::RowName());
 
+// 入終 places the menu beside the start window where the player left it, not where start-up put
+// it: Top at the start window's Top, Left at its Left + its Width 5050 + 360 (LOTO7 540).
+struct FinishPlacesTheMenuBesideTheMovedStartWindowRow {
+    Game game;
+    std::string finish;  // the 入終 button
+    int left;
+};
+FinishPlacesTheMenuBesideTheMovedStartWindowRow const kFinishPlacesTheMenuBesideTheMovedStartWindow[] = {
+    {Game::Mini, "Command8", 6310},
+    {Game::Loto6, "Command7", 6310},
+    {Game::Loto7, "Command7", 6490},
+};
+
+class FinishPlacesTheMenuBesideTheMovedStartWindow
+    : public testing_support::Rows<MenuModes, FinishPlacesTheMenuBesideTheMovedStartWindowRow> {};
+
+TEST_P(FinishPlacesTheMenuBesideTheMovedStartWindow, Row) {
+    auto const& c = GetParam();
+    start();
+    shell::GameProfile const& game = profile(c.game);
+    switch_to(c.game);
+    rt().user_move(form("Form1"), 600, 900);
+    click(game.menu_form, "Command6");
+    click(game.menu_form, c.finish);
+    EXPECT_EQ(menu(c.game).top(), 600);
+    EXPECT_EQ(menu(c.game).left(), c.left);
+    EXPECT_EQ(state().anchor_top, 600);
+    EXPECT_EQ(state().anchor_left, 900);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuModes, FinishPlacesTheMenuBesideTheMovedStartWindow,
+                         ::testing::ValuesIn(kFinishPlacesTheMenuBesideTheMovedStartWindow), testing_support::RowName());
+
 TEST_F(MenuModes, ClearEmptiesTheBoxesAndKeepsTheStatusLine) {
     start();
     switch_to(Game::Loto6);

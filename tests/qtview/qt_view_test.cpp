@@ -32,7 +32,7 @@ using Log = std::vector<std::string>;
 
 class ViewWindow final : public ui::Form {
 public:
-    ViewWindow(ui::Runtime& runtime, Log& log) : Form(runtime, "Form1"), m_log(log) {
+    ViewWindow(ui::Runtime& runtime, Log& log, std::string name = "Form1") : Form(runtime, std::move(name)), m_log(log) {
         set_caption("View test");
         set_client_size(4500, 3000);
         Command1.set_caption("OK");
@@ -262,13 +262,44 @@ TEST_F(QtViewTest, AFixedWindowKeepsItsSizeAndANumberBoxItsInputMethodOff) {
     EXPECT_EQ(top->minimumSize(), QSize(300, 200));
     EXPECT_EQ(top->maximumSize(), QSize(300, 200));
 
+    // An input method asks the focused widget whether it takes input-method text at all; a
+    // number box says no, so the method's toggle and its composing never reach it.
     auto* edit = static_cast<QLineEdit*>(widget("Text1"));
-    EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    auto const takes_input_method = [edit] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(edit, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    EXPECT_TRUE(takes_input_method());
     window().Text1.set_input_method_off(true);
-    EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(takes_input_method());
     EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhDigitsOnly);
     window().Text1.set_input_method_off(false);
-    EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(takes_input_method());
+}
+
+// A press into a window the focus is not in, on its own surface or on a label, and a key the
+// desktop delivers to it, give it the focus back where it last was.
+TEST_F(QtViewTest, APressOrAKeyInAnotherWindowGivesItTheFocusBack) {
+    runtime.register_form("Form2", [this](ui::Runtime& rt) { return std::make_unique<ViewWindow>(rt, log, "Form2"); });
+    auto& other = runtime.form_as<ViewWindow>("Form2");
+    other.show();
+    runtime.user_focus(other.Text1);
+    auto const focus_in_form1 = [this] { runtime.user_focus(window().Text1); };
+
+    focus_in_form1();
+    send_mouse(view.window_widget("Form2"), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(290, 190));
+    EXPECT_EQ(runtime.focused(), &other.Text1);
+
+    focus_in_form1();
+    send_mouse(view.control_widget("Form2", "Label1"), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(runtime.focused(), &other.Text1);
+
+    focus_in_form1();
+    send_key(view.control_widget("Form2", "Command1"), Qt::Key_A, "a");
+    EXPECT_EQ(runtime.focused(), &other.Text1);
+    EXPECT_EQ(other.Text1.text(), "a");
+    EXPECT_EQ(window().Text1.text(), "");
 }
 
 TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {

@@ -112,7 +112,7 @@ TEST(End, FailedStepsDoNotStopTheLaterOnes) {
     EXPECT_TRUE(p.runtime().ended());
     // The failed step is reported, and only that one.
     ASSERT_EQ(p.failures().size(), 1u);
-    EXPECT_EQ(p.failures()[0].rfind("settings: ", 0), 0u) << p.failures()[0];
+    EXPECT_EQ(p.failures()[0], "設定ファイル：書けません");
 }
 
 TEST(End, EscAndTheTitleBarCloseBothPressEnd) {

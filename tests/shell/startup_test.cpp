@@ -42,21 +42,43 @@ TEST(StartUp, AnInstallFileThatCannotBeWrittenIsReportedAndTheOthersAreStillLaid
     p.drive().set_faults({.fail_write_number = 2});  // the settings file, second of the install files
     p.start();
     ASSERT_EQ(p.failures().size(), 1u);
-    EXPECT_EQ(p.failures()[0].rfind("LOTOPSW.dat: ", 0), 0u) << p.failures()[0];
+    EXPECT_EQ(p.failures()[0], "LOTOPSW.dat：書けません");
     EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.dat"));
     for (auto f : {"LOTOADOR.dat", "LotoDm.dat", "READMLOTO.msg"}) EXPECT_TRUE(t.drive.file_exists(kInstall + f)) << f;
     EXPECT_EQ(caption(p, "Label3"), "設定未読込");
 }
 
-TEST(StartUp, NeverWritesIntoAnExistingFolder) {
-    TestDrive t("existing");
-    must(t.drive.create_folder("C:\\Program Files\\NUMYOSO\\"));
-    t.write("C:\\Program Files\\NUMYOSO\\mine.txt", "x");
-    app::Program p(t.options());
-    p.start();
-    EXPECT_FALSE(t.drive.folder_exists(kInstall));
-    EXPECT_FALSE(t.drive.file_exists("C:\\Program Files\\NUMYOSO\\LOTOPSW.dat"));
-    EXPECT_EQ(caption(p, "Label3"), "設定未読込");
+// A folder that holds none of the install files has never been started in: the one that is
+// there gets them, and what it holds stays. One that holds any of them has lost its settings,
+// and nothing is written into it.
+TEST(StartUp, LaysOutOnlyAFolderThatHoldsNoInstallFile) {
+    std::string const plain = "C:\\Program Files\\NUMYOSO\\";
+    struct Case {
+        char const* name;
+        std::string folder;
+        char const* held;      // a file the folder holds before the start
+        bool laid_out;
+        char const* name_label;
+    };
+    Case const cases[] = {
+        {"plain folder with a file of the user's", plain, "mine.txt", true, "Name"},
+        {"x86 folder with an update copy", kInstall, "LotoD6.lot", true, "Name"},
+        {"x86 folder with a draw file", kInstall, "LotoD6.dat", false, "設定未読込"},
+        {"plain folder with positions in lower case", plain, "lotoador.dat", false, "設定未読込"},
+    };
+    for (Case const& c : cases) {
+        TestDrive t("existing");
+        must(t.drive.create_folder(c.folder));
+        t.write(c.folder + c.held, "x");
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(t.read(c.folder + c.held), "x") << c.name;
+        EXPECT_EQ(t.drive.file_exists(c.folder + "LOTOPSW.dat"), c.laid_out) << c.name;
+        EXPECT_EQ(t.drive.file_exists(c.folder + "READMLOTO.msg"), c.laid_out) << c.name;
+        EXPECT_EQ(caption(p, "Label3"), c.name_label) << c.name;
+        if (c.folder == plain) EXPECT_FALSE(t.drive.folder_exists(kInstall)) << c.name;
+        EXPECT_TRUE(p.failures().empty()) << c.name;
+    }
 }
 
 TEST(StartUp, ReadsCountsVersionNameAndPositions) {

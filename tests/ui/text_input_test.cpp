@@ -127,6 +127,47 @@ TEST_F(UiTest, FocusGoesOnlyWhereItCanBeTakenNow) {
     EXPECT_EQ(runtime.focused(), nullptr);
 }
 
+// A press into a window whose controls do not have the focus makes it the active one: the focus
+// goes back to the control that last had it there, before the press's own events run.
+TEST_F(UiTest, APressIntoAnotherWindowGivesItsFocusBack) {
+    TestWindow& a = shown("Form1");
+    TestWindow& b = shown("Form9");
+    b.Command2.set_focus();
+    a.Text2.set_focus();
+    struct Press {
+        char const* what;
+        void (*press)(ui::Runtime&, TestWindow&);
+    };
+    Press const presses[] = {
+        {"label", [](ui::Runtime& r, TestWindow& w) { r.user_mouse_down(w.Label1, ui::MouseButton::Left); }},
+        {"surface", [](ui::Runtime& r, TestWindow& w) { r.user_press(w); }},
+        {"picture", [](ui::Runtime& r, TestWindow& w) { r.user_click(w.Picture1); }},
+        {"scroll bar", [](ui::Runtime& r, TestWindow& w) { r.user_scroll(w.VScroll1, 3); }},
+    };
+    for (Press const& p : presses) {
+        a.Text2.set_focus();
+        p.press(runtime, b);
+        EXPECT_EQ(focus_name(), "Form9.Command2") << p.what;
+    }
+    // A press on a control that takes the focus ends with the focus there.
+    runtime.user_mouse_down(a.Text1, ui::MouseButton::Left);
+    EXPECT_EQ(focus_name(), "Form1.Text1");
+    // A press within the active window moves nothing.
+    runtime.user_mouse_down(a.Label1, ui::MouseButton::Left);
+    EXPECT_EQ(focus_name(), "Form1.Text1");
+
+    // When the control that had it cannot take it now, the first one of the tab order can.
+    b.Command2.set_enabled(false);
+    runtime.user_press(b);
+    EXPECT_EQ(focus_name(), "Form9.Text1");
+    // A window none of whose controls ever had the focus: its first one too.
+    TestWindow& c = window("Form17");
+    c.Text1.set_visible(false);
+    c.show();
+    runtime.user_press(c);
+    EXPECT_EQ(focus_name(), "Form17.Text2");
+}
+
 TEST_F(UiTest, TabMovesInTabOrderWithinTheWindowSkippingWhatCannotTakeIt) {
     TestWindow& w = shown("Form9");
     shown("Form17");
@@ -176,15 +217,23 @@ TEST_F(UiTest, EscapeAndEnterPressTheWindowsButtonsWithClickOnly) {
     runtime.user_key(ui::Key::Escape);
     EXPECT_EQ(take_log(), "");
 
-    // The window the key was pressed in decides when no control of it has the focus, even
-    // while the focus lies in another window.
+    // A key pressed in a window while no control of it has the focus (the desktop made it the
+    // active one) gives the focus back to the control that last had it there, and acts on it,
+    // also while the focus lies in another window.
     runtime.user_key(ui::Key::Escape, &w);
     EXPECT_EQ(take_log(), "Form9.Command2.Click");
+    EXPECT_EQ(focus_name(), "Form9.Command2");
     TestWindow& other = shown("Form1");
     other.Text1.set_focus();
     take_log();
     runtime.user_key(ui::Key::Enter, &w);
+    EXPECT_EQ(take_log(), "Form9.Command2.Click");
+    w.List1.set_focus();
+    other.Text1.set_focus();
+    take_log();
+    runtime.user_key(ui::Key::Enter, &w);
     EXPECT_EQ(take_log(), "Form9.Command1.Click");
+    EXPECT_EQ(focus_name(), "Form9.List1");
 }
 
 TEST_F(UiTest, ShowingAWindowGivesTheFirstFocus_OnlyWhenNothingHasIt) {
