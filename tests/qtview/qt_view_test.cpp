@@ -366,6 +366,47 @@ TEST_F(QtViewTest, AScrollStepShowsWhatAWholePaintShows) {
     }
 }
 
+// A press on another line of a 32,767-line list paints the line that was selected and the one
+// pressed, a page apart, and nothing between them: the first press, which also brings the focus
+// to the list, and a later one. What the screen then shows is what painting the whole list shows.
+TEST_F(QtViewTest, APressOnAnotherLinePaintsOnlyTheTwoLinesWhoseLookChanged) {
+    std::set<int> painted;
+    ui::ListBox& model = window().List1;
+    model.set_lines(32767, [&painted](int i) {
+        painted.insert(i);
+        return "draw " + std::to_string(i + 1);
+    });
+    model.set_list_index(32766);
+    auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
+    QWidget* lines = list->viewport();
+    auto screen = [&] {
+        QApplication::processEvents();
+        auto const* shown = dynamic_cast<QImage const*>(lines->window()->backingStore()->paintDevice());
+        if (!shown) return QImage();
+        QRect const area(lines->mapTo(lines->window(), QPoint(0, 0)), lines->size());
+        return shown->copy(QRect(area.topLeft() * shown->devicePixelRatio(), area.size() * shown->devicePixelRatio()));
+    };
+    screen();
+    lines->repaint();
+    int const top = model.top_index();
+    ASSERT_GT(32766 - top, 2);
+    ASSERT_NE(runtime.focused(), &model);
+    struct Press {
+        int line, selected_before;
+    };
+    for (Press const press : {Press{top, 32766}, Press{32765, top}}) {
+        painted.clear();
+        click(lines, list->line_rect(press.line).center());
+        QImage const pressed = screen();
+        ASSERT_FALSE(pressed.isNull());
+        EXPECT_EQ(model.list_index(), press.line);
+        EXPECT_EQ(runtime.focused(), &model);
+        EXPECT_EQ(painted, (std::set<int>{press.line, press.selected_before})) << "press on " << press.line;
+        lines->repaint();
+        EXPECT_EQ(pressed, screen()) << "press on " << press.line;
+    }
+}
+
 TEST_F(QtViewTest, OptionClickTurnsItOnThroughTheModel) {
     window().Option1.set_value(true);
     click(widget("Option2"), QPoint(3, 3));
