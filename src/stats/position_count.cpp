@@ -37,27 +37,27 @@ PositionCountTable count_positions(shell::DrawHistory const& history, int first,
     PositionCountTable table(highest, columns);
     int const from = std::max(first, 1);
     int const to = std::min(last, history.max_index());
+    if (from > to) return table;
     auto count = [&](std::string_view cell, int k) {
         std::int64_t const n = cell_value(cell);
         if (n >= 1 && n <= highest) table.add(static_cast<int>(n), k);
     };
-    // The game's own fields lie side by side in each draw's row; columns above them (kept
-    // from another game) are read one by one.
+    // The game's own fields are read as the numbers the history keeps, a row a draw; a cell
+    // that holds other text is read as text, and columns above the fields (kept from another
+    // game) are read one by one.
     int const in_row = std::min(columns, history.fields());
+    auto const fields = static_cast<std::size_t>(history.fields());
     std::int16_t* const cells = table.m_cells.data();
     std::size_t const stride = static_cast<std::size_t>(table.m_columns + 1);
-    auto const top = static_cast<unsigned>(std::max(highest, 0));  // n - 1 < top: n in 1..highest
-    for (int d = from; d <= to; ++d) {
-        std::string_view const row = history.live_row(d);
+    auto const top = static_cast<unsigned>(std::clamp(highest, 0, 99));  // n - 1 < top: n in 1..highest
+    std::uint8_t const* row = history.cell_row(from);
+    for (int d = from; d <= to; ++d, row += fields) {
         for (int k = 1; k <= in_row; ++k) {
-            char const* p = row.data() + 2 * (k - 1);
-            auto const tens = static_cast<unsigned>(p[0] - '0'), ones = static_cast<unsigned>(p[1] - '0');
-            if (tens < 10 && ones < 10) {
-                unsigned const n = tens * 10 + ones;
-                if (n - 1 < top) ++cells[n * stride + static_cast<std::size_t>(k)];
-            } else if (p[0] != '\0' || p[1] != '\0') {
-                count({p, 2}, k);
-            }
+            unsigned const n = row[k - 1];
+            if (n - 1 < top)
+                ++cells[n * stride + static_cast<std::size_t>(k)];
+            else if (n == shell::DrawHistory::kTextCell)
+                count(history.column(k, d), k);
         }
         for (int k = in_row + 1; k <= columns; ++k) count(history.column(k, d), k);
     }

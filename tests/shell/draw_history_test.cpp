@@ -47,6 +47,47 @@ TEST(DrawHistory, WrittenCellsOverrideTheirDrawUntilRevertOrCommit) {
     EXPECT_EQ(h.column(1, 9), "");
 }
 
+// A cell that is not two digits (a damaged record's byte, a box left with one digit, two NULs
+// inside a stored draw) keeps its exact text beside the cells kept as numbers, through writes
+// over it and a revert.
+TEST(DrawHistory, CellsThatAreNotTwoDigitsKeepTheirText) {
+    shell::DrawHistory h;
+    h.reset(3, 3);
+    h.commit(1, std::string("0a\0\0" "03", 6));
+    EXPECT_TRUE(h.present(1));
+    EXPECT_EQ(h.column(1, 1), "0a");
+    EXPECT_EQ(h.column(2, 1), "");
+    EXPECT_EQ(h.column(3, 1), "03");
+    EXPECT_EQ(h.record_text(1), std::string("0a\0\0" "03", 6));
+    EXPECT_EQ(h.draw_line(1), std::string("0a \0\0 03", 8));
+
+    h.set_column(1, 1, "12");
+    h.set_column(3, 1, "7");
+    EXPECT_EQ(h.column(1, 1), "12");
+    EXPECT_EQ(h.column(3, 1), std::string("7\0", 2));
+    EXPECT_EQ(h.record_text(1), std::string("0a\0\0" "03", 6));
+    h.set_column(3, 1, "04");
+    EXPECT_EQ(h.column(3, 1), "04");
+    h.revert(1);
+    EXPECT_EQ(h.column(1, 1), "0a");
+    EXPECT_EQ(h.column(3, 1), "03");
+
+    // A stored draw of digits takes a text over one cell and gives it up on revert.
+    h.commit(2, "102030");
+    h.set_column(2, 2, "x ");
+    EXPECT_EQ(h.column(2, 2), "x ");
+    EXPECT_EQ(h.draw_line(2), "10 20 30");
+    h.set_column(3, 3, "5");  // the next draw, not stored
+    EXPECT_EQ(h.column(3, 3), std::string("5\0", 2));
+    h.revert_all();
+    EXPECT_EQ(h.column(2, 2), "20");
+    EXPECT_EQ(h.column(3, 3), "");
+    EXPECT_FALSE(h.present(3));
+    h.commit(1, "010203");
+    EXPECT_EQ(h.column(1, 1), "01");
+    EXPECT_EQ(h.draw_line(1), "01 02 03");
+}
+
 // Loading records in one pass gives what committing them one by one gives, including records
 // that were never written, one that the bytes end inside, and live cells written before.
 TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
