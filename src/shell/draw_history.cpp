@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace shell {
 
 namespace {
@@ -42,6 +46,39 @@ bool digit_cells(std::uint8_t* out, char const* in) {
     }
     return bad == 0;
 }
+
+#if defined(__SSE2__)
+// Eight cells at once from the 16 bytes at `in`: their numbers, and a bit a byte for the bytes
+// that are digits. The load of a whole history reads its cells this way: one cell at a time
+// cost three times the plain read and cut of the file.
+std::uint64_t eight_cells(char const* in, unsigned& digit_bytes) {
+    __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(in));
+    __m128i const values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    __m128i const nine = _mm_set1_epi8(9);
+    digit_bytes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine)));
+    __m128i const tens = _mm_and_si128(values, _mm_set1_epi16(0x00FF));
+    __m128i const ones = _mm_srli_epi16(values, 8);
+    __m128i const numbers = _mm_add_epi16(_mm_mullo_epi16(tens, _mm_set1_epi16(10)), ones);
+    std::uint64_t out = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&out), _mm_packus_epi16(numbers, numbers));
+    return out;
+}
+
+// The same as digit_cells for one record, eight cells a step; the 16 bytes read from `in` must
+// lie inside the buffer, which for six or seven cells reaches into the next record.
+template <int F>
+bool digit_cells_wide(std::uint8_t* out, char const* in) {
+    static_assert(F >= 6 && F <= 9);
+    unsigned digit_bytes = 0;
+    std::uint64_t const numbers = eight_cells(in, digit_bytes);
+    constexpr unsigned kCellBytes = F >= 8 ? 0xFFFFu : (1u << (2 * F)) - 1;
+    std::memcpy(out, &numbers, F >= 8 ? 8 : F);
+    if constexpr (F == 9) {
+        if (!digit_cells<1>(out + 8, in + 16)) return false;
+    }
+    return (digit_bytes & kCellBytes) == kCellBytes;
+}
+#endif
 
 bool digit_cells_any(std::uint8_t* out, char const* in, int fields) {
     if (fields <= 0) return false;  // a record with no cells holds no draw
@@ -167,11 +204,13 @@ void DrawHistory::commit_records(int first, int count, std::string_view records,
         whole_end = std::clamp<std::int64_t>(first + static_cast<std::int64_t>(records.size() / length), begin, end);
     // A record of digits alone is read by a loop made for its game's width; any other record
     // (NULs, a damaged byte) cell by cell, as commit reads it.
-    auto const read_whole = [&](auto digits) {
+    char const* const records_end = records.data() + records.size();
+    auto const read_whole = [&](auto digits, auto digits_wide, std::size_t wide_bytes) {
         char const* in = records.data() + static_cast<std::size_t>(begin - first) * length + offset;
         std::uint8_t* out = row(static_cast<int>(begin));
         for (std::int64_t d = begin; d < whole_end; ++d, in += length, out += fields) {
-            if (digits(out, in)) {
+            bool const wide = static_cast<std::size_t>(records_end - in) >= wide_bytes;
+            if (wide ? digits_wide(out, in) : digits(out, in)) {
                 note(d, true);
                 continue;
             }
@@ -183,12 +222,22 @@ void DrawHistory::commit_records(int first, int count, std::string_view records,
             note(d, holds_draw);
         }
     };
+    auto const any_width = [this](std::uint8_t* out, char const* in) { return digit_cells_any(out, in, m_fields); };
+#if defined(__SSE2__)
     switch (m_fields) {
-        case 6: read_whole(digit_cells<6>); break;
-        case 7: read_whole(digit_cells<7>); break;
-        case 9: read_whole(digit_cells<9>); break;
-        default: read_whole([this](std::uint8_t* out, char const* in) { return digit_cells_any(out, in, m_fields); });
+        case 6: read_whole(digit_cells<6>, digit_cells_wide<6>, 16); break;
+        case 7: read_whole(digit_cells<7>, digit_cells_wide<7>, 16); break;
+        case 9: read_whole(digit_cells<9>, digit_cells_wide<9>, 18); break;
+        default: read_whole(any_width, any_width, 0);
     }
+#else
+    switch (m_fields) {
+        case 6: read_whole(digit_cells<6>, digit_cells<6>, 0); break;
+        case 7: read_whole(digit_cells<7>, digit_cells<7>, 0); break;
+        case 9: read_whole(digit_cells<9>, digit_cells<9>, 0); break;
+        default: read_whole(any_width, any_width, 0);
+    }
+#endif
     if (whole_end < end)
         std::fill(m_cells.begin() + whole_end * static_cast<std::int64_t>(fields),
                   m_cells.begin() + end * static_cast<std::int64_t>(fields), kEmptyCell);
@@ -228,6 +277,13 @@ std::string DrawHistory::draw_line(int d) const {
 }
 
 std::uint8_t const* DrawHistory::cell_row(int d) const { return has_index(d) ? row(d) : nullptr; }
+
+std::vector<int> DrawHistory::text_rows(int first, int last) const {
+    std::vector<int> rows;
+    if (first > last) return rows;
+    for (auto it = m_texts.lower_bound(first); it != m_texts.end() && it->first <= last; ++it) rows.push_back(it->first);
+    return rows;
+}
 
 std::string_view DrawHistory::column(int k, int d) const {
     std::string_view cell;

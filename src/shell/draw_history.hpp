@@ -66,6 +66,9 @@ public:
     // of them; the rows of draws d, d + 1, ... follow one another, so that a count walks a
     // span with one pointer. nullptr outside the tables.
     std::uint8_t const* cell_row(int d) const;
+    // The draws first..last whose live cells hold a kTextCell, in order: the few rows a count
+    // that reads the numbers alone must read again as text.
+    std::vector<int> text_rows(int first, int last) const;
     // Writes a live cell (two characters, or "" to empty it). Outside the tables: nothing.
     void set_column(int k, int d, std::string_view cell);
     // Puts the live columns of draw d back to its committed digits.

@@ -1,6 +1,8 @@
 #include "stats/search_rule.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "shell/text_format.hpp"
 
@@ -15,6 +17,24 @@ struct NumberKey {
     std::vector<std::uint8_t> numbers;
 };
 
+// The draws from..to whose cells at the key's N fields hold its numbers. Every cell of the key
+// is compared for every draw, with one test at the end: a draw that shares only the first
+// number costs no mispredicted branch.
+template <std::size_t N>
+void scan_numbers(shell::DrawHistory const& history, NumberKey const& key, int from, int to, std::vector<int>& hits) {
+    std::array<std::size_t, N> fields{};
+    std::array<std::uint8_t, N> numbers{};
+    std::copy_n(key.fields.begin(), N, fields.begin());
+    std::copy_n(key.numbers.begin(), N, numbers.begin());
+    auto const width = static_cast<std::size_t>(history.fields());
+    std::uint8_t const* row = history.cell_row(from);
+    for (int d = from; d <= to; ++d, row += width) {
+        unsigned differ = 0;
+        for (std::size_t i = 0; i < N; ++i) differ |= static_cast<unsigned>(row[fields[i]] ^ numbers[i]);
+        if (differ == 0) hits.push_back(d);
+    }
+}
+
 NumberKey number_key(shell::DrawHistory const& history, std::span<std::string const> slots) {
     NumberKey key;
     for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -25,6 +45,7 @@ NumberKey number_key(shell::DrawHistory const& history, std::span<std::string co
         key.fields.push_back(k);
         key.numbers.push_back(static_cast<std::uint8_t>((s[0] - '0') * 10 + (s[1] - '0')));
     }
+    if (key.fields.size() > 9) return {};  // more than scan_numbers is made for
     return key;
 }
 
@@ -47,18 +68,18 @@ std::vector<int> search_positions(shell::DrawHistory const& history, std::span<s
     // the history's numbers. Draws beyond the tables hold empty cells and match nothing.
     if (NumberKey const numbers = number_key(history, slots); !numbers.fields.empty()) {
         int const to = std::min(last, history.max_index());
-        auto const width = static_cast<std::size_t>(history.fields());
-        std::size_t const lead = numbers.fields[0];
-        std::uint8_t const lead_number = numbers.numbers[0];
-        std::uint8_t const* row = from <= to ? history.cell_row(from) : nullptr;
-        for (int d = from; d <= to; ++d, row += width) {
-            if (row[lead] != lead_number) continue;
-            bool same = true;
-            for (std::size_t i = 1; i < numbers.fields.size() && same; ++i)
-                same = row[numbers.fields[i]] == numbers.numbers[i];
-            if (same) hits.push_back(d);
+        if (from > to) return hits;
+        switch (numbers.fields.size()) {
+            case 1: scan_numbers<1>(history, numbers, from, to, hits); return hits;
+            case 2: scan_numbers<2>(history, numbers, from, to, hits); return hits;
+            case 3: scan_numbers<3>(history, numbers, from, to, hits); return hits;
+            case 4: scan_numbers<4>(history, numbers, from, to, hits); return hits;
+            case 5: scan_numbers<5>(history, numbers, from, to, hits); return hits;
+            case 6: scan_numbers<6>(history, numbers, from, to, hits); return hits;
+            case 7: scan_numbers<7>(history, numbers, from, to, hits); return hits;
+            case 8: scan_numbers<8>(history, numbers, from, to, hits); return hits;
+            default: scan_numbers<9>(history, numbers, from, to, hits); return hits;
         }
-        return hits;
     }
     std::string_view const wanted = key;
     for (int d = from; d <= last; ++d) {

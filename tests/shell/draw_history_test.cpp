@@ -120,25 +120,37 @@ TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
 }
 
 // In every game's width a record holds a draw as soon as any one of its cell bytes is not NUL,
-// wherever that byte stands; a record of NULs holds none.
+// wherever that byte stands; a record of NULs holds none. A record of digits with one byte that
+// is not a digit, wherever it stands, keeps that cell's text.
 TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
     for (shell::Game g : shell::kGames) {
         auto const& game = shell::profile(g);
         auto const length = static_cast<std::size_t>(game.record_length);
         auto const width = static_cast<std::size_t>(game.digits());
-        // Record p + 1 holds a single '7' at cell byte p; the last record is all NULs.
-        std::string file((width + 1) * length, '\0');
-        for (std::size_t p = 0; p < width; ++p) file[p * length + 2 + p] = '7';
+        // Record p + 1 holds a single '7' at cell byte p; record width + p + 1 holds the digits
+        // "12" in every cell but an 'x' at byte p; the last record is all NULs.
+        std::string file((2 * width + 1) * length, '\0');
+        for (std::size_t p = 0; p < width; ++p) {
+            file[p * length + 2 + p] = '7';
+            for (std::size_t b = 0; b < width; ++b) file[(width + p) * length + 2 + b] = b == p ? 'x' : "12"[b % 2];
+        }
         shell::DrawHistory h;
-        h.reset(game.fields(), static_cast<int>(width) + 1);
-        h.commit_records(1, static_cast<int>(width) + 1, file, length, 2);
+        int const records = 2 * static_cast<int>(width) + 1;
+        h.reset(game.fields(), records);
+        h.commit_records(1, records, file, length, 2);
         for (std::size_t p = 0; p < width; ++p) {
             std::string expected(width, '\0');
             expected[p] = '7';
             EXPECT_TRUE(h.present(static_cast<int>(p) + 1)) << game.name << " byte " << p;
             EXPECT_EQ(h.record_text(static_cast<int>(p) + 1), expected) << game.name << " byte " << p;
+
+            int const d = static_cast<int>(width + p) + 1;
+            int const k = static_cast<int>(p / 2) + 1;
+            EXPECT_EQ(h.column(k, d), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
+            EXPECT_EQ(h.column(k == 1 ? 2 : 1, d), "12") << game.name << " byte " << p;
+            EXPECT_EQ(h.record_text(d).substr(p / 2 * 2, 2), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
         }
-        EXPECT_FALSE(h.present(static_cast<int>(width) + 1)) << game.name;
+        EXPECT_FALSE(h.present(records)) << game.name;
     }
 }
 
