@@ -89,6 +89,23 @@ bool digit_cells_any(std::uint8_t* out, char const* in, int fields) {
     return true;
 }
 
+// Reads records while they hold digits alone: up to `count` records `length` bytes apart from
+// `in`, F cells each, into rows laid end to end at `out`. Answers how many it read; the record
+// after them, if any is left, holds something else. With few values live, the loop keeps them
+// in registers: the whole history's load is this loop.
+template <int F, bool Wide>
+std::size_t digit_rows(std::uint8_t* out, char const* in, std::size_t length, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, out += F, in += length) {
+#if defined(__SSE2__)
+        bool const digits = Wide ? digit_cells_wide<F>(out, in) : digit_cells<F>(out, in);
+#else
+        bool const digits = digit_cells<F>(out, in);
+#endif
+        if (!digits) return i;
+    }
+    return count;
+}
+
 }  // namespace
 
 void DrawHistory::reset(int fields, int max_index) {
@@ -202,42 +219,50 @@ void DrawHistory::commit_records(int first, int count, std::string_view records,
     std::int64_t whole_end = begin;
     if (cells_fit && begin < end)
         whole_end = std::clamp<std::int64_t>(first + static_cast<std::int64_t>(records.size() / length), begin, end);
-    // A record of digits alone is read by a loop made for its game's width; any other record
-    // (NULs, a damaged byte) cell by cell, as commit reads it.
+    // Runs of records of digits alone are read by a loop made for the game's width, which may
+    // read 16 bytes from a record's cells on; any other record (NULs, a damaged byte), and a
+    // record too near the end of the bytes for that, is read cell by cell, as commit reads it.
+    using Rows = std::size_t (*)(std::uint8_t*, char const*, std::size_t, std::size_t);
+    Rows rows = nullptr;
+    std::size_t reach = 0;  // bytes the fast loop reads from a record's cells on
+    switch (m_fields) {
+#if defined(__SSE2__)
+        case 6: rows = digit_rows<6, true>; reach = 16; break;
+        case 7: rows = digit_rows<7, true>; reach = 16; break;
+        case 9: rows = digit_rows<9, true>; reach = 18; break;
+#else
+        case 6: rows = digit_rows<6, false>; reach = 12; break;
+        case 7: rows = digit_rows<7, false>; reach = 14; break;
+        case 9: rows = digit_rows<9, false>; reach = 18; break;
+#endif
+        default: break;
+    }
     char const* const records_end = records.data() + records.size();
-    auto const read_whole = [&](auto digits, auto digits_wide, std::size_t wide_bytes) {
-        char const* in = records.data() + static_cast<std::size_t>(begin - first) * length + offset;
-        std::uint8_t* out = row(static_cast<int>(begin));
-        for (std::int64_t d = begin; d < whole_end; ++d, in += length, out += fields) {
-            bool const wide = static_cast<std::size_t>(records_end - in) >= wide_bytes;
-            if (wide ? digits_wide(out, in) : digits(out, in)) {
-                note(d, true);
-                continue;
-            }
-            bool const holds_draw = std::any_of(in, in + w, [](char c) { return c != '\0'; });
+    char const* in = records.data() + static_cast<std::size_t>(begin - first) * length + offset;
+    for (std::int64_t d = begin; d < whole_end;) {
+        std::uint8_t* const out = row(static_cast<int>(d));
+        auto const left = static_cast<std::size_t>(whole_end - d);
+        std::size_t within = 0;  // records from this one on that the fast loop may read
+        if (rows && static_cast<std::size_t>(records_end - in) >= reach)
+            within = std::min(left, (static_cast<std::size_t>(records_end - in) - reach) / length + 1);
+        if (std::size_t const read = within > 0 ? rows(out, in, length, within) : 0; read > 0) {
+            note(d, true);
+            d += static_cast<std::int64_t>(read);
+            in += read * length;
+            continue;
+        }
+        bool holds_draw = digit_cells_any(out, in, m_fields);
+        if (!holds_draw) {
+            holds_draw = std::any_of(in, in + w, [](char c) { return c != '\0'; });
             if (holds_draw)
                 set_row(static_cast<int>(d), {in, w});
             else
                 std::fill_n(out, fields, kEmptyCell);
-            note(d, holds_draw);
         }
-    };
-    auto const any_width = [this](std::uint8_t* out, char const* in) { return digit_cells_any(out, in, m_fields); };
-#if defined(__SSE2__)
-    switch (m_fields) {
-        case 6: read_whole(digit_cells<6>, digit_cells_wide<6>, 16); break;
-        case 7: read_whole(digit_cells<7>, digit_cells_wide<7>, 16); break;
-        case 9: read_whole(digit_cells<9>, digit_cells_wide<9>, 18); break;
-        default: read_whole(any_width, any_width, 0);
+        note(d, holds_draw);
+        ++d;
+        in += length;
     }
-#else
-    switch (m_fields) {
-        case 6: read_whole(digit_cells<6>, digit_cells<6>, 0); break;
-        case 7: read_whole(digit_cells<7>, digit_cells<7>, 0); break;
-        case 9: read_whole(digit_cells<9>, digit_cells<9>, 0); break;
-        default: read_whole(any_width, any_width, 0);
-    }
-#endif
     if (whole_end < end)
         std::fill(m_cells.begin() + whole_end * static_cast<std::int64_t>(fields),
                   m_cells.begin() + end * static_cast<std::int64_t>(fields), kEmptyCell);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "fixture.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/draw_history.hpp"
@@ -121,23 +124,29 @@ TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
 
 // In every game's width a record holds a draw as soon as any one of its cell bytes is not NUL,
 // wherever that byte stands; a record of NULs holds none. A record of digits with one byte that
-// is not a digit, wherever it stands, keeps that cell's text.
+// is not a digit, wherever it stands, keeps that cell's text. Records of digits read to the last
+// byte of the bytes, and no further.
 TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
     for (shell::Game g : shell::kGames) {
         auto const& game = shell::profile(g);
         auto const length = static_cast<std::size_t>(game.record_length);
         auto const width = static_cast<std::size_t>(game.digits());
         // Record p + 1 holds a single '7' at cell byte p; record width + p + 1 holds the digits
-        // "12" in every cell but an 'x' at byte p; the last record is all NULs.
-        std::string file((2 * width + 1) * length, '\0');
+        // "12" in every cell but an 'x' at byte p; then a record of NULs and three of "12".
+        int const records = 2 * static_cast<int>(width) + 4;
+        std::string file(static_cast<std::size_t>(records) * length, '\0');
         for (std::size_t p = 0; p < width; ++p) {
             file[p * length + 2 + p] = '7';
             for (std::size_t b = 0; b < width; ++b) file[(width + p) * length + 2 + b] = b == p ? 'x' : "12"[b % 2];
         }
+        for (std::size_t r = 2 * width + 1; r < static_cast<std::size_t>(records); ++r)
+            for (std::size_t b = 0; b < width; ++b) file[r * length + 2 + b] = "12"[b % 2];
+        // The bytes in a block of their own size, so that a read past them is seen.
+        auto const exact = std::make_unique<char[]>(file.size());
+        std::copy(file.begin(), file.end(), exact.get());
         shell::DrawHistory h;
-        int const records = 2 * static_cast<int>(width) + 1;
         h.reset(game.fields(), records);
-        h.commit_records(1, records, file, length, 2);
+        h.commit_records(1, records, std::string_view(exact.get(), file.size()), length, 2);
         for (std::size_t p = 0; p < width; ++p) {
             std::string expected(width, '\0');
             expected[p] = '7';
@@ -150,7 +159,11 @@ TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
             EXPECT_EQ(h.column(k == 1 ? 2 : 1, d), "12") << game.name << " byte " << p;
             EXPECT_EQ(h.record_text(d).substr(p / 2 * 2, 2), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
         }
-        EXPECT_FALSE(h.present(records)) << game.name;
+        EXPECT_FALSE(h.present(2 * static_cast<int>(width) + 1)) << game.name;
+        for (int d = records - 2; d <= records; ++d) {
+            EXPECT_EQ(h.column(1, d), "12") << game.name << " draw " << d;
+            EXPECT_EQ(h.column(game.fields(), d), "12") << game.name << " draw " << d;
+        }
     }
 }
 
