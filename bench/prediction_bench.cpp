@@ -41,6 +41,7 @@ void PlainDraws(benchmark::State& state, shell::Game game) {
         for (double const v : values) sum += 1 + static_cast<int>(v * highest);
         benchmark::DoNotOptimize(sum);
     }
+    state.counters["values"] = static_cast<double>(values.size());
 }
 
 BENCHMARK_CAPTURE(PoolRun, Mini, shell::Game::Mini)->Unit(benchmark::kMicrosecond);
