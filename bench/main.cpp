@@ -69,27 +69,33 @@ struct Pair {
 
 // Every press through the view answered and painted within 2 ms.
 constexpr double kPressUs = 2000;
-// Against plain code: the history load, the counts, the process start, and a list against a
-// bare list view over the same data.
+// Against plain code: the history load, the counts and the search, the process start, and a
+// list against a bare list view over the same data.
 constexpr double kLoad = 1.2, kCount = 1.2, kStart = 1.1, kList = 1.5;
+// A scroll step at the largest history against the same step at 1,000 draws: its cost does
+// not grow with the history.
+constexpr double kScroll = 1.1;
+// The heap the history takes, alone and in the whole program with every window open, against
+// the draw file it is loaded from.
+constexpr double kHeap = 1.0;
 
 constexpr Pair kPairs[] = {
     {"HistoryLoad/Mini", "RawCells/Mini", kLoad},
     {"HistoryLoad/LOTO6", "RawCells/LOTO6", kLoad},
     {"HistoryLoad/LOTO7", "RawCells/LOTO7", kLoad},
     {"GameSwitch/LOTO7", "HistoryLoad/LOTO7", 0},
-    {"StartupConfigFiles", "RawConfigFiles", 3.0},
+    {"StartupConfigFiles", "RawConfigFiles", 0},
     {"StartupFolderAndConfigFiles", "RawConfigFiles", 0},
     {"ProgramStart", "RawConfigFiles", 0},
     {"DrawStore", "RawDrawStore", 0},
-    {"PositionSearch", "OracleSearch", 1.5},
+    {"PositionSearch", "OracleSearch", kCount},
     {"PairCount", "OraclePairCount", kCount},
     {"PositionCount/LOTO7", "OracleLoop/LOTO7", kCount},
     {"ProcessStartNumyoso", "ProcessStartBareQt", kStart},
     {"PoolRun/Mini", "PlainDraws/Mini", 0},
     {"PoolRun/LOTO6", "PlainDraws/LOTO6", 0},
     {"PoolRun/LOTO7", "PlainDraws/LOTO7", 0},
-    {"Cp932Decode", "Cp932DecodePlain", 2.0},
+    {"Cp932Decode", "Cp932DecodePlain", 0},
     {"Cp932DecodeFirstUse", "Cp932DecodePlain", 0},
     {"Cp932Encode", "Cp932EncodePlain", 0},
     {"ListPress/Mini", "BareListPress/Mini", kList, true},
@@ -99,6 +105,7 @@ constexpr Pair kPairs[] = {
     {"ListRefillShown/LOTO6", "BareListRefill/LOTO6", kList, true},
     {"ListRefillShown/LOTO7", "BareListRefill/LOTO7", kList, true},
     {"ListScroll/LOTO7", "BareListScroll/LOTO7", kList, true},
+    {"ListScroll/LOTO7", "ListScroll/LOTO7_1000", kScroll},
     {"ListPress/Mini", "PlainLinesPress/Mini", 0},
     {"ListPress/LOTO6", "PlainLinesPress/LOTO6", 0},
     {"ListPress/LOTO7", "PlainLinesPress/LOTO7", 0},
@@ -154,11 +161,11 @@ void print_table(RecordingReporter const& r) {
     // Heap figures, as a ratio of the draw file the history is loaded from.
     struct Memory { char const* name; char const* counter; char const* label; double goal; };
     constexpr Memory kMemory[] = {
-        {"HistoryMemory/LOTO7", "bytes", "HistoryMemory/LOTO7 stays", 3.0},
+        {"HistoryMemory/LOTO7", "bytes", "HistoryMemory/LOTO7 stays", kHeap},
         {"HistoryMemory/LOTO7", "peak_bytes", "HistoryMemory/LOTO7 peak", 0},
-        {"ProgramMemory/Mini", "bytes", "ProgramMemory/Mini", 0},
-        {"ProgramMemory/LOTO6", "bytes", "ProgramMemory/LOTO6", 0},
-        {"ProgramMemory/LOTO7", "bytes", "ProgramMemory/LOTO7", 0},
+        {"ProgramMemory/Mini", "bytes", "ProgramMemory/Mini", kHeap},
+        {"ProgramMemory/LOTO6", "bytes", "ProgramMemory/LOTO6", kHeap},
+        {"ProgramMemory/LOTO7", "bytes", "ProgramMemory/LOTO7", kHeap},
         {"ProgramMemory/LOTO7", "closed_bytes", "ProgramMemory/LOTO7 closed", 0},
     };
     for (Memory const& m : kMemory) {

@@ -1,7 +1,11 @@
-// One run's pool generation per game against a plain loop that draws as many numbers from
-// the same source: what the ranges, the redraws' tests and the sort cost on top.
+// One run's pool generation per game against a plain loop over as many random values as a
+// pass takes, made before the loop: what drawing them, the ranges, the redraws' tests and the
+// sort cost on top of reading that many values.
 
 #include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
 
 #include "prediction/candidate_pool.hpp"
 
@@ -19,18 +23,25 @@ void PoolRun(benchmark::State& state, shell::Game game) {
     }
 }
 
+// The plain baseline: the values in [0, 1) that one pass takes, redraws included, each turned
+// into a number 1..highest as plain code does it.
 void PlainDraws(benchmark::State& state, shell::Game game) {
-    // As many values as a pass takes, redraws included.
-    CandidatePool pool(game);
-    platform::Random counting(1);
-    int const draws = pool.pass(counting);
-    platform::Random random(1);
+    std::vector<double> values;
+    {
+        CandidatePool pool(game);
+        platform::Random counting(1);
+        values.resize(static_cast<std::size_t>(pool.pass(counting)));
+    }
+    std::mt19937 source(1);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (double& v : values) v = unit(source);
+    int const highest = shell::profile(game).highest;
     for (auto _ : state) {
-        random.reseed();
-        double sum = 0;
-        for (int k = 0; k < draws; ++k) sum += random.next();
+        int sum = 0;
+        for (double const v : values) sum += 1 + static_cast<int>(v * highest);
         benchmark::DoNotOptimize(sum);
     }
+    state.counters["values"] = static_cast<double>(values.size());
 }
 
 BENCHMARK_CAPTURE(PoolRun, Mini, shell::Game::Mini)->Unit(benchmark::kMicrosecond);

@@ -103,8 +103,9 @@ void scroll_step(QAbstractScrollArea& list, bool down) {
                                                  : QAbstractSlider::SliderSingleStepSub);
 }
 
-void ListScroll(benchmark::State& st, shell::Game g) {
-    ViewSession s("scroll", g);
+// At the largest history, and at 1,000 draws: a step costs what it shows, whatever the length.
+void ListScroll(benchmark::State& st, shell::Game g, int draws = kMaxDraws) {
+    ViewSession s("scroll", g, draws);
     s.tool("Command3");
     settle();
     auto* list = static_cast<QAbstractScrollArea*>(s.view.control_widget(s.game.history_form, "List1"));
@@ -452,6 +453,7 @@ PRESS(BareListPress);
 PRESS(ListRefillShown);
 PRESS(BareListRefill);
 PRESS(ListScroll);
+BENCHMARK_CAPTURE(ListScroll, LOTO7_1000, shell::Game::Loto7, 1000)->Unit(benchmark::kMicrosecond);
 PRESS(BareListScroll);
 PRESS(PlainLinesPress);
 PRESS(PlainLinesScroll);

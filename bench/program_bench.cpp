@@ -136,7 +136,9 @@ void DrawStore(benchmark::State& st) {
 
 // The plain baseline: the same record and the same settings bytes written with nothing but
 // the system calls, with the syncs the store does: the record in place and synced, then the
-// settings through a synced temporary file, a rename and a sync of the folder.
+// settings through a synced temporary file, a rename and a sync of the folder. The record is
+// laid out before the loop (the draw number in its first two bytes, little-endian, then the
+// digits); each run writes its draw number into it.
 void RawDrawStore(benchmark::State& st) {
     shell::GameProfile const& game = shell::profile(shell::Game::Loto6);
     BenchDrive d("store-raw", kStoredBefore);
@@ -144,10 +146,13 @@ void RawDrawStore(benchmark::State& st) {
     std::filesystem::path const settings = d.host(shell::kSettingsName);
     std::filesystem::path const temp = settings.parent_path() / "settings.tmp";
     std::string const settings_bytes = bench_support::read_plain(settings);
+    std::string record(static_cast<std::size_t>(game.record_length), '\0');
+    record.replace(2, kStoredDigits.size(), kStoredDigits);
     int n = kStoredBefore;
     for (auto _ : st) {
         ++n;
-        auto const record = shell::encode_draw_record(game, static_cast<std::int16_t>(n), kStoredDigits);
+        record[0] = static_cast<char>(n & 0xFF);
+        record[1] = static_cast<char>((n >> 8) & 0xFF);
         bool ok = true;
         int fd = ::open(draws.c_str(), O_RDWR);
         ok = fd >= 0 &&

@@ -1,13 +1,13 @@
-// The statistics window's count over the largest history, against the plain loop the tests
-// take as their oracle.
+// The statistics window's count over the largest history, against a plain loop over the
+// draws' numbers, cut from the draw file's bytes before the loop.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "bench_drive.hpp"
-#include "shell/draw_file.hpp"
+#include "plain_draws.hpp"
 #include "shell/program_state.hpp"
 #include "stats/position_count.hpp"
 
@@ -15,6 +15,7 @@ namespace {
 
 using bench_support::BenchDrive;
 using bench_support::kMaxDraws;
+using bench_support::PlainDraws;
 
 // The table over all draws, as the statistics window computes it.
 void PositionCount(benchmark::State& st, shell::Game g) {
@@ -29,22 +30,19 @@ void PositionCount(benchmark::State& st, shell::Game g) {
         st.SkipWithError("the history did not load");
 }
 
-// The plain baseline: the record texts in a vector, each field's two digits adding one to a
-// plain array of counts.
+// The plain baseline: each draw's numbers adding one to a plain array of counts, a row a
+// number and a column a position.
 void OracleLoop(benchmark::State& st, shell::Game g) {
     shell::GameProfile const& game = shell::profile(g);
     BenchDrive d("count-oracle");
-    shell::ProgramState const state = d.loaded(game);
-    std::vector<std::string> texts;
-    for (int n = 1; n <= kMaxDraws; ++n) texts.push_back(state.history.record_text(n));
-    auto const fields = static_cast<std::size_t>(game.fields());
+    PlainDraws const draws(d, game);
+    auto const fields = static_cast<std::size_t>(draws.fields);
+    unsigned char const* const numbers = draws.numbers.data();
+    std::size_t const cells_read = draws.numbers.size();
     for (auto _ : st) {
         std::vector<std::int16_t> cells((static_cast<std::size_t>(game.highest) + 1) * (fields + 1), 0);
-        for (std::string const& t : texts)
-            for (std::size_t k = 0; k < fields; ++k) {
-                int const n = (t[2 * k] - '0') * 10 + (t[2 * k + 1] - '0');
-                ++cells[static_cast<std::size_t>(n) * (fields + 1) + k + 1];
-            }
+        for (std::size_t at = 0; at < cells_read; at += fields)
+            for (std::size_t k = 0; k < fields; ++k) ++cells[numbers[at + k] * (fields + 1) + k + 1];
         benchmark::DoNotOptimize(cells.data());
     }
 }

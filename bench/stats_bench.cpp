@@ -1,71 +1,71 @@
-// One position search with two slots and one pair count over 32,767 draws, each against a
-// plain nested loop over the same tables.
+// One position search with two slots and one pair count over 32,767 LOTO6 draws, each against
+// a plain loop over the draws' numbers, cut from the draw file's bytes before the loop.
 
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <string>
+#include <vector>
 
-#include "shell/draw_history.hpp"
-#include "shell/game_profile.hpp"
-#include "shell/text_format.hpp"
+#include "bench_drive.hpp"
+#include "plain_draws.hpp"
+#include "shell/program_state.hpp"
 #include "stats/appearance_count.hpp"
 #include "stats/search_rule.hpp"
 
 namespace {
 
-constexpr int kDraws = 32767;
+using bench_support::BenchDrive;
+using bench_support::kMaxDraws;
+using bench_support::PlainDraws;
 
-// LOTO6 draws of real shape: six ascending numbers of 1..43 and a bonus.
-shell::DrawHistory const& largest_history() {
-    static shell::DrawHistory const history = [] {
-        shell::DrawHistory h;
-        h.reset(7, kDraws + 1);
-        std::mt19937 random(5);
-        for (int d = 1; d <= kDraws; ++d) {
-            std::vector<int> pool(43);
-            for (int i = 0; i < 43; ++i) pool[static_cast<std::size_t>(i)] = i + 1;
-            std::shuffle(pool.begin(), pool.end(), random);
-            std::sort(pool.begin(), pool.begin() + 6);
-            std::string digits;
-            for (int i = 0; i < 7; ++i) digits += shell::format_2(pool[static_cast<std::size_t>(i)]);
-            h.commit(d, digits);
-        }
-        return h;
-    }();
-    return history;
-}
+shell::GameProfile const& loto6() { return shell::profile(shell::Game::Loto6); }
 
+// The first and third numbers, as the search window's slots hold them and as numbers.
 std::vector<std::string> const kSlots{"03", "", "15", "", "", ""};
+constexpr int kFirst = 3, kThird = 15;
 
 void PositionSearch(benchmark::State& st) {
-    auto const& h = largest_history();
-    for (auto _ : st) benchmark::DoNotOptimize(stats::search_positions(h, kSlots, 1, kDraws));
+    BenchDrive d("search");
+    shell::ProgramState const state = d.loaded(loto6());
+    for (auto _ : st) benchmark::DoNotOptimize(stats::search_positions(state.history, kSlots, 1, kMaxDraws));
+    if (stats::search_positions(state.history, kSlots, 1, kMaxDraws).empty()) st.SkipWithError("the search found nothing");
 }
 
 void OracleSearch(benchmark::State& st) {
-    auto const& h = largest_history();
+    BenchDrive d("search-oracle");
+    PlainDraws const draws(d, loto6());
+    auto const fields = static_cast<std::size_t>(draws.fields);
+    unsigned char const* const numbers = draws.numbers.data();
+    auto const count = static_cast<std::size_t>(draws.count());
     for (auto _ : st) {
         std::vector<int> hits;
-        for (int d = 1; d <= kDraws; ++d)
-            if (h.column(1, d) == kSlots[0] && h.column(3, d) == kSlots[2]) hits.push_back(d);
+        for (std::size_t n = 0; n < count; ++n)
+            if (numbers[n * fields] == kFirst && numbers[n * fields + 2] == kThird) hits.push_back(static_cast<int>(n) + 1);
         benchmark::DoNotOptimize(hits);
     }
 }
 
 void PairCount(benchmark::State& st) {
-    auto const& h = largest_history();
-    for (auto _ : st) benchmark::DoNotOptimize(stats::count_pairs(h, 1, 1, kDraws, 43));
+    BenchDrive d("pairs");
+    shell::ProgramState const state = d.loaded(loto6());
+    for (auto _ : st) benchmark::DoNotOptimize(stats::count_pairs(state.history, 1, 1, kMaxDraws, loto6().highest));
+    if (stats::count_pairs(state.history, 1, 1, kMaxDraws, loto6().highest).counts.at(1) == 0)
+        st.SkipWithError("no draw with 1 and 2 was counted");
 }
 
-// The plain loop: one pass over the span, the cells read as numbers.
+// The plain loop: one pass over the draws, each whose first number is 1 adding to the count
+// of its second.
 void OraclePairCount(benchmark::State& st) {
-    auto const& h = largest_history();
+    BenchDrive d("pairs-oracle");
+    PlainDraws const draws(d, loto6());
+    auto const fields = static_cast<std::size_t>(draws.fields);
+    unsigned char const* const numbers = draws.numbers.data();
+    auto const count = static_cast<std::size_t>(draws.count());
     for (auto _ : st) {
         std::vector<int> counts(43, 0);
-        for (int d = 1; d <= kDraws; ++d) {
-            std::string_view const a = h.column(1, d), b = h.column(2, d);
-            if ((a[0] - '0') * 10 + (a[1] - '0') != 1) continue;
-            int const m = (b[0] - '0') * 10 + (b[1] - '0');
+        for (std::size_t n = 0; n < count; ++n) {
+            if (numbers[n * fields] != 1) continue;
+            int const m = numbers[n * fields + 1];
             if (m > 1) ++counts[static_cast<std::size_t>(m - 1)];
         }
         benchmark::DoNotOptimize(counts);

@@ -1,5 +1,5 @@
 #pragma once
-// A program on a drive with the largest history in every game, drawn by the real Qt view
+// A program on a drive with the largest history in every game (or as many draws as asked), drawn by the real Qt view
 // offscreen, with the game chosen: what a press through the view is measured in.
 
 #include <QCoreApplication>
@@ -24,8 +24,8 @@ struct ViewSession {
     app::Program program;
     qtview::QtView view;
 
-    ViewSession(std::string const& name, shell::Game g)
-        : game(shell::profile(g)), drive("press-" + name), program(drive.t.options()), view(program.runtime()) {
+    ViewSession(std::string const& name, shell::Game g, int draws = kMaxDraws)
+        : game(shell::profile(g)), drive("press-" + name, draws), program(drive.t.options()), view(program.runtime()) {
         program.start();
         click("Form1", shell::StartWindow::game_button(g));
         bench_support::settle();

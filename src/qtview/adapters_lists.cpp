@@ -70,6 +70,14 @@ protected:
         // The bar's moves from here are not the user's: only its actions reach the model. Its
         // range signal must come through, for the box shows the bar only when lines are hidden.
         if (what.any({Prop::List})) w.set_lines(c.lines(), c.clears());
+        sync_colors(w, c, what, QPalette::Base, QPalette::Text);
+        if (what.any({Prop::FontName, Prop::FontSize, Prop::FontBold}))
+            w.set_line_height(c.line_height() / ui::kTwipsPerPixel);
+        // How far the bar reaches depends on the lines, the box's height and its font, which
+        // the list has taken by now; a scroll step only moves the bar.
+        w.scroll_to_top_line(c.top_index());
+        // After the scroll, so that the two lines whose look the selection changes are asked
+        // for where they now stand.
         if (what.any({Prop::List, Prop::ListIndex})) {
             int const index = c.list_index();
             if (index >= 0 && index < w.count()) {
@@ -78,12 +86,6 @@ protected:
                 w.select_row(-1);
             }
         }
-        sync_colors(w, c, what, QPalette::Base, QPalette::Text);
-        if (what.any({Prop::FontName, Prop::FontSize, Prop::FontBold}))
-            w.set_line_height(c.line_height() / ui::kTwipsPerPixel);
-        // How far the bar reaches depends on the lines, the box's height and its font, which
-        // the list has taken by now; a scroll step only moves the bar.
-        w.scroll_to_top_line(c.top_index());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "qtview/convert.hpp"
 #include "qtview/pictures.hpp"
@@ -159,14 +160,42 @@ void ListWidget::set_lines(std::shared_ptr<ui::ListLines const> lines, std::uint
     lay_out();
 }
 
+// Only the line that was current and the one that is now change their look.
 void ListWidget::select_row(int row) {
     int const current = row >= 0 && row < m_count ? row : -1;
     bool const selected = current >= 0;
     if (current == m_current && selected == m_selected) return;
+    int const before = m_current;
     m_current = current;
     m_selected = selected;
-    viewport()->update();
+    update_line(before);
+    update_line(current);
 }
+
+void ListWidget::update_line(int row) {
+    if (row < 0 || row >= m_count) return;
+    QRect const shown = line_rect(row).intersected(viewport()->rect());
+    if (!shown.isEmpty()) viewport()->update(shown);
+}
+
+// The focus changes how the current line is drawn (its focus frame, and the highlight of a
+// selected line, active or not), and may change the box's frame; the other lines change only
+// where the palette gives text or ground another colour while the box has no focus.
+void ListWidget::focus_look_changed() {
+    QPalette const& p = palette();
+    bool const every_line = p.color(QPalette::Active, QPalette::Text) != p.color(QPalette::Inactive, QPalette::Text) ||
+                            p.color(QPalette::Active, QPalette::Base) != p.color(QPalette::Inactive, QPalette::Base);
+    if (every_line) {
+        update();
+        return;
+    }
+    int const w = frameWidth();
+    if (w > 0) update(QRegion(rect()) - QRegion(rect().adjusted(w, w, -w, -w)));
+    update_line(m_current);
+}
+
+void ListWidget::focusInEvent(QFocusEvent*) { focus_look_changed(); }
+void ListWidget::focusOutEvent(QFocusEvent*) { focus_look_changed(); }
 
 void ListWidget::set_line_height(int pixels) {
     if (pixels == m_line_height) return;
@@ -224,13 +253,20 @@ void ListWidget::resizeEvent(QResizeEvent* event) {
 void ListWidget::scrollContentsBy(int, int lines) { viewport()->scroll(0, lines * line_height()); }
 
 void ListWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
+    // The lines the parts of the region touch: a press asks for two lines that may lie far
+    // apart, and the region's bounding rectangle would take in every line between them.
     int const height = line_height();
-    QRect const area = event->rect();
     int const top = verticalScrollBar()->value();
-    int const first = top + std::max(0, area.top()) / height;
-    int const last = std::min(m_count - 1, top + area.bottom() / height);
-    if (first > last) return;
+    std::vector<int> rows;
+    for (QRect const& area : event->region()) {
+        int const first = top + std::max(0, area.top()) / height;
+        int const last = std::min(m_count - 1, top + std::max(0, area.bottom()) / height);
+        for (int row = first; row <= last; ++row) rows.push_back(row);
+    }
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QPainter painter(viewport());
 
     // What every line shares, as Qt's own list sets it up for its item painter.
     QStyle const* const style = this->style();
@@ -255,7 +291,7 @@ void ListWidget::paintEvent(QPaintEvent* event) {
     QFontMetrics const& metrics = base.fontMetrics;
     int const taller = metrics.height() - height;
 
-    for (int row = first; row <= last; ++row) {
+    for (int row : rows) {
         QStyleOptionViewItem option = base;
         option.rect = line_rect(row);
         option.text = qstr(m_lines->line(row));

@@ -150,9 +150,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int line_height() const;
+    // Asks for a paint of one line where it is shown; nothing for a line out of view.
+    void update_line(int row);
+    void focus_look_changed();
     // Full lines the lines' area shows.
     int page_lines() const;
     void lay_out();

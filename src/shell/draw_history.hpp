@@ -1,16 +1,19 @@
 #pragma once
-// The history of the current game in memory: by draw number, the committed digits of each
-// draw (as its record holds them) and the live columns that the entry boxes write into.
+// The history of the current game in memory: by draw number, the live columns that the entry
+// boxes write into, and the committed digits of each draw (as its record holds them).
 //
 // `PositionColumn`[k](d) is the live column; `DrawRecordText`(d) and `DrawLine`(d) are
 // derived from the committed digits, so they change only when a draw is loaded or stored.
 // A column written by an entry box but never stored can be put back from the committed
 // digits (revert), so the history of every stored draw always equals its record.
 //
-// Cells are fixed two-byte slots; an empty cell (a draw not loaded) holds two NULs. Only the
-// committed digits are kept for every draw: the live columns of a draw are its committed
-// digits until an entry box writes one, and entry writes into a few draws at a time, so those
-// draws alone carry live cells of their own. The largest history thus keeps one table, not two.
+// A cell is kept as the number its two digits make, one byte, which the counts and the search
+// read directly and which gives the cell's text back. A cell of two NULs (a draw not loaded, a
+// box emptied) is kEmptyCell; any other two bytes (a damaged record, a box left with one
+// digit) make a kTextCell, and the draw then keeps its row as text beside the table. Only the
+// live cells are kept for every draw: a draw written since its commit keeps its committed
+// digits on the side, and entry writes into a few draws at a time. The largest history thus
+// keeps one byte a cell.
 
 #include <cstdint>
 #include <map>
@@ -26,6 +29,10 @@ public:
     // alone and keep its texts after another game is chosen, until LOTO7 is chosen again.
     static constexpr int kSharedColumns = 7;
     static constexpr int kAllColumns = 9;
+
+    // A cell's byte: its number 0..99 when it holds two ASCII digits, else one of these.
+    static constexpr std::uint8_t kEmptyCell = 0xFE;  // two NULs: an empty text
+    static constexpr std::uint8_t kTextCell = 0xFF;   // any other text: column() gives it
 
     // Empties the tables and sizes them for indexes 0..max_index with `fields` columns. The
     // columns above both `fields` and kSharedColumns keep what they held.
@@ -55,9 +62,13 @@ public:
     // PositionColumn[k](d), k from 1: a two-character text, or "" for an empty cell. A column
     // above the game's fields answers what an earlier game left in it.
     std::string_view column(int k, int d) const;
-    // The live cells of draw d side by side, two characters a field (NULs in an empty cell);
-    // an empty view outside the tables. For readers that go through every field of many draws.
-    std::string_view live_row(int d) const;
+    // The live cells of draw d as their bytes (a number, kEmptyCell or kTextCell), fields()
+    // of them; the rows of draws d, d + 1, ... follow one another, so that a count walks a
+    // span with one pointer. nullptr outside the tables.
+    std::uint8_t const* cell_row(int d) const;
+    // The draws first..last whose live cells hold a kTextCell, in order: the few rows a count
+    // that reads the numbers alone must read again as text.
+    std::vector<int> text_rows(int first, int last) const;
     // Writes a live cell (two characters, or "" to empty it). Outside the tables: nothing.
     void set_column(int k, int d, std::string_view cell);
     // Puts the live columns of draw d back to its committed digits.
@@ -71,16 +82,25 @@ public:
     std::size_t memory_bytes() const;
 
 private:
-    std::size_t width() const { return static_cast<std::size_t>(m_fields) * 2; }
-    char const* committed(int d) const { return m_committed.data() + static_cast<std::size_t>(d) * width(); }
-    char* committed(int d) { return m_committed.data() + static_cast<std::size_t>(d) * width(); }
-    // The live cells of draw d, all fields: its own when it was written, else the committed ones.
-    char const* live(int d) const;
+    std::size_t width() const { return static_cast<std::size_t>(m_fields) * 2; }  // text bytes of a row
+    std::uint8_t* row(int d) { return m_cells.data() + static_cast<std::size_t>(d) * static_cast<std::size_t>(m_fields); }
+    std::uint8_t const* row(int d) const {
+        return m_cells.data() + static_cast<std::size_t>(d) * static_cast<std::size_t>(m_fields);
+    }
+    // The two bytes of live cell k (from 1) of draw d, NULs for an empty cell.
+    std::string_view cell_bytes(int k, int d) const;
+    // The live cells of draw d as text, width() bytes.
+    std::string row_text(int d) const;
+    // The live cells of draw d from a text of width() bytes.
+    void set_row(int d, std::string_view text);
+    // The committed digits of draw d (NULs where it holds no draw), width() bytes.
+    std::string committed_text(int d) const;
 
     int m_fields = 0;
-    std::vector<char> m_committed;      // (max_index + 1) * fields * 2
+    std::vector<std::uint8_t> m_cells;  // (max_index + 1) * fields, the live cells
     std::vector<bool> m_present;
-    std::map<int, std::string> m_written;  // draw -> its live cells, for draws written since their commit
+    std::map<int, std::string> m_texts;      // draw -> its live row as text, for a row with a kTextCell
+    std::map<int, std::string> m_committed;  // draw -> its committed digits, for draws written since their commit
     // Columns kSharedColumns + 1 .. kAllColumns as the last game that used them left them,
     // while a game with fewer columns is chosen: by index, kept_width() bytes each.
     static constexpr std::size_t kept_width() { return (kAllColumns - kSharedColumns) * 2; }

@@ -1,6 +1,8 @@
 #include "stats/appearance_count.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
 
 #include "shell/text_format.hpp"
 
@@ -8,10 +10,10 @@ namespace stats {
 namespace {
 
 // The numeric value of a two-digit cell; an empty or non-digit cell reads as the number it begins with.
-int cell_value(std::string_view cell) {
+std::int64_t cell_value(std::string_view cell) {
     if (cell.size() == 2 && cell[0] >= '0' && cell[0] <= '9' && cell[1] >= '0' && cell[1] <= '9')
         return (cell[0] - '0') * 10 + (cell[1] - '0');
-    return static_cast<int>(shell::text_value(cell));
+    return shell::text_value(cell);
 }
 
 }  // namespace
@@ -21,11 +23,53 @@ PairCounts count_pairs(shell::DrawHistory const& history, int first_number, int 
     int const n = first_number;
     if (n < 0 || n > highest) return out;
     out.counts.assign(static_cast<std::size_t>(highest - n + 1), 0);
-    // One pass over the span: each draw whose first number is N adds to the count of its second.
-    for (int d = std::max(first, 1); d <= last; ++d) {
-        if (cell_value(history.column(1, d)) != n) continue;
-        int const m = cell_value(history.column(2, d));
+    auto const add = [&](std::int64_t m) {
         if (m > n && m <= highest) ++out.counts[static_cast<std::size_t>(m - n)];
+    };
+    // Draws beyond the tables hold empty cells, which read 0 and add nowhere.
+    int const from = std::max(first, 1);
+    int const to = std::min(last, history.max_index());
+    if (from > to) return out;
+    // N = 0 is also the value of every empty cell, and numbers past two digits are not what
+    // the history keeps as numbers: those counts read every cell as text.
+    if (n == 0 || history.fields() < 2 || highest >= 100) {
+        for (int d = from; d <= to; ++d)
+            if (cell_value(history.column(1, d)) == n) add(cell_value(history.column(2, d)));
+        return out;
+    }
+    // One pass over the numbers the history keeps: each draw whose first number is N adds to
+    // the count of its second. An empty cell or one of other text is never N, and as a second
+    // number it lies above `highest`, so the pass counts exactly the draws of two numbers.
+    auto const fields = static_cast<std::size_t>(history.fields());
+    auto const wanted = static_cast<std::uint8_t>(n);
+    auto const top = static_cast<unsigned>(highest);
+    int* const counts = out.counts.data();
+    std::uint8_t const* const begin = history.cell_row(from);
+    std::uint8_t const* const end = begin + static_cast<std::size_t>(to - from + 1) * fields;
+    // The row's width is a constant for each game, so that the pass is a few operations a draw.
+    auto const pass = [&](auto width) {
+        for (std::uint8_t const* row = begin; row != end; row += width) {
+            if (row[0] != wanted) continue;
+            unsigned const m = row[1];
+            if (m > wanted && m <= top) ++counts[m - wanted];
+        }
+    };
+    switch (fields) {
+        case 6: pass(std::integral_constant<std::size_t, 6>{}); break;
+        case 7: pass(std::integral_constant<std::size_t, 7>{}); break;
+        case 9: pass(std::integral_constant<std::size_t, 9>{}); break;
+        default: pass(fields);
+    }
+    // Then the few draws with a cell of other text, read as text where the pass could not:
+    // a first cell of text, or N beside a second cell of text.
+    constexpr std::uint8_t kText = shell::DrawHistory::kTextCell;
+    for (int d : history.text_rows(from, to)) {
+        std::uint8_t const* cells = history.cell_row(d);
+        if (cells[0] == kText) {
+            if (cell_value(history.column(1, d)) == n) add(cell_value(history.column(2, d)));
+        } else if (cells[0] == wanted && cells[1] == kText) {
+            add(cell_value(history.column(2, d)));
+        }
     }
     return out;
 }

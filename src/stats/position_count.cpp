@@ -37,30 +37,35 @@ PositionCountTable count_positions(shell::DrawHistory const& history, int first,
     PositionCountTable table(highest, columns);
     int const from = std::max(first, 1);
     int const to = std::min(last, history.max_index());
+    if (from > to) return table;
     auto count = [&](std::string_view cell, int k) {
         std::int64_t const n = cell_value(cell);
         if (n >= 1 && n <= highest) table.add(static_cast<int>(n), k);
     };
-    // The game's own fields lie side by side in each draw's row; columns above them (kept
-    // from another game) are read one by one.
+    // The game's own fields are read as the numbers the history keeps, a row a draw: every
+    // cell adds one to the row of its byte in a tally of all 256 byte values, with no test.
+    // Rows 1..highest are the counts; the others (0, numbers above highest, empty cells, cells
+    // of other text) count nowhere and are dropped.
     int const in_row = std::min(columns, history.fields());
-    std::int16_t* const cells = table.m_cells.data();
+    auto const fields = static_cast<std::size_t>(history.fields());
     std::size_t const stride = static_cast<std::size_t>(table.m_columns + 1);
-    auto const top = static_cast<unsigned>(std::max(highest, 0));  // n - 1 < top: n in 1..highest
-    for (int d = from; d <= to; ++d) {
-        std::string_view const row = history.live_row(d);
-        for (int k = 1; k <= in_row; ++k) {
-            char const* p = row.data() + 2 * (k - 1);
-            auto const tens = static_cast<unsigned>(p[0] - '0'), ones = static_cast<unsigned>(p[1] - '0');
-            if (tens < 10 && ones < 10) {
-                unsigned const n = tens * 10 + ones;
-                if (n - 1 < top) ++cells[n * stride + static_cast<std::size_t>(k)];
-            } else if (p[0] != '\0' || p[1] != '\0') {
-                count({p, 2}, k);
-            }
-        }
-        for (int k = in_row + 1; k <= columns; ++k) count(history.column(k, d), k);
+    std::vector<std::uint16_t> tally(256 * stride, 0);
+    std::uint8_t const* row = history.cell_row(from);
+    for (int d = from; d <= to; ++d, row += fields)
+        for (int k = 1; k <= in_row; ++k) ++tally[row[k - 1] * stride + static_cast<std::size_t>(k)];
+    int const kept = std::clamp(highest, 0, 99);
+    for (std::size_t i = stride; i < (static_cast<std::size_t>(kept) + 1) * stride; ++i)
+        table.m_cells[i] = static_cast<std::int16_t>(tally[i]);
+    // A cell of other text counts by the number it begins with.
+    for (int d : history.text_rows(from, to)) {
+        std::uint8_t const* cells = history.cell_row(d);
+        for (int k = 1; k <= in_row; ++k)
+            if (cells[k - 1] == shell::DrawHistory::kTextCell) count(history.column(k, d), k);
     }
+    // Columns above the game's fields (kept from another game) are read one by one.
+    if (in_row < columns)
+        for (int d = from; d <= to; ++d)
+            for (int k = in_row + 1; k <= columns; ++k) count(history.column(k, d), k);
     return table;
 }
 

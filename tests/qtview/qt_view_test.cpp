@@ -96,6 +96,26 @@ protected:
         QApplication::sendEvent(target, &release);
     }
 
+    // What the screen shows of a widget once the event loop has run: its part of the window's
+    // backing store; a null image where there is none.
+    static QImage on_screen(QWidget* widget) {
+        QApplication::processEvents();
+        auto const* shown = dynamic_cast<QImage const*>(widget->window()->backingStore()->paintDevice());
+        if (!shown) return QImage();
+        QRect const area(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+        return shown->copy(QRect(area.topLeft() * shown->devicePixelRatio(), area.size() * shown->devicePixelRatio()));
+    }
+
+    // List1 with 32,767 lines made by a function, which notes each line it is asked for.
+    ui::ListBox& long_list(std::set<int>& read) {
+        ui::ListBox& model = window().List1;
+        model.set_lines(32767, [&read](int i) {
+            read.insert(i);
+            return "draw " + std::to_string(i + 1);
+        });
+        return model;
+    }
+
     std::unique_ptr<qtview::OwnedApplication> app = qtview::ensure_application();
     testing_support::ScratchFolder drive_folder{"drive"};
     platform::Drive drive{drive_folder.path};
@@ -319,11 +339,7 @@ TEST_F(QtViewTest, ListPressSelectsThroughTheModel) {
 // first and the last, keeps the selection while it scrolls, and a scroll step lays nothing out.
 TEST_F(QtViewTest, ALongListReadsOnlyTheLinesItShows) {
     std::set<int> read;
-    ui::ListBox& model = window().List1;
-    model.set_lines(32767, [&read](int i) {
-        read.insert(i);
-        return "draw " + std::to_string(i + 1);
-    });
+    ui::ListBox& model = long_list(read);
     auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
     QWidget* lines = list->viewport();
     int const shown = model.visible_lines();
@@ -378,22 +394,45 @@ TEST_F(QtViewTest, AScrollStepShowsWhatAWholePaintShows) {
     QWidget* lines = list->viewport();
     QApplication::processEvents();
     lines->repaint();
-    auto screen = [&] {
-        QApplication::processEvents();
-        auto const* shown = dynamic_cast<QImage const*>(lines->window()->backingStore()->paintDevice());
-        if (!shown) return QImage();
-        QRect const area(lines->mapTo(lines->window(), QPoint(0, 0)), lines->size());
-        return shown->copy(QRect(area.topLeft() * shown->devicePixelRatio(), area.size() * shown->devicePixelRatio()));
-    };
     for (auto step : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd,
                       QAbstractSlider::SliderSingleStepSub}) {
         int const top = window().List1.top_index();
         list->verticalScrollBar()->triggerAction(step);
-        QImage const stepped = screen();
+        QImage const stepped = on_screen(lines);
         ASSERT_FALSE(stepped.isNull());
         EXPECT_NE(window().List1.top_index(), top);
         lines->repaint();
-        EXPECT_EQ(stepped, screen()) << "after step " << step;
+        EXPECT_EQ(stepped, on_screen(lines)) << "after step " << step;
+    }
+}
+
+// A press on another line of a 32,767-line list paints the line that was selected and the one
+// pressed, a page apart, and nothing between them: the first press, which also brings the focus
+// to the list, and a later one. What the screen then shows is what painting the whole list shows.
+TEST_F(QtViewTest, APressOnAnotherLinePaintsOnlyTheTwoLinesWhoseLookChanged) {
+    std::set<int> painted;
+    ui::ListBox& model = long_list(painted);
+    model.set_list_index(32766);
+    auto* list = static_cast<qtview::ListWidget*>(widget("List1"));
+    QWidget* lines = list->viewport();
+    on_screen(lines);
+    lines->repaint();
+    int const top = model.top_index();
+    ASSERT_GT(32766 - top, 2);
+    ASSERT_NE(runtime.focused(), &model);
+    struct Press {
+        int line, selected_before;
+    };
+    for (Press const press : {Press{top, 32766}, Press{32765, top}}) {
+        painted.clear();
+        click(lines, list->line_rect(press.line).center());
+        QImage const pressed = on_screen(lines);
+        ASSERT_FALSE(pressed.isNull());
+        EXPECT_EQ(model.list_index(), press.line);
+        EXPECT_EQ(runtime.focused(), &model);
+        EXPECT_EQ(painted, (std::set<int>{press.line, press.selected_before})) << "press on " << press.line;
+        lines->repaint();
+        EXPECT_EQ(pressed, on_screen(lines)) << "press on " << press.line;
     }
 }
 

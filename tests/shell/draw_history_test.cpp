@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "fixture.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/draw_history.hpp"
@@ -47,6 +50,47 @@ TEST(DrawHistory, WrittenCellsOverrideTheirDrawUntilRevertOrCommit) {
     EXPECT_EQ(h.column(1, 9), "");
 }
 
+// A cell that is not two digits (a damaged record's byte, a box left with one digit, two NULs
+// inside a stored draw) keeps its exact text beside the cells kept as numbers, through writes
+// over it and a revert.
+TEST(DrawHistory, CellsThatAreNotTwoDigitsKeepTheirText) {
+    shell::DrawHistory h;
+    h.reset(3, 3);
+    h.commit(1, std::string("0a\0\0" "03", 6));
+    EXPECT_TRUE(h.present(1));
+    EXPECT_EQ(h.column(1, 1), "0a");
+    EXPECT_EQ(h.column(2, 1), "");
+    EXPECT_EQ(h.column(3, 1), "03");
+    EXPECT_EQ(h.record_text(1), std::string("0a\0\0" "03", 6));
+    EXPECT_EQ(h.draw_line(1), std::string("0a \0\0 03", 8));
+
+    h.set_column(1, 1, "12");
+    h.set_column(3, 1, "7");
+    EXPECT_EQ(h.column(1, 1), "12");
+    EXPECT_EQ(h.column(3, 1), std::string("7\0", 2));
+    EXPECT_EQ(h.record_text(1), std::string("0a\0\0" "03", 6));
+    h.set_column(3, 1, "04");
+    EXPECT_EQ(h.column(3, 1), "04");
+    h.revert(1);
+    EXPECT_EQ(h.column(1, 1), "0a");
+    EXPECT_EQ(h.column(3, 1), "03");
+
+    // A stored draw of digits takes a text over one cell and gives it up on revert.
+    h.commit(2, "102030");
+    h.set_column(2, 2, "x ");
+    EXPECT_EQ(h.column(2, 2), "x ");
+    EXPECT_EQ(h.draw_line(2), "10 20 30");
+    h.set_column(3, 3, "5");  // the next draw, not stored
+    EXPECT_EQ(h.column(3, 3), std::string("5\0", 2));
+    h.revert_all();
+    EXPECT_EQ(h.column(2, 2), "20");
+    EXPECT_EQ(h.column(3, 3), "");
+    EXPECT_FALSE(h.present(3));
+    h.commit(1, "010203");
+    EXPECT_EQ(h.column(1, 1), "01");
+    EXPECT_EQ(h.draw_line(1), "01 02 03");
+}
+
 // Loading records in one pass gives what committing them one by one gives, including records
 // that were never written, one that the bytes end inside, and live cells written before.
 TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
@@ -79,25 +123,47 @@ TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
 }
 
 // In every game's width a record holds a draw as soon as any one of its cell bytes is not NUL,
-// wherever that byte stands; a record of NULs holds none.
+// wherever that byte stands; a record of NULs holds none. A record of digits with one byte that
+// is not a digit, wherever it stands, keeps that cell's text. Records of digits read to the last
+// byte of the bytes, and no further.
 TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
     for (shell::Game g : shell::kGames) {
         auto const& game = shell::profile(g);
         auto const length = static_cast<std::size_t>(game.record_length);
         auto const width = static_cast<std::size_t>(game.digits());
-        // Record p + 1 holds a single '7' at cell byte p; the last record is all NULs.
-        std::string file((width + 1) * length, '\0');
-        for (std::size_t p = 0; p < width; ++p) file[p * length + 2 + p] = '7';
+        // Record p + 1 holds a single '7' at cell byte p; record width + p + 1 holds the digits
+        // "12" in every cell but an 'x' at byte p; then a record of NULs and three of "12".
+        int const records = 2 * static_cast<int>(width) + 4;
+        std::string file(static_cast<std::size_t>(records) * length, '\0');
+        for (std::size_t p = 0; p < width; ++p) {
+            file[p * length + 2 + p] = '7';
+            for (std::size_t b = 0; b < width; ++b) file[(width + p) * length + 2 + b] = b == p ? 'x' : "12"[b % 2];
+        }
+        for (std::size_t r = 2 * width + 1; r < static_cast<std::size_t>(records); ++r)
+            for (std::size_t b = 0; b < width; ++b) file[r * length + 2 + b] = "12"[b % 2];
+        // The bytes in a block of their own size, so that a read past them is seen.
+        auto const exact = std::make_unique<char[]>(file.size());
+        std::copy(file.begin(), file.end(), exact.get());
         shell::DrawHistory h;
-        h.reset(game.fields(), static_cast<int>(width) + 1);
-        h.commit_records(1, static_cast<int>(width) + 1, file, length, 2);
+        h.reset(game.fields(), records);
+        h.commit_records(1, records, std::string_view(exact.get(), file.size()), length, 2);
         for (std::size_t p = 0; p < width; ++p) {
             std::string expected(width, '\0');
             expected[p] = '7';
             EXPECT_TRUE(h.present(static_cast<int>(p) + 1)) << game.name << " byte " << p;
             EXPECT_EQ(h.record_text(static_cast<int>(p) + 1), expected) << game.name << " byte " << p;
+
+            int const d = static_cast<int>(width + p) + 1;
+            int const k = static_cast<int>(p / 2) + 1;
+            EXPECT_EQ(h.column(k, d), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
+            EXPECT_EQ(h.column(k == 1 ? 2 : 1, d), "12") << game.name << " byte " << p;
+            EXPECT_EQ(h.record_text(d).substr(p / 2 * 2, 2), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
         }
-        EXPECT_FALSE(h.present(static_cast<int>(width) + 1)) << game.name;
+        EXPECT_FALSE(h.present(2 * static_cast<int>(width) + 1)) << game.name;
+        for (int d = records - 2; d <= records; ++d) {
+            EXPECT_EQ(h.column(1, d), "12") << game.name << " draw " << d;
+            EXPECT_EQ(h.column(game.fields(), d), "12") << game.name << " draw " << d;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "rows.hpp"
@@ -90,6 +91,45 @@ TEST_P(Oracle, PairCountMatchesNestedLoopsForEveryFirstNumberAndSpan) {
                     << game.name << " N " << n << " k " << k << " from " << first;
         }
     }
+}
+
+// Cells that are not numbers take part as their texts: a damaged record, a cell typed with one
+// digit or emptied, a draw not stored. Both rules still agree with the nested loops, which read
+// every cell as text.
+TEST_P(Oracle, CellsThatAreNotNumbersCountAndMatchByTheirText) {
+    shell::GameProfile const& game = shell::profile(GetParam());
+    shell::DrawHistory h = fixture_history(game);
+    std::string damaged(h.record_text(20));
+    damaged[1] = 'x';                             // "0x": text that reads 0
+    h.commit(20, damaged);
+    std::string blank_first(h.record_text(21));
+    blank_first[0] = blank_first[1] = '\0';       // a stored draw with an empty first cell
+    h.commit(21, blank_first);
+    h.set_column(1, 22, "1 ");                    // reads 1, but is not the text "01"
+    h.set_column(2, 22, "5");
+    h.set_column(1, 23, "");
+    h.clear_draw(24);
+    int const r = game.highest;
+    for (int n = 0; n <= r; ++n) {
+        stats::PairCounts const got = stats::count_pairs(h, n, 1, kFixtureDraws, r);
+        for (int k = 1; k <= r - n; ++k)
+            ASSERT_EQ(got.counts[static_cast<std::size_t>(k)], oracle_pair(h, n, n + k, 1, kFixtureDraws))
+                << game.name << " N " << n << " k " << k;
+    }
+    auto const slots_of = [&](int d) {
+        std::vector<std::string> slots(static_cast<std::size_t>(game.main_count));
+        slots[0] = h.column(1, d);
+        slots[1] = h.column(2, d);
+        return slots;
+    };
+    for (int d : {20, 22, 25}) {
+        std::vector<std::string> const slots = slots_of(d);
+        auto const hits = stats::search_positions(h, slots, 1, kFixtureDraws);
+        EXPECT_EQ(hits, oracle_search(h, slots, 1, kFixtureDraws)) << game.name << " draw " << d;
+        EXPECT_TRUE(std::find(hits.begin(), hits.end(), d) != hits.end()) << game.name << " draw " << d;
+    }
+    // The typed "1 " and "5" are not the texts "01" and "05", though they read as those numbers.
+    EXPECT_TRUE(stats::search_positions(h, std::vector<std::string>{"01", "05"}, 22, 22).empty()) << game.name;
 }
 
 TEST(SearchTexts, LinesAndSlotForms) {
