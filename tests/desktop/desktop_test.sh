@@ -98,8 +98,22 @@ mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
 
 # The input method: a session bus of its own, and fcitx5 with anthy beside the plain keyboard
-# (the toggle, Ctrl+Space, switches between them), with none of the user's settings.
-bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+# (the toggle, Ctrl+Space, switches between them), with none of the user's settings. The bus
+# starts no service on demand: the first question to the input method, asked before the fcitx5
+# started here owns its name, would start a second one with the default settings, which takes
+# the name and leaves this one to end.
+cat >"$work/bus.conf" <<BUS
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work/run</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+bus=$(dbus-daemon --config-file="$work/bus.conf" --fork --nopidfile --print-address=1 --print-pid=1) ||
     fail "the session bus did not start"
 bus_pid=$(sed -n 2p <<<"$bus")
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 <<<"$bus")
@@ -123,8 +137,12 @@ Layout=
 PROFILE
 XDG_CONFIG_HOME="$work/im" fcitx5 --disable=all --enable=dbus,xcb,dbusfrontend,anthy,classicui,keyboard \
     >"$work/fcitx5.log" 2>&1 &
-pids+=($!)
-im_ready() { [[ $(fcitx5-remote -m anthy 2>/dev/null) == anthy ]]; }
+im=$!
+pids+=("$im")
+im_ready() {
+    kill -0 "$im" 2>/dev/null || fail "the input method ended: $(cat "$work/fcitx5.log")"
+    [[ $(fcitx5-remote -m anthy 2>/dev/null) == anthy ]]
+}
 wait_for 60 im_ready || fail "the input method did not start: $(cat "$work/fcitx5.log")"
 
 data="$work/drive_c/Program Files (x86)/NUMYOSO"
@@ -353,6 +371,8 @@ toggle_on() {
     done
     fail "Ctrl+Space did not turn the input method on in the name box"
 }
+# The short explanation is placed again once the desktop has framed it: the press waits for that.
+wait_for 30 settled Form17 || fail "Form17 did not settle"
 click Form17 3600 960 1575 285                  # the name box
 toggle_on
 press_keys y a m a d a Return
