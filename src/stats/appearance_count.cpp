@@ -1,6 +1,7 @@
 #include "stats/appearance_count.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <type_traits>
 
@@ -43,16 +44,14 @@ PairCounts count_pairs(shell::DrawHistory const& history, int first_number, int 
     auto const fields = static_cast<std::size_t>(history.fields());
     auto const wanted = static_cast<std::uint8_t>(n);
     auto const top = static_cast<unsigned>(highest);
-    int* const counts = out.counts.data();
     std::uint8_t const* const begin = history.cell_row(from);
     std::uint8_t const* const end = begin + static_cast<std::size_t>(to - from + 1) * fields;
-    // The row's width is a constant for each game, so that the pass is a few operations a draw.
+    // Every draw adds whether its first number is N to the tally of its second cell's byte,
+    // without a branch: which draws begin with N cannot be foretold, and a missed guess costs
+    // more than the add. The row's width is a constant for each game.
+    std::array<int, 256> tally{};
     auto const pass = [&](auto width) {
-        for (std::uint8_t const* row = begin; row != end; row += width) {
-            if (row[0] != wanted) continue;
-            unsigned const m = row[1];
-            if (m > wanted && m <= top) ++counts[m - wanted];
-        }
+        for (std::uint8_t const* row = begin; row != end; row += width) tally[row[1]] += row[0] == wanted;
     };
     switch (fields) {
         case 6: pass(std::integral_constant<std::size_t, 6>{}); break;
@@ -60,6 +59,7 @@ PairCounts count_pairs(shell::DrawHistory const& history, int first_number, int 
         case 9: pass(std::integral_constant<std::size_t, 9>{}); break;
         default: pass(fields);
     }
+    for (unsigned m = wanted + 1U; m <= top; ++m) out.counts[m - wanted] += tally[m];
     // Then the few draws with a cell of other text, read as text where the pass could not:
     // a first cell of text, or N beside a second cell of text.
     constexpr std::uint8_t kText = shell::DrawHistory::kTextCell;
