@@ -113,6 +113,15 @@ Status Drive::check_held(std::string_view what) const {
                                          " is no longer the one this program holds");
 }
 
+Result<std::filesystem::path> Drive::folder_to_change(std::string_view win_folder) const {
+    if (Status held = check_held(win_folder); !held.ok())
+        return {std::move(held), {}};
+    auto folder = resolve(win_folder);
+    if (!folder || !is_folder(*folder))
+        return {Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder"), {}};
+    return {Status::success(), std::move(*folder)};
+}
+
 std::filesystem::path Drive::default_root() {
     // The XDG base directory rules: a relative or empty XDG_DATA_HOME is ignored.
     char const* data_home = std::getenv("XDG_DATA_HOME");
@@ -262,18 +271,16 @@ Status Drive::delete_matching(std::string_view win_folder, std::string_view patt
                               std::vector<std::string> const& keep) {
     if (m_faults.fail_delete)
         return Status::failure(Code::Io, std::string(win_folder) + ": injected delete failure");
-    if (Status const held = check_held(win_folder); !held.ok())
-        return held;
     // A pattern may carry folders of its own ("LOTO\*.*"); the last name is the pattern.
     auto const [folder_path, name_pattern] =
         split_path(std::string(win_folder) + "\\" + std::string(pattern));
-    auto const folder = resolve(folder_path);
-    if (!folder || !is_folder(*folder))
-        return Status::failure(Code::NotFound, folder_path + ": no such folder");
+    auto const folder = folder_to_change(folder_path);
+    if (!folder.ok())
+        return folder.status;
     try {
         std::vector<fs::path> doomed;
         std::error_code ec;
-        for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+        for (fs::directory_iterator it(folder.value, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code type_ec;
             std::string const name = it->path().filename().string();
             auto const kept = [&name](std::string const& k) { return same_name(k, name); };
@@ -327,17 +334,15 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
                                std::vector<std::string> const& keep) {
     if (m_faults.fail_delete)
         return Status::failure(Code::Io, std::string(win_folder) + ": injected delete failure");
-    if (Status const held = check_held(win_folder); !held.ok())
-        return held;
-    auto const folder = resolve(win_folder);
-    if (!folder || !is_folder(*folder))
-        return Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder");
+    auto const folder = folder_to_change(win_folder);
+    if (!folder.ok())
+        return folder.status;
     Status result;
     for (FileStamp const& stamp : stamps) {
         auto const kept = [&stamp](std::string const& k) { return same_name(k, stamp.name); };
         if (std::any_of(keep.begin(), keep.end(), kept))
             continue;
-        fs::path const p = *folder / stamp.name;
+        fs::path const p = folder.value / stamp.name;
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0 || stamp_of(stamp.name, st) != stamp)
             continue;
@@ -348,14 +353,12 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
 }
 
 Status Drive::remove_stale_temporaries(std::string_view win_folder) {
-    if (Status const held = check_held(win_folder); !held.ok())
-        return held;
-    auto const folder = resolve(win_folder);
-    if (!folder || !is_folder(*folder))
-        return Status::failure(Code::NotFound, std::string(win_folder) + ": no such folder");
+    auto const folder = folder_to_change(win_folder);
+    if (!folder.ok())
+        return folder.status;
     Status result;
     std::error_code ec;
-    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder.value, ec), end; !ec && it != end; it.increment(ec)) {
         std::optional<pid_t> const writer = temp_writer(it->path().filename().string());
         std::error_code type_ec;
         if (writer && !process_runs(*writer) && it->is_regular_file(type_ec) &&

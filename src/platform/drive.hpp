@@ -151,6 +151,9 @@ private:
     Status check_rename(std::string_view what);
     // Whether the folder the drive reaches its files through is still the locked one.
     Status check_held(std::string_view what) const;
+    // The host path of a folder that a delete may change: it exists, and the drive still holds
+    // the folder it was locked on.
+    Result<std::filesystem::path> folder_to_change(std::string_view win_folder) const;
 
     std::filesystem::path m_root;
     // Where the files are reached: the locked folder through its open handle, else `m_root`.
