@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fixture.hpp"
@@ -72,6 +73,26 @@ int wait_exit(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Hands a runner that waits for more of its script the next lines of it; whether all went.
+bool send(Child const& runner, std::string_view lines) {
+    return ::write(runner.in, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+}
+
+// The last lines of a runner's script: it ends the script, and the runner ends. Its exit status
+// and what it said on standard error.
+struct Ended {
+    int status = -1;
+    std::string err;
+};
+Ended finish(Child const& runner, std::string_view lines) {
+    bool const sent = send(runner, lines);
+    ::close(runner.in);
+    read_all(runner.out);
+    std::string err = read_all(runner.err);
+    if (!sent) err.insert(0, "the script could not be written\n");
+    return {.status = wait_exit(runner.pid), .err = std::move(err)};
+}
+
 std::string host_bytes(fs::path const& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -103,8 +124,7 @@ TEST(SingleCopy, ASecondCopyOnTheSameFolderLeavesWithoutTouchingAFile) {
     // The first copy: the scenario runner, started and waiting for more of its script.
     Child first = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
     ASSERT_GT(first.pid, 0);
-    std::string const script = "start\nprint state DrawCount(Mini)\n";
-    ASSERT_EQ(::write(first.in, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ASSERT_TRUE(send(first, "start\nprint state DrawCount(Mini)\n"));
     ASSERT_EQ(read_line(first.out), "state DrawCount(Mini)=\"0\"");
 
     // The lock holds whatever happens to the lock file: deleted from outside while the first
@@ -134,12 +154,8 @@ TEST(SingleCopy, ASecondCopyOnTheSameFolderLeavesWithoutTouchingAFile) {
     ::kill(first.pid, SIGKILL);
     wait_exit(first.pid);
     Child next = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
-    std::string const again = "start\nexpect state SettingsLoaded True\n";
-    ASSERT_EQ(::write(next.in, again.data(), again.size()), static_cast<ssize_t>(again.size()));
-    ::close(next.in);
-    read_all(next.out);
-    std::string const message = read_all(next.err);
-    EXPECT_EQ(wait_exit(next.pid), 0) << message;
+    Ended const again = finish(next, "start\nexpect state SettingsLoaded True\n");
+    EXPECT_EQ(again.status, 0) << again.err;
     ::close(first.in);
     ::close(first.out);
     ::close(first.err);
@@ -163,32 +179,23 @@ TEST(SingleCopy, AProgramWhoseFolderIsRenamedWritesOnlyIntoThatFolder) {
     // The first program, on a fresh folder: nothing stored yet.
     Child first = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
     ASSERT_GT(first.pid, 0);
-    std::string const script = "start\nprint state DrawCount(LOTO6)\n";
-    ASSERT_EQ(::write(first.in, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ASSERT_TRUE(send(first, "start\nprint state DrawCount(LOTO6)\n"));
     ASSERT_EQ(read_line(first.out), "state DrawCount(LOTO6)=\"0\"");
 
     fs::rename(t.root, renamed);
 
     // The second program starts on the old name, a first start, and stores LOTO6 draw 1.
     Child second = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", root}, false);
-    std::string const store =
-        "start\nclick Form1.Command2\nclick Form9.Command6\ntype 01\ntype 02\ntype 03\ntype 04\ntype 05\ntype 06\n"
-        "type 07\nkey Enter\nexpect state DrawCount(LOTO6) 1\nclick Form1.Command3\nexpect ended True\n";
-    ASSERT_EQ(::write(second.in, store.data(), store.size()), static_cast<ssize_t>(store.size()));
-    ::close(second.in);
-    read_all(second.out);
-    std::string const stored = read_all(second.err);
-    ASSERT_EQ(wait_exit(second.pid), 0) << stored;
+    Ended const stored = finish(
+        second, "start\nclick Form1.Command2\nclick Form9.Command6\ntype 01\ntype 02\ntype 03\ntype 04\ntype 05\n"
+                "type 06\ntype 07\nkey Enter\nexpect state DrawCount(LOTO6) 1\nclick Form1.Command3\nexpect ended True\n");
+    ASSERT_EQ(stored.status, 0) << stored.err;
     auto const second_folder = everything(t.root);
     ASSERT_EQ(host_bytes(t.root / "Program Files (x86)/NUMYOSO/LotoD6.dat").size(), 16u);
 
     // The first program ends: its settings, positions and backups go to its own folder.
-    std::string const end = "click Form1.Command3\nexpect ended True\n";
-    ASSERT_EQ(::write(first.in, end.data(), end.size()), static_cast<ssize_t>(end.size()));
-    ::close(first.in);
-    read_all(first.out);
-    std::string const ended = read_all(first.err);
-    EXPECT_EQ(wait_exit(first.pid), 0) << ended;
+    Ended const ended = finish(first, "click Form1.Command3\nexpect ended True\n");
+    EXPECT_EQ(ended.status, 0) << ended.err;
     EXPECT_EQ(everything(t.root), second_folder);
     EXPECT_TRUE(fs::exists(renamed / "Program Files (x86)/LOTOTMP/LOTOPSW.lot"));
     EXPECT_EQ(host_bytes(renamed / "Program Files (x86)/LOTOTMP/LOTOPSW.lot"),
