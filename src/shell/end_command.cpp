@@ -47,39 +47,39 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     }
 
     // Without a loaded settings file there is nothing to save, and its backup is kept.
-    bool const settings_saved = !state.settings_loaded || step("settings", write_settings(drive, state));
+    bool const settings_saved = !state.settings_loaded || step("設定ファイル", write_settings(drive, state));
 
     // A copy taken over at start-up counts on disk only once the settings are saved; until then
     // the next start must find it to take it again. The copies start-up refused stay as well, and
     // so do copies that arrived or changed while the program ran, which start-up never weighed.
     if (settings_saved && !state.weighed_update_copies.empty() &&
         holds_exactly(drive, state.install_folder, kSettingsCopyName))
-        step("update copies", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
+        step("更新コピーの削除", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
                                                      state.kept_update_copies));
 
     // Without loaded settings no backup is replaced: the files beside them may be damaged by
     // whatever damaged the settings (a draw file cut short), and the backup may be the only good
     // copy of their draws.
     if (state.settings_loaded) {
-        if (!drive.folder_exists(state.backup_folder)) step("backup folder", drive.create_folder(state.backup_folder));
+        if (!drive.folder_exists(state.backup_folder)) step("バックアップフォルダ", drive.create_folder(state.backup_folder));
         // The draws first and the settings last, and the settings only once every draw backup is
         // in place: the backup of the settings never counts draws that the draw backups lack.
         bool draws_backed_up = true;
         for (Game g : kGames)
-            draws_backed_up = step("draw backup", back_up_draws(drive, state, profile(g))) && draws_backed_up;
+            draws_backed_up = step("当選番号のバックアップ", back_up_draws(drive, state, profile(g))) && draws_backed_up;
         if (draws_backed_up)
-            step("settings backup", drive.copy_file(state.install_folder + std::string(kSettingsName),
+            step("設定ファイルのバックアップ", drive.copy_file(state.install_folder + std::string(kSettingsName),
                                                     state.backup_folder + std::string(kSettingsCopyName)));
     }
 
     Positions positions;
     positions.top = state.slot_top;
     positions.left = state.slot_left;
-    step("window positions",
+    step("ウィンドウ位置ファイル",
          drive.write_file(state.install_folder + std::string(kPositionsName), format_positions(positions)));
 
     if (holds_exactly(drive, kInstallerFolder, "setup.exe"))
-        step("installer files", drive.delete_matching(kInstallerFolder, "*.*"));
+        step("インストーラのファイルの削除", drive.delete_matching(kInstallerFolder, "*.*"));
 
     runtime.end_program();
 }

@@ -1,20 +1,7 @@
 #include "shell/failure_line.hpp"
 
-#include <utility>
-
 namespace shell {
 namespace {
-
-// END's steps, by the names it gives them, and what each one writes or removes.
-constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
-    {"settings", "設定ファイル"},
-    {"update copies", "更新コピーの削除"},
-    {"backup folder", "バックアップフォルダ"},
-    {"draw backup", "当選番号のバックアップ"},
-    {"settings backup", "設定ファイルのバックアップ"},
-    {"window positions", "ウィンドウ位置ファイル"},
-    {"installer files", "インストーラのファイルの削除"},
-};
 
 std::string_view reason(platform::Status::Code code) {
     switch (code) {
@@ -30,8 +17,6 @@ std::string_view reason(platform::Status::Code code) {
 }  // namespace
 
 std::string failure_line(std::string_view what, platform::Status const& status) {
-    for (auto const& [step, words] : kSteps)
-        if (what == step) what = words;
     return std::string(what) + "：" + std::string(reason(status.code));
 }
 

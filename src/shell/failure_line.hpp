@@ -9,9 +9,9 @@
 
 namespace shell {
 
-// "設定ファイル：ディスクがいっぱいです" for END's step "settings" on a full disk. `what` is the
-// name END gives its step, or the words for the thing itself (a file's name, "インストールフォルダ"),
-// which stand as they are.
+// "設定ファイル：ディスクがいっぱいです" for the settings file on a full disk: `what` is the thing the
+// step writes or removes, in the windows' words ("設定ファイル", "インストールフォルダ") or by its
+// file name.
 std::string failure_line(std::string_view what, platform::Status const& status);
 
 }  // namespace shell
