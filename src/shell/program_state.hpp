@@ -78,7 +78,7 @@ struct ProgramState {
     std::vector<platform::FileStamp> weighed_update_copies;
     std::vector<std::string> kept_update_copies;
 
-    // What the last END could not write, back up or remove, one line each ("settings: ...");
+    // What the last END could not write, back up or remove, one line each ("設定ファイル：書けません");
     // empty when every step worked.
     std::vector<std::string> end_failures;
 
