@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program.hpp"
 #include "app/scenario.hpp"
@@ -73,12 +74,16 @@ int main(int argc, char** argv) {
     options.lock = &*lock;
 
     // END ends a program; `restart` starts the next one on the same drive, as a user would.
+    // What each program could not write is kept across restarts.
     auto program = std::make_unique<app::Program>(options);
+    std::vector<std::string> failures;
     app::register_window_pictures();
     app::Scenario scenario(program->runtime(),
                            {[&program] { program->start(); },
                             [&program](std::string_view name) { return shell::query_state(program->state(), name); },
-                            [&program, &options]() -> ui::Runtime& {
+                            [&program, &options, &failures]() -> ui::Runtime& {
+                                auto const ended = program->failures();
+                                failures.insert(failures.end(), ended.begin(), ended.end());
                                 program = std::make_unique<app::Program>(options);
                                 program->start();
                                 return program->runtime();
@@ -86,7 +91,8 @@ int main(int argc, char** argv) {
                            render_dir, std::cout, std::cerr);
     int const status = scenario.run(script);
     // As the program does: what END (or the first start) could not write fails the run.
-    auto const failures = program->failures();
+    auto const last = program->failures();
+    failures.insert(failures.end(), last.begin(), last.end());
     for (std::string const& failure : failures) std::cerr << "numyoso-scenario: 保存できませんでした：" << failure << '\n';
     return status == app::Scenario::kPassed && !failures.empty() ? app::Scenario::kError : status;
 }

@@ -82,19 +82,45 @@ Program::Program(Options options)
     register_windows(*m_runtime, m_state);
 }
 
-void Program::install_if_new() {
-    if (shell::holds_exactly(m_drive, shell::kFolderX86, shell::kSettingsName) ||
-        shell::holds_exactly(m_drive, shell::kFolderPlain, shell::kSettingsName))
-        return;
-    // The folder that is there (the "(x86)" one when both are), or a new "(x86)" one.
-    bool const plain_only = !m_drive.folder_exists(shell::kFolderX86) && m_drive.folder_exists(shell::kFolderPlain);
-    std::string const folder(plain_only ? shell::kFolderPlain : shell::kFolderX86);
-    // A folder that holds any file of an install has been used: its settings were lost, not
-    // never there. Fresh settings would count no draws and let the next one stored overwrite
-    // draw 1, so it stays as it is and the start window says the settings are not loaded. A
-    // folder that holds none (only update copies, say) is still waiting for its first start.
+namespace {
+
+// Lies in an install folder from the first write of its first start until every install file is
+// in place: a start that finds it knows the folder was being laid out, not used, and finishes it.
+constexpr std::string_view kLayingOutMarker = ".numyoso-first-start";
+constexpr std::string_view kLayingOutText = "numyoso lays this folder out; a start that finds this file finishes it.\r\n";
+
+bool holds_install_file(platform::Drive& drive, std::string const& folder) {
     for (std::size_t i = 0; i < kInstallFileCount; ++i)
-        if (m_drive.file_exists(folder + std::string(kInstallFiles[i].name))) return;
+        if (drive.file_exists(folder + std::string(kInstallFiles[i].name))) return true;
+    return false;
+}
+
+}  // namespace
+
+void Program::install_if_new() {
+    std::string const x86(shell::kFolderX86), plain(shell::kFolderPlain);
+    auto const laid_out_in = [this](std::string const& folder) {
+        return m_drive.file_exists(folder + std::string(kLayingOutMarker));
+    };
+    // A first start that was cut short is finished where it began. Otherwise only a drive where
+    // neither folder holds any install file is new, and it gets them in the folder that is there
+    // (the "(x86)" one when both are), or in a new "(x86)" one. A folder that holds any install
+    // file has been used: its settings were lost, not never there. Fresh settings would count
+    // no draws and let the next one stored overwrite draw 1, or, laid out beside it, hide its
+    // draws; so nothing is laid out and the start window says the settings are not loaded.
+    std::string folder;
+    if (laid_out_in(x86))
+        folder = x86;
+    else if (laid_out_in(plain))
+        folder = plain;
+    else if (!holds_install_file(m_drive, x86) && !holds_install_file(m_drive, plain))
+        folder = !m_drive.folder_exists(x86) && m_drive.folder_exists(plain) ? plain : x86;
+    if (folder.empty() || holds_install_file(m_drive, folder == x86 ? plain : x86)) return;
+    lay_out(folder);
+}
+
+void Program::lay_out(std::string const& folder) {
+    std::string const marker = folder + std::string(kLayingOutMarker);
     if (!m_drive.folder_exists(folder)) {
         auto const created = m_drive.create_folder(folder);
         if (!created.ok()) {
@@ -102,11 +128,31 @@ void Program::install_if_new() {
             return;
         }
     }
-    for (std::size_t i = 0; i < kInstallFileCount; ++i) {
-        std::string const name(kInstallFiles[i].name);
-        auto const written = m_drive.write_file(folder + name, kInstallFiles[i].bytes);
-        if (!written.ok()) m_install_failures.push_back(shell::failure_line(name, written));
+    // No install file is written before the marker is in place: a folder with some of them and
+    // no marker would pass for a used one.
+    if (!m_drive.file_exists(marker)) {
+        if (auto const marked = m_drive.write_file(marker, kLayingOutText); !marked.ok()) {
+            m_install_failures.push_back(shell::failure_line("インストールフォルダ", marked));
+            return;
+        }
     }
+    // What the folder holds stays (a file laid out before the cut, update copies, files of the
+    // user's own). The settings come last, so that the folder is taken as the install folder only
+    // once the rest is there.
+    bool whole = true;
+    auto const put = [&](InstallFile const& file) {
+        std::string const name(file.name);
+        if (m_drive.file_exists(folder + name)) return;
+        auto const written = m_drive.write_file(folder + name, file.bytes);
+        if (!written.ok()) m_install_failures.push_back(shell::failure_line(name, written));
+        whole = whole && written.ok();
+    };
+    for (std::size_t i = 0; i < kInstallFileCount; ++i)
+        if (kInstallFiles[i].name != shell::kSettingsName) put(kInstallFiles[i]);
+    for (std::size_t i = 0; i < kInstallFileCount; ++i)
+        if (kInstallFiles[i].name == shell::kSettingsName) put(kInstallFiles[i]);
+    // A marker that stays is harmless: the next start finds every file there and removes it.
+    if (whole) static_cast<void>(m_drive.delete_file(marker));
 }
 
 std::vector<std::string> Program::failures() const {

@@ -33,12 +33,13 @@ public:
     ui::Runtime& runtime() { return *m_runtime; }
     shell::ProgramState& state() { return m_state; }
 
-    // Before the first start, when neither candidate install folder holds the settings file
-    // and the folder that is there (the "(x86)" one when both are) holds none of the install
-    // files either, lays the install files out there, as an installer would; on a new drive into
-    // a new "C:\Program Files (x86)\NUMYOSO\". What the folder holds (update copies, files of
-    // the user's own) stays as it is. Every file is tried; a file that cannot be written is
-    // noted in failures().
+    // Before the first start, when neither candidate install folder holds any of the install
+    // files, lays them out in the folder that is there (the "(x86)" one when both are), as an
+    // installer would; on a new drive into a new "C:\Program Files (x86)\NUMYOSO\". A first
+    // start that was cut short (killed, a power cut, a full disk) is finished by the next one:
+    // the folder carries a marker from before its first install file until its last. What the
+    // folder holds (update copies, files of the user's own) stays as it is. Every file is tried;
+    // a file that cannot be written is noted in failures().
     void install_if_new();
     // Starts the program: install_if_new, then the start window is created and its load
     // step runs start-up.
@@ -49,6 +50,8 @@ public:
     std::vector<std::string> failures() const;
 
 private:
+    void lay_out(std::string const& folder);
+
     platform::Drive m_drive;
     std::unique_ptr<ui::Runtime> m_runtime;
     shell::ProgramState m_state;

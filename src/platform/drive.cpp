@@ -262,6 +262,7 @@ Status Drive::delete_file(std::string_view win_path) {
         return Status::failure(Code::NotFound, std::string(win_path) + ": not found");
     if (is_folder(*p))
         return Status::failure(Code::Io, std::string(win_path) + ": is a folder");
+    before_change(win_path);
     if (::unlink(p->c_str()) != 0)
         return errno_status(errno, win_path);
     return Status::success();
@@ -291,6 +292,8 @@ Status Drive::delete_matching(std::string_view win_folder, std::string_view patt
         if (ec)
             return errno_status(ec.value(), folder_path);
         Status result;
+        if (!doomed.empty())
+            before_change(folder_path);
         for (fs::path const& p : doomed)
             if (::unlink(p.c_str()) != 0 && result.ok())
                 result = errno_status(errno, p.string());
@@ -346,10 +349,17 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0 || stamp_of(stamp.name, st) != stamp)
             continue;
+        before_change(p.string());
         if (::unlink(p.c_str()) != 0 && errno != ENOENT && result.ok())
             result = errno_status(errno, p.string());
     }
     return result;
+}
+
+bool Drive::unchanged(std::string_view win_folder, FileStamp const& stamp) const {
+    auto const folder = resolve(win_folder);
+    struct stat st {};
+    return folder && ::lstat((*folder / stamp.name).c_str(), &st) == 0 && stamp_of(stamp.name, st) == stamp;
 }
 
 Status Drive::remove_stale_temporaries(std::string_view win_folder) {
@@ -361,8 +371,10 @@ Status Drive::remove_stale_temporaries(std::string_view win_folder) {
     for (fs::directory_iterator it(folder.value, ec), end; !ec && it != end; it.increment(ec)) {
         std::optional<pid_t> const writer = temp_writer(it->path().filename().string());
         std::error_code type_ec;
-        if (writer && !process_runs(*writer) && it->is_regular_file(type_ec) &&
-            ::unlink(it->path().c_str()) != 0 && result.ok())
+        if (!writer || process_runs(*writer) || !it->is_regular_file(type_ec))
+            continue;
+        before_change(it->path().string());
+        if (::unlink(it->path().c_str()) != 0 && result.ok())
             result = errno_status(errno, it->path().string());
     }
     if (ec)
@@ -385,6 +397,7 @@ Status Drive::create_folder(std::string_view win_path) {
             continue;
         }
         folder /= name;
+        before_change(win_path);
         if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
             return errno_status(errno, win_path);
     }
@@ -461,6 +474,7 @@ Status Drive::write_record(std::string_view win_path, std::int64_t n, std::strin
     Result<std::string> const before = read_at(fd.get(), *offset, length, win_path);
     if (!before.ok())
         return before.status;
+    before_change(win_path);
     Status s = write_all(fd.get(), bytes, *offset, win_path);
     // The record is on the disk before the caller goes on to write what counts it (the
     // settings), so a count never names a record that a power cut took away.
@@ -496,6 +510,7 @@ Status Drive::shorten_file(std::string_view win_path, std::int64_t size) {
         return kind;
     if (size < 0 || size >= st.st_size)
         return Status::success();
+    before_change(win_path);
     if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0)
         return errno_status(errno, win_path);
     return Status::success();
@@ -514,7 +529,7 @@ Result<std::int64_t> Drive::file_size(std::string_view win_path) const {
 }
 
 void Drive::set_faults(FaultPlan plan) {
-    m_faults = plan;
+    m_faults = std::move(plan);
     m_writes = 0;
     m_renames = 0;
 }
@@ -532,7 +547,13 @@ Status Drive::check_rename(std::string_view what) {
     ++m_renames;
     if (m_faults.fail_rename_number == m_renames)
         return Status::failure(Code::Io, std::string(what) + ": injected rename failure");
+    before_change(what);
     return Status::success();
+}
+
+void Drive::before_change(std::string_view what) const {
+    if (m_faults.before_change)
+        m_faults.before_change(what);
 }
 
 }  // namespace platform

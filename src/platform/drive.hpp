@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ struct FaultPlan {
     int fail_rename_number = 0;  // fail the n-th rename from now (1-based); 0: never
     bool disk_full = false;      // every write fails with DiskFull while set
     bool fail_delete = false;    // every delete fails
+    // Called with the path just before each change the drive makes on the disk: a rename that
+    // ends a whole-file write or copy, a record written in place, a file cut short, a delete, a
+    // folder made. A test does there what another process would do meanwhile, or ends the
+    // process as a kill would.
+    std::function<void(std::string_view)> before_change = {};
 };
 
 // A file as it stands: its name as the folder stores it, its size, its modification and change
@@ -115,6 +121,8 @@ public:
     // and so does every other file; a stamped file that is gone is no failure.
     Status delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
                             std::vector<std::string> const& keep = {});
+    // Whether the file `stamp` names in `win_folder` still stands exactly as it was stamped.
+    bool unchanged(std::string_view win_folder, FileStamp const& stamp) const;
     // Deletes the temporary files that whole-file writes of processes that no longer run left
     // in `win_folder` (a process killed during a write leaves one behind).
     Status remove_stale_temporaries(std::string_view win_folder);
@@ -149,6 +157,7 @@ private:
     Status replace_file(std::string_view win_path, std::string_view bytes, Status const& fault);
     Status check_write(std::string_view what);
     Status check_rename(std::string_view what);
+    void before_change(std::string_view what) const;
     // Whether the folder the drive reaches its files through is still the locked one.
     Status check_held(std::string_view what) const;
     // The host path of a folder that a delete may change: it exists, and the drive still holds

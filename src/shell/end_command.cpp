@@ -23,6 +23,13 @@ platform::Status back_up_draws(platform::Drive& drive, ProgramState const& state
     return drive.copy_file(draw_file_path(state, game), state.backup_folder + std::string(game.draw_copy));
 }
 
+// Whether the settings copy that start-up weighed is still there as it was then.
+bool settings_copy_as_weighed(platform::Drive const& drive, ProgramState const& state) {
+    for (platform::FileStamp const& stamp : state.weighed_update_copies)
+        if (stamp.name == kSettingsCopyName) return drive.unchanged(state.install_folder, stamp);
+    return false;
+}
+
 }  // namespace
 
 void end_command(ui::Runtime& runtime, ProgramState& state) {
@@ -52,8 +59,9 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     // A copy taken over at start-up counts on disk only once the settings are saved; until then
     // the next start must find it to take it again. The copies start-up refused stay as well, and
     // so do copies that arrived or changed while the program ran, which start-up never weighed.
-    if (settings_saved && !state.weighed_update_copies.empty() &&
-        holds_exactly(drive, state.install_folder, kSettingsCopyName))
+    // An update is one set: a settings copy written anew since start-up may count on the draw
+    // copies beside it, however unchanged they are, so then none of them goes.
+    if (settings_saved && settings_copy_as_weighed(drive, state))
         step("更新コピーの削除", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
                                                      state.kept_update_copies));
 

@@ -1,6 +1,7 @@
 #include "shell/install_folder.hpp"
 
 #include "shell/config_files.hpp"
+#include "platform/win_path.hpp"
 #include "shell/text_format.hpp"
 
 namespace shell {
@@ -40,7 +41,8 @@ std::int64_t copy_records(platform::Drive& drive, std::string const& copy, GameP
 
 }  // namespace
 
-MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update) {
+MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update,
+                          std::vector<platform::FileStamp> const& weighed) {
     MergeOutcome out;
     if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[kEntryVersionText].empty()) return out;
     std::string const& folder = state.install_folder;
@@ -49,7 +51,6 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
         state.setting(kEntryVersionText) = update[kEntryVersionText];
         out.taken = true;
     }
-    bool replaced_draws = false;
     std::vector<std::string> taken_copies;
     for (Game g : kGames) {
         GameProfile const& p = profile(g);
@@ -65,24 +66,29 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
             continue;
         }
         state.setting(entry) = update[entry];
-        taken_copies.push_back(copy);
-        replaced_draws = true;
+        taken_copies.emplace_back(p.draw_copy);
         out.taken = true;
     }
-    // A draw copy goes only once the settings file counts its draws. Should that write fail,
-    // the next start-up takes the copy over again, instead of leaving draws on disk that no
-    // count names and that the next stored draw would overwrite.
-    // A taken copy that cannot be deleted is ignored: its count is no longer larger, so the next
-    // start-up takes nothing from it, and END removes it.
-    if (replaced_draws && write_settings(drive, state).ok())
-        for (std::string const& copy : taken_copies) static_cast<void>(drive.delete_file(copy));
     // Without the settings copy no later start could take a refused draw copy, so it stays
-    // beside it. Otherwise a settings copy whose version was taken goes now; one that stays is
-    // ignored, since its version is no longer newer, and END removes it.
+    // beside it; a settings copy whose version was taken goes with the draw copies taken.
     if (out.refused)
         out.kept.emplace_back(kSettingsCopyName);
     else if (newer_version)
-        static_cast<void>(drive.delete_file(folder + "LotoPSW.lot"));
+        taken_copies.emplace_back(kSettingsCopyName);
+    // What was taken is saved at once, so that the count on disk always matches the draw file,
+    // and a copy goes only once the settings file holds what it brought. Should the write fail,
+    // the next start takes the copies over again, instead of leaving draws on disk that no count
+    // names and that the next stored draw would overwrite. Only the copies weighed go, and only
+    // as they were weighed: one renamed in since is a later update, for a later start.
+    // A taken copy that cannot be deleted is ignored: it brings nothing new any more, so the next
+    // start-up takes nothing from it, and END removes it.
+    if (out.taken && write_settings(drive, state).ok()) {
+        std::vector<platform::FileStamp> doomed;
+        for (platform::FileStamp const& stamp : weighed)
+            for (std::string const& name : taken_copies)
+                if (platform::same_name(stamp.name, name)) doomed.push_back(stamp);
+        static_cast<void>(drive.delete_unchanged(folder, doomed));
+    }
     return out;
 }
 

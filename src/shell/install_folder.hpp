@@ -30,15 +30,17 @@ bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe for
 // Takes over the update copies an installer left in the install folder: a newer version
 // text, and for each game a larger draw count together with its draw file. A game is taken
 // only when its copy holds at least the draws its count names; the draw file is replaced
-// first, and only when that worked is its count taken. After a draw file was replaced the
-// settings file is written at once, so that the count on disk always matches the draw file,
-// and only when that worked are the draw copies deleted. A game that is refused keeps its copy
-// and the settings copy beside it, for a later start to take once the copy is whole.
+// first, and only when that worked is its count taken. What was taken is written to the
+// settings file at once, so that the count on disk always matches the draw file, and only when
+// that worked are the copies taken deleted: each only while it stands as `weighed` stamped it
+// before start-up read it. A game that is refused keeps its copy and the settings copy beside
+// it, for a later start to take once the copy is whole.
 struct MergeOutcome {
     bool taken = false;    // something was taken over
     bool refused = false;  // a game's larger count could not be taken; its copy stays
     std::vector<std::string> kept;  // the copies that must stay: the refused ones and the settings copy
 };
-MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update);
+MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update,
+                          std::vector<platform::FileStamp> const& weighed);
 
 }  // namespace shell

@@ -72,9 +72,10 @@ struct ProgramState {
 
     // The update copies ("Loto*.lot") that start-up found beside the settings copy "LOTOPSW.lot",
     // each as it stood when start-up weighed it (none without the settings copy), and the ones
-    // it refused, by name. END removes only a weighed copy that still stands as it was, and never
-    // a refused one: a copy may hold draws that no other file holds, and a copy that arrived or
-    // changed while the program ran was never weighed; a later start takes them.
+    // it refused, by name. Start-up and END remove only a weighed copy that still stands as it
+    // was, and never a refused one: a copy may hold draws that no other file holds, and a copy
+    // that arrived or changed since was never weighed; a later start takes them. An update is
+    // one set: END removes none of its copies once the settings copy has changed.
     std::vector<platform::FileStamp> weighed_update_copies;
     std::vector<std::string> kept_update_copies;
 

@@ -79,7 +79,7 @@ bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
         s.kept_update_copies.emplace_back(kSettingsCopyName);
         for (Game g : kGames) s.kept_update_copies.emplace_back(profile(g).draw_copy);
     } else if (s.settings_loaded && update_offered) {
-        MergeOutcome merged = update_merge(drive, s, update);
+        MergeOutcome merged = update_merge(drive, s, update, s.weighed_update_copies);
         update_refused = merged.refused;
         s.kept_update_copies = std::move(merged.kept);
     }

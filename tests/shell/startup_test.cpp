@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "fixture.hpp"
 #include "shell/install_folder.hpp"
@@ -36,16 +42,108 @@ TEST(StartUp, FirstStartLaysOutTheInstallFolderAndShowsTheStartWindow) {
     EXPECT_TRUE(p.failures().empty());
 }
 
-TEST(StartUp, AnInstallFileThatCannotBeWrittenIsReportedAndTheOthersAreStillLaidOut) {
-    TestDrive t("first-start-fails");
-    app::Program p(t.options());
-    p.drive().set_faults({.fail_write_number = 2});  // the settings file, second of the install files
-    p.start();
-    ASSERT_EQ(p.failures().size(), 1u);
-    EXPECT_EQ(p.failures()[0], "LOTOPSW.dat：書けません");
-    EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.dat"));
-    for (auto f : {"LOTOADOR.dat", "LotoDm.dat", "READMLOTO.msg"}) EXPECT_TRUE(t.drive.file_exists(kInstall + f)) << f;
-    EXPECT_EQ(caption(p, "Label3"), "設定未読込");
+// A first start that could not write everything says what, and the next start finishes it.
+TEST(StartUp, WhatTheFirstStartCouldNotWriteIsReportedAndTheNextStartFinishesIt) {
+    struct Case {
+        char const* name;
+        platform::FaultPlan faults;
+        char const* failure;
+        bool others_laid_out;
+    };
+    Case const cases[] = {
+        // The settings file is the last of the seven writes: the others are in place.
+        {"settings file", {.fail_write_number = 7}, "LOTOPSW.dat：書けません", true},
+        // Nothing is laid out before the folder can be marked as being laid out.
+        {"full disk", {.disk_full = true}, "インストールフォルダ：ディスクがいっぱいです", false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("first-start-fails");
+        {
+            app::Program p(t.options());
+            p.drive().set_faults(c.faults);
+            p.start();
+            ASSERT_EQ(p.failures().size(), 1u);
+            EXPECT_EQ(p.failures()[0], c.failure);
+            EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.dat"));
+            for (auto f : {"LOTOADOR.dat", "LotoDm.dat", "READMLOTO.msg"})
+                EXPECT_EQ(t.drive.file_exists(kInstall + f), c.others_laid_out) << f;
+            EXPECT_EQ(caption(p, "Label3"), "設定未読込");
+        }
+        app::Program p(t.options());
+        p.start();
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(caption(p, "Label3"), "Name");
+        for (auto f : {"LOTOPSW.dat", "LOTOADOR.dat", "LotoDm.dat", "LotoD6.dat", "LotoD7.dat", "READMLOTO.msg"})
+            EXPECT_TRUE(t.drive.file_exists(kInstall + f)) << f;
+    }
+}
+
+namespace {
+
+// The names in a folder of the drive.
+std::vector<std::string> names_in(TestDrive& t, std::filesystem::path const& host_folder) {
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(t.root / host_folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs a first start in a process of its own that is killed just before its n-th change of the
+// disk; answers whether the kill came (false: the start made fewer changes and ended).
+bool first_start_killed_at(TestDrive& t, int n) {
+    pid_t const child = ::fork();
+    if (child == 0) {
+        app::Program p(t.options());
+        p.drive().set_faults({.before_change = [n, changes = 0](std::string_view) mutable {
+            if (++changes == n) ::raise(SIGKILL);
+        }});
+        p.start();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace
+
+// A first start killed (or its machine switched off) at any change it makes is finished by the
+// next start: every install file there, the settings loaded, update copies waiting beside them
+// taken, END whole, and nothing of the cut start left behind.
+TEST(StartUp, AFirstStartCutShortAnywhereIsFinishedByTheNext) {
+    std::string const copies = "update_first_start";
+    for (bool const with_copies : {false, true}) {
+        int kills = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE((with_copies ? "with update copies, killed at change " : "killed at change ") +
+                         std::to_string(n));
+            TestDrive t("first-start-killed");
+            if (with_copies) t.copy_fixture(copies);
+            std::string const loto6_copy = with_copies ? t.read(kInstall + "LotoD6.lot") : std::string();
+            if (!first_start_killed_at(t, n)) break;
+            ++kills;
+            app::Program p(t.options());
+            p.start();
+            EXPECT_EQ(caption(p, "Label3"), "Name");
+            EXPECT_EQ(caption(p, "Label5"), "Ver3.70");
+            EXPECT_EQ(caption(p, "Label4"), "");  // no name entered yet, and no update refused
+            EXPECT_EQ(p.state().install_folder, kInstall);
+            EXPECT_FALSE(t.read(kInstall + "READMLOTO.msg").empty());
+            EXPECT_EQ(t.read(kInstall + "LOTOADOR.dat").substr(0, 10), "0,0\r\n3300,");
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), with_copies ? 3 : 0);
+            if (with_copies) EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_copy);
+            p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
+            EXPECT_TRUE(p.failures().empty());
+            std::vector<std::string> const expected = {"LOTOADOR.dat", "LOTOPSW.dat", "LotoD6.dat", "LotoD7.dat",
+                                                       "LotoDm.dat", "READMLOTO.msg"};
+            EXPECT_EQ(names_in(t, "Program Files (x86)/NUMYOSO"), expected);
+            EXPECT_FALSE(std::filesystem::exists(t.root / "Program Files" / "NUMYOSO"));
+        }
+        // A folder made, its marker, six files, the marker removed; with copies, the merge too.
+        EXPECT_GE(kills, with_copies ? 11 : 9);
+    }
 }
 
 // A folder that holds none of the install files has never been started in: the one that is
@@ -78,6 +176,48 @@ TEST(StartUp, LaysOutOnlyAFolderThatHoldsNoInstallFile) {
         EXPECT_EQ(caption(p, "Label3"), c.name_label) << c.name;
         if (c.folder == plain) EXPECT_FALSE(t.drive.folder_exists(kInstall)) << c.name;
         EXPECT_TRUE(p.failures().empty()) << c.name;
+    }
+}
+
+// Two install folders, one used and one empty: a fresh install in the empty one would hide the
+// used one's draws behind counts of 0, so nothing is laid out anywhere. A used folder with its
+// settings is taken as before.
+TEST(StartUp, AnEmptyInstallFolderBesideAUsedOneGetsNoFreshInstall) {
+    std::string const plain = "C:\\Program Files\\NUMYOSO\\";
+    struct Case {
+        char const* name;
+        std::string used, empty;
+        bool with_settings;
+        char const* name_label;
+    };
+    Case const cases[] = {
+        {"used plain folder without settings", plain, kInstall, false, "設定未読込"},
+        {"used x86 folder without settings", kInstall, plain, false, "設定未読込"},
+        {"plain install beside an empty x86 folder", plain, kInstall, true, "山田"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("two-folders");
+        must(t.drive.create_folder(c.used));
+        must(t.drive.create_folder(c.empty));
+        std::string const draws = record(1, "01020304050607") + record(2, "02030405060708");
+        t.write(c.used + "LotoD6.dat", draws);
+        t.write(c.used + "LOTOADOR.dat", positions_bytes());
+        auto settings = default_settings(0, 2, 0);
+        settings[1] = "山田";
+        if (c.with_settings) t.write(c.used + "LOTOPSW.dat", settings_bytes(settings));
+        app::Program p(t.options());
+        p.start();
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(caption(p, "Label3"), c.name_label);
+        EXPECT_FALSE(t.drive.file_exists(c.empty + "LOTOPSW.dat"));
+        EXPECT_FALSE(t.drive.file_exists(c.empty + "READMLOTO.msg"));
+        EXPECT_FALSE(t.drive.file_exists(c.used + "READMLOTO.msg"));
+        EXPECT_EQ(t.read(c.used + "LotoD6.dat"), draws);
+        if (c.with_settings) {
+            EXPECT_EQ(p.state().install_folder, c.used);
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), 2);
+        }
     }
 }
 

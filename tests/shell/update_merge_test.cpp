@@ -186,10 +186,9 @@ TEST(UpdateMerge, CopiesLeftWhileTheProgramRunsWaitForTheNextStart) {
     EXPECT_EQ(f.t.read(kInstall + "LotoDm.dat"), f.mini_new);
 }
 
-// Start-up weighed a settings copy that stays (its version and counts not newer) and a draw copy
-// beside it. While the program runs an update of LOTO6 arrives, and the old draw copy is written
-// anew: END removes only what start-up weighed and what still stands as it did then, and the
-// next start takes the update.
+// Start-up weighed a settings copy that stays (its version and counts not newer) and draw copies
+// beside it. While the program runs an update of LOTO6 arrives, and an old draw copy is written
+// anew: END removes none of them, and the next start takes the update.
 TEST(UpdateMerge, CopiesThatArriveOrChangeWhileTheProgramRunsWaitForTheNextStart) {
     TestDrive t("merge-arrives-while-running");
     t.install(default_settings(0, 50, 0));
@@ -209,7 +208,105 @@ TEST(UpdateMerge, CopiesThatArriveOrChangeWhileTheProgramRunsWaitForTheNextStart
         EXPECT_EQ(t.read(kInstall + "LOTOPSW.lot"), settings_bytes(default_settings(0, 70, 0)));
         EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(70));
         EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.lot"));
-        EXPECT_FALSE(t.drive.file_exists(kInstall + "LotoDm.lot"));
+        // The settings copy changed, so the update is not the one start-up weighed: nothing of it goes.
+        EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoDm.lot"));
+    }
+    app::Program p(t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
+    EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
+}
+
+// The issue's own case: the draw copy was there at start-up, with a settings copy that did not yet
+// count its draws; the settings copy that does arrives while the program runs. The draw copy is
+// unchanged, but the new settings copy counts on it: END keeps both.
+TEST(UpdateMerge, ADrawCopyStaysWhileASettingsCopyWrittenSinceCountsOnIt) {
+    TestDrive t("merge-settings-copy-arrives");
+    t.install(default_settings(0, 50, 0));
+    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 50, 0)));
+    t.write(kInstall + "LotoD6.lot", loto6_draws(70));
+    {
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 50);
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 70, 0)));
+        press_end(p);
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(70));
+    }
+    app::Program p(t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
+    EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
+}
+
+// The settings copy goes only once the settings file holds what it brings, as the draw copies
+// do: when that write fails (a full disk) and the program then ends without END (a crash), the
+// next start takes the update again.
+TEST(UpdateMerge, TheSettingsCopyStaysUntilTheSettingsFileHoldsWhatItBrings) {
+    struct Case {
+        char const* name;
+        int loto6;                    // the copy's LOTO6 count; 50 brings no draws
+        platform::FaultPlan faults;   // the settings write fails
+    };
+    Case const cases[] = {
+        {"a newer version", 50, {.fail_write_number = 1}},
+        {"a newer version on a full disk", 50, {.disk_full = true}},
+        {"a newer version and LOTO6 draws", 70, {.fail_write_number = 2}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("merge-settings-copy-unsaved");
+        auto settings = default_settings(0, 50, 0);
+        settings[3] = "3.70";
+        t.install(settings);
+        t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+        auto update = default_settings(0, c.loto6, 0);
+        update[3] = "3.80";
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(update));
+        t.write(kInstall + "LotoD6.lot", loto6_draws(c.loto6));
+        {
+            app::Program p(t.options());
+            p.drive().set_faults(c.faults);
+            p.start();
+            EXPECT_TRUE(t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+            EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD6.lot"));
+        }
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().version_text, "3.80");
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), c.loto6);
+        EXPECT_EQ(shell::parse_settings(t.read(kInstall + "LOTOPSW.dat")).entries[4], "3.80");
+        EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+        EXPECT_EQ(t.drive.file_exists(kInstall + "LotoD6.lot"), c.loto6 == 50);  // not taken: END's to remove
+    }
+}
+
+// A second update renamed in while start-up takes the first (between its copy of the draw copy and
+// its removal of the copies) is not removed with the first: the next start takes it.
+TEST(UpdateMerge, CopiesRenamedInWhileStartUpTakesAnUpdateStay) {
+    TestDrive t("merge-renamed-in");
+    t.install(default_settings(0, 50, 0));
+    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 60, 0)));
+    t.write(kInstall + "LotoD6.lot", loto6_draws(60));
+    {
+        app::Program p(t.options());
+        p.drive().set_faults({.before_change = [&t, done = false](std::string_view what) mutable {
+            if (done || !what.ends_with("LotoD6.dat")) return;
+            done = true;
+            t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 70, 0)));
+            t.write(kInstall + "LotoD6.lot", loto6_draws(70));
+        }});
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 60);
+        EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(60));
+        EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(70));
+        press_end(p);
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(70));
+        EXPECT_EQ(t.read(kInstall + "LOTOPSW.lot"), settings_bytes(default_settings(0, 70, 0)));
     }
     app::Program p(t.options());
     p.start();
