@@ -224,7 +224,9 @@ void EditableText::set_sel_start(int pos) {
     assign(m_sel_start, std::clamp(pos, 0, length()), Prop::SelStart);
 }
 
-void EditableText::set_sel_length(int n) { assign(m_sel_length, std::clamp(n, 0, length() - m_sel_start), Prop::SelLength); }
+void EditableText::set_sel_length(int n) {
+    assign(m_sel_length, std::clamp(n, 0, length() - m_sel_start), Prop::SelLength);
+}
 
 void EditableText::select_all() {
     set_sel_start(0);

@@ -157,7 +157,8 @@ TEST_F(UiTest, ASelectionEndsWhereTheDesktopEndsIt) {
     Case const cases[] = {
         {"text_written", [](ui::Runtime&, TestWindow& w, TestWindow&) { w.Text1.set_text("xy"); }, 0},
         {"caret_written", [](ui::Runtime&, TestWindow& w, TestWindow&) { w.Text1.set_sel_start(1); }, 0},
-        {"press_into_it", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_mouse_down(w.Text1, ui::MouseButton::Left); }, 0},
+        {"press_into_it",
+         [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_mouse_down(w.Text1, ui::MouseButton::Left); }, 0},
         {"click_into_it", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_click(w.Text1); }, 0},
         {"tab", [](ui::Runtime& r, TestWindow&, TestWindow&) { r.user_key(ui::Key::Tab); }, 0},
         {"focus_on_in_the_window", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_focus(w.Text2); }, 0},
@@ -167,7 +168,8 @@ TEST_F(UiTest, ASelectionEndsWhereTheDesktopEndsIt) {
              r.user_press(w);
          },
          3},
-        {"press_on_a_label", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_mouse_down(w.Label1, ui::MouseButton::Left); }, 3},
+        {"press_on_a_label",
+         [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_mouse_down(w.Label1, ui::MouseButton::Left); }, 3},
     };
     for (Case const& c : cases) {
         w.Text1.set_text("abc");
