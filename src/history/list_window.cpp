@@ -16,9 +16,12 @@ using namespace ui::palette;
 constexpr int kCorrectionMarker = 11;
 constexpr int kTimerInterval = 500;
 
-// Field k of a history list line: two characters at 7 + 3 (k - 1), counted from 1.
+// Field k of a history list line: two characters at 3 (k - 1) after the line's ") ", which is
+// at 7 + 3 (k - 1), counted from 1, for a draw number of four digits.
 std::string line_field(std::string const& line, int k) {
-    auto const at = static_cast<std::size_t>(6 + 3 * (k - 1));
+    std::size_t const draw = line.find(") ");
+    if (draw == std::string::npos) return {};
+    std::size_t const at = draw + 2 + static_cast<std::size_t>(3 * (k - 1));
     return at < line.size() ? line.substr(at, 2) : std::string();
 }
 
@@ -121,16 +124,17 @@ void HistoryListWindow::select(int index, ui::CommandButton& focus) {
 
 void HistoryListWindow::List1_MouseDown() {
     runtime().beep();
-    std::string const line = m_list->list(m_list->list_index());
-    std::int64_t const d = shell::text_value(line.substr(0, std::min<std::size_t>(4, line.size())));
+    // The line at index i is draw i + 1: the draw comes from the line's place, never from its
+    // text, whose number has five digits from draw 10000 on.
+    int const index = m_list->list_index();
+    int const draw = index + 1;
     // A press that names no stored draw (no line selected) does nothing beyond the beep.
-    if (m_list->list_index() < 0 || d < 1 || d > m_state.count(m_game.game)) return;
-    int const draw = static_cast<int>(d);
+    if (index < 0 || draw > m_state.count(m_game.game)) return;
     m_draw_box->set_text(shell::format_4(draw));
     if (runtime().is_shown(m_game.check_form))
         draw_hand_over(draw);
     else
-        correction_toggle(draw, line);
+        correction_toggle(draw, m_list->list(index));
     m_state.menu_mode = shell::kMenuModeCorrecting;
 }
 

@@ -88,13 +88,22 @@ void take_typing_only(QLineEdit& edit) {
     edit.setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-// The text and caret of a text or combo box's line edit.
+// The caret, or the selected text, of a line edit that shows `text`.
+void show_caret(QLineEdit& w, QString const& text, ui::EditableText const& c) {
+    int const start = utf16_index(text, c.sel_start());
+    if (c.sel_length() > 0)
+        w.setSelection(start, utf16_index(text, c.sel_start() + c.sel_length()) - start);
+    else
+        w.setCursorPosition(start);
+}
+
+// The text, caret and selection of a text box's line edit.
 void sync_edit(QLineEdit& w, ui::EditableText const& c, Changed what) {
-    if (!what.any({Prop::Text, Prop::SelStart})) return;
+    if (!what.any({Prop::Text, Prop::SelStart, Prop::SelLength})) return;
     QString const text = qstr(c.text());
     if (w.text() != text) w.setText(text);
-    // Setting a text moves Qt's caret, so it follows a change of either.
-    w.setCursorPosition(utf16_index(text, c.sel_start()));
+    // Setting a text moves Qt's caret, so it follows a change of any of them.
+    show_caret(w, text, c);
 }
 
 // A line edit draws its text two pixels in from each side of its contents.
@@ -207,10 +216,10 @@ protected:
         // Choosing a line shows its text in Qt; the model's text follows.
         if (what.any({Prop::List, Prop::ListIndex}) && w.currentIndex() != c.list_index())
             w.setCurrentIndex(c.list_index());
-        if (what.any({Prop::List, Prop::ListIndex, Prop::Text, Prop::SelStart})) {
+        if (what.any({Prop::List, Prop::ListIndex, Prop::Text, Prop::SelStart, Prop::SelLength})) {
             QString const text = qstr(c.text());
             if (w.currentText() != text) w.setEditText(text);
-            w.lineEdit()->setCursorPosition(utf16_index(text, c.sel_start()));
+            show_caret(*w.lineEdit(), text, c);
         }
         sync_colors(w, c, what, QPalette::Base, QPalette::Text);
     }

@@ -389,13 +389,23 @@ bool QtView::key_press(QObject* watched, QKeyEvent& event) {
 }
 
 bool QtView::input_method(QObject* watched, QInputMethodEvent& event) {
-    if (event.commitString().isEmpty()) return false;  // composing: the widget shows it
+    if (m_passing_composition) return false;
+    bool const commits = !event.commitString().isEmpty();
+    if (!commits && !event.preeditString().isEmpty()) return false;  // composing: the widget shows it
     Target const target = target_of(watched);
     if (!target.form) return false;
+    std::string const form = target.form->name(), control = target.control ? target.control->name() : "";
     // The committed text is typed through the model; the widget keeps only the composition.
+    if (commits) m_runtime.user_type(utf8(event.commitString()), target.form);
     QInputMethodEvent rest(event.preeditString(), event.attributes());
-    m_runtime.user_type(utf8(event.commitString()), target.form);
+    m_passing_composition = true;
     QCoreApplication::sendEvent(watched, &rest);
+    m_passing_composition = false;
+    // A composition took the selected text away in the widget alone, to make room for itself;
+    // once it has ended, committed or given up, the widget shows what the model holds.
+    if (event.preeditString().isEmpty() && !control.empty())
+        if (FormWidget* window = form_widget(form))
+            if (ui::Control* now = find(form, control)) window->sync_control(*now, ui::Prop::Text);
     return true;
 }
 

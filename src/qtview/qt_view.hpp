@@ -89,6 +89,8 @@ private:
     static constexpr int kFrameWaitMs = 20, kFrameTries = 50;
     // Widgets of closed windows, deleted once the event that closed them has ended.
     std::vector<QPointer<FormWidget>> m_dropped;
+    // While the view hands a composition on to its widget, which is no input of the user's.
+    bool m_passing_composition = false;
     // The widget a left press went to, so that a release there completes a click.
     QPointer<QWidget> m_pressed;
     QTimer m_clock_timer;

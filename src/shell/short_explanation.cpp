@@ -118,11 +118,15 @@ void ShortExplanationWindow::show_beside_start() {
         Text1.set_visible(true);
         Text1.set_enabled(true);
         Text1.set_focus();
+        Text1.select_all();
     }
 }
 
 void ShortExplanationWindow::Text1_KeyPress(int& key_ascii) {
-    if (key_ascii == ui::kKeyEnter) store_name();
+    if (key_ascii == ui::kKeyEnter) return store_name();
+    // The prompt is no part of a name: the first key that edits replaces it, wherever the
+    // caret stands (the box shows it selected when it opens).
+    if (ui::key_edits(key_ascii) && Text1.text() == kNamePrompt) Text1.set_text("");
 }
 
 void ShortExplanationWindow::store_name() {

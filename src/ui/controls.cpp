@@ -136,6 +136,7 @@ constexpr PropertyRow<Control> kLabelRows[] = {
 constexpr PropertyRow<Control> kEditableTextRows[] = {
     property<Text, &EditableText::text, &EditableText::set_text>(Prop::Text),
     property<Integer, &EditableText::sel_start, &EditableText::set_sel_start>(Prop::SelStart),
+    property<Integer, &EditableText::sel_length, &EditableText::set_sel_length>(Prop::SelLength),
     property<Count, &EditableText::max_length, &EditableText::set_max_length>(Prop::MaxLength),
 };
 
@@ -198,10 +199,13 @@ PropertyTable<Control> const& Label::properties() const {
 void EditableText::set_text(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
-    bool caret_moved = m_sel_start != 0;
+    bool const caret_moved = m_sel_start != 0;
+    bool const deselected = m_sel_length != 0;
     m_sel_start = 0;
+    m_sel_length = 0;
     changed(Prop::Text);
     if (caret_moved) changed(Prop::SelStart);
+    if (deselected) changed(Prop::SelLength);
     detail::fire(*this, on_change);
 }
 
@@ -209,11 +213,25 @@ void EditableText::replace_text_silently(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
     m_sel_start = 0;
+    m_sel_length = 0;
     changed(Prop::Text);
     changed(Prop::SelStart);
+    changed(Prop::SelLength);
 }
 
-void EditableText::set_sel_start(int pos) { assign(m_sel_start, std::clamp(pos, 0, length()), Prop::SelStart); }
+void EditableText::set_sel_start(int pos) {
+    set_sel_length(0);
+    assign(m_sel_start, std::clamp(pos, 0, length()), Prop::SelStart);
+}
+
+void EditableText::set_sel_length(int n) {
+    assign(m_sel_length, std::clamp(n, 0, length() - m_sel_start), Prop::SelLength);
+}
+
+void EditableText::select_all() {
+    set_sel_start(0);
+    set_sel_length(length());
+}
 
 int EditableText::length() const { return detail::utf8_length(m_text); }
 

@@ -148,12 +148,20 @@ private:
 class EditableText : public Control {
 public:
     std::string const& text() const { return m_text; }
-    // A write from code: when the text differs, the caret goes to the start and Change runs
-    // at once, to its end, before this returns. Writing the same text runs nothing.
+    // A write from code: when the text differs, the caret goes to the start, nothing stays
+    // selected, and Change runs at once, to its end, before this returns. Writing the same
+    // text runs nothing.
     void set_text(std::string text);
-    // Caret position in characters (code points), 0..length.
+    // Caret position in characters (code points), 0..length; with a selection, its start.
+    // Moving the caret ends the selection.
     int sel_start() const { return m_sel_start; }
     void set_sel_start(int pos);
+    // How many characters from SelStart are selected (0: none). A typed character replaces
+    // the selection, Backspace and Delete remove it, a caret key, a press into the box or the
+    // focus going to another control of its window ends it.
+    int sel_length() const { return m_sel_length; }
+    void set_sel_length(int n);
+    void select_all();  // SelStart 0, SelLength the whole text
     int max_length() const { return m_max_length; }  // 0: no limit; limits typing only
     void set_max_length(int n) { m_max_length = n; }
     int length() const;  // in characters
@@ -174,6 +182,7 @@ private:
     friend class Runtime;  // typing edits the text at the caret
     std::string m_text;
     int m_sel_start = 0;
+    int m_sel_length = 0;
     int m_max_length = 0;
 };
 

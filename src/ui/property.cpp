@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Prop::Busy) + 1>
     "Left", "Top", "Width", "Height", "ScaleWidth", "ScaleHeight",
     "Visible", "Enabled", "BackColor", "ForeColor", "FontName", "FontSize", "FontBold", "ToolTipText", "TabIndex", "Tag",
     "Caption", "Alignment", "BackStyle", "BorderStyle", "Face",
-    "Text", "SelStart", "MaxLength", "IMEMode",
+    "Text", "SelStart", "SelLength", "MaxLength", "IMEMode",
     "List", "ListIndex", "ListCount", "TopIndex",
     "Picture", "Lines", "LineColors", "LineTops", "CurrentX", "CurrentY",
     "Min", "Max", "Value", "SmallChange", "LargeChange",

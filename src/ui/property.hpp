@@ -15,7 +15,7 @@ enum class Prop {
     Left, Top, Width, Height, ScaleWidth, ScaleHeight,
     Visible, Enabled, BackColor, ForeColor, FontName, FontSize, FontBold, ToolTipText, TabIndex, Tag,
     Caption, Alignment, BackStyle, BorderStyle, Face,
-    Text, SelStart, MaxLength, IMEMode,
+    Text, SelStart, SelLength, MaxLength, IMEMode,
     List, ListIndex, ListCount, TopIndex,
     Picture, Lines, LineColors, LineTops, CurrentX, CurrentY,
     Min, Max, Value, SmallChange, LargeChange,

@@ -135,6 +135,10 @@ Control* Runtime::focused() const { return m_focus_form ? m_focus_form->find_con
 void Runtime::set_focus(Control& control) {
     if (!control.focusable_now()) return;
     if (m_focus_form == &control.form() && m_focus_control == control.name()) return;
+    // A box's selection ends when the focus goes on within its window; while another window
+    // has the focus it stays, as the desktop keeps it.
+    if (auto* left = dynamic_cast<EditableText*>(focused()); left && &left->form() == &control.form())
+        left->set_sel_length(0);
     m_focus_form = &control.form();
     m_focus_control = control.name();
     control.form().remember_focused(control.name());

@@ -21,6 +21,11 @@ void mouse_down(Control& control, MouseButton button, int shift, int x, int y) {
     control.form().runtime().run_event([&] { handler(button, shift, x, y); });
 }
 
+// A press into a text box puts the caret where it lands, which ends any selection.
+void end_selection(Control& control) {
+    if (auto* box = dynamic_cast<EditableText*>(&control)) box->set_sel_length(0);
+}
+
 // A press by keyboard (Enter, Esc): Click alone, with no MouseDown and no move of the focus.
 void keyboard_click(Control* control) {
     if (!control || control->kind() != Kind::CommandButton || !control->reachable()) return;
@@ -40,6 +45,7 @@ struct Runtime::Editor {
     Control& control;
     std::string& text;
     int& sel_start;
+    int& sel_length;
     int max_length;  // 0: no limit
     std::function<void()> const& on_change;
     std::function<void(int&)> const& on_key_press;
@@ -48,17 +54,21 @@ struct Runtime::Editor {
         if (!control || !control->focusable_now()) return std::nullopt;
         auto* t = dynamic_cast<EditableText*>(control);
         if (!t) return std::nullopt;
-        return Editor{*t, t->m_text, t->m_sel_start, t->m_max_length, t->on_change, t->on_key_press};
+        return Editor{*t, t->m_text, t->m_sel_start, t->m_sel_length, t->m_max_length, t->on_change, t->on_key_press};
     }
 
     int length() const { return detail::utf8_length(text); }
-    // A handler may have shortened the text under the caret.
+    // A handler may have shortened the text under the caret and the selection.
     int caret() const { return std::clamp(sel_start, 0, length()); }
+    int selected() const { return std::clamp(sel_length, 0, length() - caret()); }
 
+    // Puts the caret at `pos`, which ends the selection.
     void set_caret(int pos) {
-        if (pos == sel_start) return;
+        bool const moved = pos != sel_start, deselected = sel_length != 0;
         sel_start = pos;
-        control.form().control_changed(control, Prop::SelStart);
+        sel_length = 0;
+        if (moved) control.form().control_changed(control, Prop::SelStart);
+        if (deselected) control.form().control_changed(control, Prop::SelLength);
     }
 
     // Replaces `count` characters at `from` and leaves the caret at `caret_after`; Change runs.
@@ -66,27 +76,41 @@ struct Runtime::Editor {
         std::size_t begin = detail::utf8_offset(text, from);
         std::size_t end = detail::utf8_offset(text, from + count);
         text.replace(begin, end - begin, insert);
+        bool const moved = caret_after != sel_start, deselected = sel_length != 0;
+        sel_start = caret_after;
+        sel_length = 0;
         control.form().control_changed(control, Prop::Text);
-        set_caret(caret_after);
+        if (moved) control.form().control_changed(control, Prop::SelStart);
+        if (deselected) control.form().control_changed(control, Prop::SelLength);
         detail::fire(control, on_change);
     }
 
+    // Delete: the selection, or else the character after the caret.
+    void erase_forward() {
+        int const at = caret();
+        if (int const n = selected(); n > 0 || at < length()) edit(at, std::max(n, 1), "", at);
+    }
+
     // KeyPress first, with the key by reference; then the edit of the key the handler left.
+    // A character takes the place of the selected text, and Backspace removes it.
     void press(int key) {
         if (on_key_press) {
             auto handler = on_key_press;
             control.form().runtime().run_event([&] { handler(key); });
             if (!control.form().runtime().alive(control.form())) return;
         }
-        int at = caret();
+        int const at = caret(), n = selected();
         if (key == kKeyBackspace) {
-            if (at > 0) edit(at - 1, 1, "", at - 1);
+            if (n > 0)
+                edit(at, n, "", at);
+            else if (at > 0)
+                edit(at - 1, 1, "", at - 1);
             return;
         }
         // Enter, Esc and the other control codes insert nothing; a swallowed key is 0.
         if (key < 32 || key > 0x10FFFF || key == 127) return;
-        if (max_length > 0 && length() >= max_length) return;
-        edit(at, 0, platform::u32_to_utf8(std::u32string(1, static_cast<char32_t>(key))), at + 1);
+        if (max_length > 0 && length() - n >= max_length) return;
+        edit(at, n, platform::u32_to_utf8(std::u32string(1, static_cast<char32_t>(key))), at + 1);
     }
 };
 
@@ -95,6 +119,7 @@ void Runtime::user_click(Control& control) {
     EventScope scope(*this);
     activate(control.form());
     if (control.focusable_now()) set_focus(control);
+    end_selection(control);
     auto* option = control.kind() == Kind::OptionButton ? static_cast<OptionButton*>(&control) : nullptr;
     std::uint64_t const turned_on = option ? option->times_turned_on() : 0;
     mouse_down(control, MouseButton::Left, 0, 0, 0);
@@ -114,6 +139,7 @@ void Runtime::user_mouse_down(Control& control, MouseButton button, int shift, i
     EventScope scope(*this);
     activate(control.form());
     if (control.focusable_now()) set_focus(control);
+    end_selection(control);
     mouse_down(control, button, shift, x, y);
 }
 
@@ -196,13 +222,16 @@ void Runtime::user_key(Key key, Form* active) {
         if (editor) editor->press(kKeyBackspace);
         return;
     case Key::Delete:
-        if (editor && editor->caret() < editor->length()) editor->edit(editor->caret(), 1, "", editor->caret());
+        if (editor) editor->erase_forward();
         return;
     case Key::Left:
-        if (editor) editor->set_caret(std::max(0, editor->caret() - 1));
+        // With a selection the caret goes to its near end, as on the desktop.
+        if (editor) editor->set_caret(editor->selected() > 0 ? editor->caret() : std::max(0, editor->caret() - 1));
         return;
     case Key::Right:
-        if (editor) editor->set_caret(std::min(editor->length(), editor->caret() + 1));
+        if (editor)
+            editor->set_caret(editor->selected() > 0 ? editor->caret() + editor->selected()
+                                                     : std::min(editor->length(), editor->caret() + 1));
         return;
     case Key::Home:
         if (editor) editor->set_caret(0);

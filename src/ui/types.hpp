@@ -42,6 +42,8 @@ enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
+// Whether a key that KeyPress lets through changes a box's text: a character, or Backspace.
+constexpr bool key_edits(int key_ascii) { return key_ascii == kKeyBackspace || (key_ascii >= 32 && key_ascii != 127); }
 
 enum class Pointer { Default, ArrowQuestion };
 

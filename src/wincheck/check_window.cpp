@@ -132,7 +132,12 @@ void TicketCheckWindow::open_at(history::Place place) {
 void TicketCheckWindow::take_draw(int d) {
     m_draw_box->set_text(shell::format_4(d));
     show_winning(d);
-    cell(1, 1).set_focus();
+    // The first cell's text is selected, so that the first key typed replaces whatever it holds
+    // (an earlier ticket's number, "*", a digit half typed); without a key typed the tickets
+    // stay and are checked against this draw.
+    ui::TextBox& first = cell(1, 1);
+    first.set_focus();
+    first.select_all();
 }
 
 void TicketCheckWindow::show_winning(int d) {
@@ -203,8 +208,7 @@ void TicketCheckWindow::cell_key_press(int t, int c, int& key_ascii) {
     if (key_ascii != ui::kKeyEnter) {
         // The design text "*" stands for a number not yet typed: a key that edits replaces it,
         // as it would were the text selected, instead of sharing the two characters with it.
-        bool const edits = key_ascii == ui::kKeyBackspace || (key_ascii >= 32 && key_ascii != 127);
-        if (edits && box.text() == kUntyped) box.set_text("");
+        if (ui::key_edits(key_ascii) && box.text() == kUntyped) box.set_text("");
         return;
     }
     std::string const previous = c >= 2 ? cell(t, c - 1).text() : std::string();

@@ -5,6 +5,7 @@
 
 #include "history/tool_placement.hpp"
 #include "menu_fixture.hpp"
+#include "shell/text_format.hpp"
 #include "ui/runtime.hpp"
 
 namespace history_test {
@@ -102,6 +103,72 @@ TEST_P(ListWindowGameTest, CheckWindowOpensAtThePredictionSlot) {
         EXPECT_EQ(check.top(), 1200) << game.name;
         EXPECT_EQ(check.left(), 2400) << game.name;
     }
+}
+
+// A LOTO6 history of 10,005 draws, made here: draw d holds n, n + 5, ... n + 25 with n = 1 + d mod 7,
+// and the bonus 40 + d mod 3. Draw 10004 is 02 07 12 17 22 27 with the bonus 42; draw 1000, whose
+// number is the first four characters of 10004's line, is 07 12 17 22 27 32 with the bonus 41.
+class LongHistoryTest : public ListWindowTest {
+public:
+    static constexpr int kDraws = 10005;
+
+    LongHistoryTest() {
+        std::string records;
+        for (int d = 1; d <= kDraws; ++d) {
+            std::string digits;
+            for (int k = 0; k < 6; ++k) digits += shell::format_2(1 + d % 7 + 5 * k);
+            records += testing_support::record(d, digits + shell::format_2(40 + d % 3));
+        }
+        t.write(std::string(kInstall) + "LotoD6.dat", records);
+        std::string const settings = t.read(std::string(kInstall) + "LOTOPSW.dat");
+        t.write(std::string(kInstall) + "LOTOPSW.dat", testing_support::with_entries(settings, {{6, " 10005"}}));
+    }
+
+    std::string record_of(int d) {
+        return file("LotoD6.dat").substr(static_cast<std::size_t>(d - 1) * 16, 16).substr(2);
+    }
+    std::vector<std::string> texts(std::string_view window, std::string_view prefix, int first, int last) {
+        std::vector<std::string> out;
+        for (int i = first; i <= last; ++i) {
+            ui::Control& c = *form(window).find_control(std::string(prefix) + std::to_string(i));
+            out.push_back(c.kind() == ui::Kind::Label ? static_cast<ui::Label&>(c).caption()
+                                                      : static_cast<ui::TextBox&>(c).text());
+        }
+        return out;
+    }
+};
+
+// The press takes its draw from the line's place in the list, and the correction its numbers from
+// the line after its ") ", so a five-digit draw is corrected and handed over as itself.
+TEST_F(LongHistoryTest, APressOnDraw10004StartsItsCorrectionAndHandsItToTheTicketCheck) {
+    start();
+    switch_to(Game::Loto6);
+    open_list(Game::Loto6);
+    ASSERT_EQ(list(Game::Loto6).list_count(), kDraws);
+    ASSERT_EQ(list(Game::Loto6).list(10003), "10004) 02 07 12 17 22 27 42");
+
+    rt().user_select_line(list(Game::Loto6), 10003);
+    EXPECT_EQ(form("Form10").control<ui::TextBox>("Text1").text(), "10004");
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "10004");
+    EXPECT_EQ(texts("Form9", "Text", 2, 8), (std::vector<std::string>{"02", "07", "12", "17", "22", "27", "42"}));
+    EXPECT_EQ(form("Form10").tag(), "10004");
+    EXPECT_EQ(state().history.column(1, 1000), "07");
+    EXPECT_EQ(focus(), "Form9.Text8");
+
+    // The corrected bonus is written into draw 10004's record; draw 1000's stays.
+    rt().user_key(ui::Key::Backspace);
+    rt().user_key(ui::Key::Backspace);
+    type("43");
+    enter();
+    EXPECT_EQ(record_of(10004), "02071217222743");
+    EXPECT_EQ(record_of(1000), "07121722273241");
+    EXPECT_EQ(state().count(Game::Loto6), kDraws);
+
+    click("Form10", "Command4");
+    rt().user_select_line(list(Game::Loto6), 10003);
+    EXPECT_EQ(form("Form28").control<ui::TextBox>("Text1").text(), "10004");
+    EXPECT_EQ(texts("Form28", "Label", 1, 7), (std::vector<std::string>{"02", "07", "12", "17", "22", "27", "43"}));
+    EXPECT_EQ(focus(), "Form28.Text2");
 }
 
 // The placement table: the history list beside a shown appearance window, else by the

@@ -249,6 +249,39 @@ TEST_F(QtViewTest, KeysAndCommittedInputAreTypedThroughTheModel) {
     EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
+// A box's selected text shows selected; a composition shows in its place, and the text the input
+// method then commits replaces it in the model. A composition given up shows the model's text again.
+TEST_F(QtViewTest, ASelectionShowsAndCommittedInputReplacesIt) {
+    runtime.user_focus(window().Text1);
+    auto* edit = static_cast<QLineEdit*>(widget("Text1"));
+    window().Text1.set_text("abc");
+    window().Text1.select_all();
+    EXPECT_EQ(edit->selectedText(), "abc");
+
+    QInputMethodEvent composing("やま", {});
+    QApplication::sendEvent(edit, &composing);
+    QInputMethodEvent given_up;
+    QApplication::sendEvent(edit, &given_up);
+    EXPECT_EQ(window().Text1.text(), "abc");
+    EXPECT_EQ(edit->text(), "abc");
+    EXPECT_EQ(edit->selectedText(), "abc");
+
+    QApplication::sendEvent(edit, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString("山");
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(window().Text1.text(), "山");
+    EXPECT_EQ(edit->text(), "山");
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), 1);
+
+    // A key typed onto a selection replaces it as well.
+    window().Text1.select_all();
+    send_key(edit, Qt::Key_B, "b");
+    EXPECT_EQ(window().Text1.text(), "b");
+    EXPECT_EQ(edit->text(), "b");
+}
+
 TEST_F(QtViewTest, SpaceOnAFocusedButtonPressesIt) {
     runtime.user_focus(window().Command1);
     send_key(widget("Command1"), Qt::Key_Space, " ");

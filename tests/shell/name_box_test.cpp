@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixture.hpp"
 #include "shell/config_files.hpp"
 #include "shell/short_explanation.hpp"
@@ -59,6 +61,38 @@ TEST_F(NameBox, EnterStoresTheNameAndTodayInTheSettingsFile) {
     EXPECT_TRUE(rt().form("Form17").visible());
     EXPECT_EQ(name_box().text(), "山田 太郎");
 }
+
+// HELP opens the box on the prompt with the focus in it: the first key typed (or text the input
+// method commits, which arrives the same way) replaces the prompt, also after the focus went
+// round the window and came back; Enter with nothing typed stores the prompt.
+struct PromptRow {
+    char const* name;
+    std::vector<ui::Key> first;  // keys pressed before the name is typed
+    char const* typed;
+    char const* stored;
+};
+PromptRow const kPromptRows[] = {
+    {"typed_at_once", {}, "山田", "山田"},
+    {"nothing_typed", {}, "", "Nameを入力"},
+    {"backspace_first", {ui::Key::Backspace}, "佐藤", "佐藤"},
+    {"after_tabbing_round", {ui::Key::Tab, ui::Key::Tab, ui::Key::Tab, ui::Key::Tab}, "山田", "山田"},
+};
+
+class TheFirstKeyReplacesThePrompt : public Rows<NameBox, PromptRow> {};
+
+TEST_P(TheFirstKeyReplacesThePrompt, Row) {
+    auto const& c = GetParam();
+    open();
+    for (ui::Key key : c.first) rt().user_key(key);
+    ASSERT_EQ(rt().focused(), &name_box());
+    rt().user_type(c.typed);
+    rt().user_key(ui::Key::Enter);
+    EXPECT_EQ(program().state().setting(2), c.stored);
+    EXPECT_EQ(start_label("Label3"), c.stored);
+    EXPECT_EQ(file_lines(t.read(kInstall + "LOTOPSW.dat"))[1], "\"" + platform::utf8_to_cp932(c.stored) + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(NameBox, TheFirstKeyReplacesThePrompt, ::testing::ValuesIn(kPromptRows), RowName());
 
 struct NameAgainRow {
     char const* name;

@@ -264,6 +264,7 @@ TEST_F(UiTest, PropertiesReadAndWriteByName) {
         {"Text1", "Text", "12", "12"},
         {"Text1", "MaxLength", "2", "2"},
         {"Text1", "SelStart", "1", "1"},
+        {"Text1", "SelLength", "1", "1"},
         {"Option1", "Value", "True", "True"},
         {"List1", "ListCount", nullptr, "0"},
         {"VScroll1", "Max", "9", "9"},

@@ -101,6 +101,91 @@ TEST_F(UiTest, EditingKeysWorkAtTheCaret) {
     }
 }
 
+// A selection (SelStart and SelLength) is what the next key works on: a character replaces it
+// within MaxLength, Backspace and Delete remove it, a caret key ends it at its near or far end,
+// and Enter leaves it.
+TEST_F(UiTest, TheFirstKeyReplacesTheSelectedText) {
+    using Step = std::variant<ui::Key, char const*>;
+    struct Case {
+        char const* name;
+        int start, length;
+        std::vector<Step> steps;
+        char const* text;
+        int caret_after, selected_after;
+    };
+    using K = ui::Key;
+    Case const cases[] = {
+        {"character", 1, 2, {"x"}, "axd", 2, 0},
+        {"whole_text", 0, 4, {"xy"}, "xy", 2, 0},
+        {"within_max_length", 1, 2, {"xyzw"}, "axyzd", 4, 0},
+        {"backspace", 1, 2, {K::Backspace}, "ad", 1, 0},
+        {"delete", 1, 2, {K::Delete}, "ad", 1, 0},
+        {"left", 1, 2, {K::Left, "x"}, "axbcd", 2, 0},
+        {"right", 1, 2, {K::Right, "x"}, "abcxd", 4, 0},
+        {"end", 0, 4, {K::End, "x"}, "abcdx", 5, 0},
+        {"enter", 0, 4, {K::Enter}, "abcd", 0, 4},
+    };
+    TestWindow& w = shown("Form9");
+    w.Text1.set_max_length(5);
+    for (Case const& c : cases) {
+        w.Text1.set_text("abcd");
+        w.Text1.set_focus();
+        w.Text1.set_sel_start(c.start);
+        w.Text1.set_sel_length(c.length);
+        for (Step const& step : c.steps) {
+            if (auto const* key = std::get_if<ui::Key>(&step))
+                runtime.user_key(*key);
+            else
+                runtime.user_type(std::get<char const*>(step));
+        }
+        EXPECT_EQ(w.Text1.text(), c.text) << c.name;
+        EXPECT_EQ(w.Text1.sel_start(), c.caret_after) << c.name;
+        EXPECT_EQ(w.Text1.sel_length(), c.selected_after) << c.name;
+    }
+}
+
+// A selection ends with a write of the text or the caret from code, a press into its box and the
+// focus going to another control of its window; while another window has the focus it stays.
+TEST_F(UiTest, ASelectionEndsWhereTheDesktopEndsIt) {
+    TestWindow& w = shown("Form9");
+    TestWindow& other = shown("Form1");
+    struct Case {
+        char const* name;
+        void (*act)(ui::Runtime&, TestWindow& w, TestWindow& other);
+        int selected_after;
+    };
+    Case const cases[] = {
+        {"text_written", [](ui::Runtime&, TestWindow& w, TestWindow&) { w.Text1.set_text("xy"); }, 0},
+        {"caret_written", [](ui::Runtime&, TestWindow& w, TestWindow&) { w.Text1.set_sel_start(1); }, 0},
+        {"press_into_it",
+         [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_mouse_down(w.Text1, ui::MouseButton::Left); }, 0},
+        {"click_into_it", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_click(w.Text1); }, 0},
+        {"tab", [](ui::Runtime& r, TestWindow&, TestWindow&) { r.user_key(ui::Key::Tab); }, 0},
+        {"focus_on_in_the_window", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_focus(w.Text2); }, 0},
+        {"another_window_and_back",
+         [](ui::Runtime& r, TestWindow& w, TestWindow& other) {
+             r.user_click(other.Text1);
+             r.user_press(w);
+         },
+         3},
+        {"press_on_a_label",
+         [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_mouse_down(w.Label1, ui::MouseButton::Left); }, 3},
+    };
+    for (Case const& c : cases) {
+        w.Text1.set_text("abc");
+        w.Text1.set_focus();
+        w.Text1.select_all();
+        ASSERT_EQ(w.Text1.sel_length(), 3) << c.name;
+        c.act(runtime, w, other);
+        EXPECT_EQ(w.Text1.sel_length(), c.selected_after) << c.name;
+    }
+    // A selection never reaches past the text.
+    w.Text1.set_text("abc");
+    w.Text1.set_sel_start(2);
+    w.Text1.set_sel_length(5);
+    EXPECT_EQ(w.Text1.sel_length(), 1);
+}
+
 TEST_F(UiTest, FocusGoesOnlyWhereItCanBeTakenNow) {
     TestWindow& hidden = window("Form17");
     TestWindow& w = shown("Form9");
