@@ -107,6 +107,15 @@ std::string loto6_draws(int count) {
     return bytes;
 }
 
+// A LOTO6 install of 50 draws with an update beside it: a settings copy that counts `counted`
+// LOTO6 draws and a draw copy that holds `held`.
+void loto6_with_update(TestDrive& t, int counted, int held) {
+    t.install(default_settings(0, 50, 0));
+    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, counted, 0)));
+    t.write(kInstall + "LotoD6.lot", loto6_draws(held));
+}
+
 }  // namespace
 
 // A copy that names more draws than it holds is refused, and neither start-up nor END removes it
@@ -217,15 +226,12 @@ TEST(UpdateMerge, CopiesThatArriveOrChangeWhileTheProgramRunsWaitForTheNextStart
     EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
 }
 
-// The issue's own case: the draw copy was there at start-up, with a settings copy that did not yet
-// count its draws; the settings copy that does arrives while the program runs. The draw copy is
-// unchanged, but the new settings copy counts on it: END keeps both.
+// The draw copy was there at start-up, with a settings copy that did not yet count its draws; the
+// settings copy that does arrives while the program runs. The draw copy is unchanged, but the new
+// settings copy counts on it: END keeps both.
 TEST(UpdateMerge, ADrawCopyStaysWhileASettingsCopyWrittenSinceCountsOnIt) {
     TestDrive t("merge-settings-copy-arrives");
-    t.install(default_settings(0, 50, 0));
-    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
-    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 50, 0)));
-    t.write(kInstall + "LotoD6.lot", loto6_draws(70));
+    loto6_with_update(t, 50, 70);
     {
         app::Program p(t.options());
         p.start();
@@ -287,10 +293,7 @@ TEST(UpdateMerge, TheSettingsCopyStaysUntilTheSettingsFileHoldsWhatItBrings) {
 // its removal of the copies) is not removed with the first: the next start takes it.
 TEST(UpdateMerge, CopiesRenamedInWhileStartUpTakesAnUpdateStay) {
     TestDrive t("merge-renamed-in");
-    t.install(default_settings(0, 50, 0));
-    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
-    t.write(kInstall + "LOTOPSW.lot", settings_bytes(default_settings(0, 60, 0)));
-    t.write(kInstall + "LotoD6.lot", loto6_draws(60));
+    loto6_with_update(t, 60, 60);
     {
         app::Program p(t.options());
         p.drive().set_faults({.before_change = [&t, done = false](std::string_view what) mutable {
