@@ -173,24 +173,28 @@ using testing_support::PrintTo;  // a failing row prints its name
 
 // What END backs up, and copies into slots 40 to 42, by whether start-up loaded the settings and
 // what the LOTO6 draw file holds (the settings count 3 draws). Settings that were not loaded
-// replace no backup, whatever the draw files hold, and leave the slots as they were loaded.
+// replace no backup, whatever the draw files hold, and leave the slots as they were loaded. A
+// draw file that lacks a counted draw replaces neither its backup nor the settings' backup,
+// which would count the draw.
 struct EndRow {
     char const* name;
     bool settings_loaded;  // else a stray empty line after entry 10 keeps them from loading
     int loto6_draws;       // in LotoD6.dat
-    bool backed_up;        // every backup replaced by the file it copies
+    bool others_backed_up; // the Mini and LOTO7 backups replaced by the files they copy
+    bool loto6_backed_up;  // the LOTO6 and the settings backups replaced by the files they copy
     char const* slots;     // lines 40 to 42 of LOTOADOR.dat after END
 };
 constexpr EndRow kEndRows[] = {
-    {"loaded", true, 3, true, "7,800\r\n0,820\r\n0,840\r\n"},
-    {"not_loaded", false, 3, false, "400,800\r\n410,820\r\n420,840\r\n"},
-    {"not_loaded_draw_file_cut", false, 1, false, "400,800\r\n410,820\r\n420,840\r\n"},
-    {"not_loaded_draw_file_emptied", false, 0, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"loaded", true, 3, true, true, "7,800\r\n0,820\r\n0,840\r\n"},
+    {"loaded_draw_file_one_short", true, 2, true, false, "7,800\r\n0,820\r\n0,840\r\n"},
+    {"not_loaded", false, 3, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"not_loaded_draw_file_cut", false, 1, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"not_loaded_draw_file_emptied", false, 0, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
 };
 
 class EndBackups : public testing::TestWithParam<EndRow> {};
 
-TEST_P(EndBackups, ReplaceNothingWithoutLoadedSettings) {
+TEST_P(EndBackups, ReplaceOnlyWhatLoadedSettingsCountWhole) {
     EndRow const& c = GetParam();
     TestDrive t(std::string("end-backups-") + c.name);
     auto s = default_settings(2, 3, 1);
@@ -217,14 +221,17 @@ TEST_P(EndBackups, ReplaceNothingWithoutLoadedSettings) {
     ASSERT_EQ(p.state().settings_loaded, c.settings_loaded);
     press_end(p);
 
-    auto const backup = [&](std::string const& name, std::string const& copied) {
-        return c.backed_up ? copied : "backup of an earlier END: " + name;
+    auto const backup = [&](bool replaced, std::string const& name, std::string const& copied) {
+        return replaced ? copied : "backup of an earlier END: " + name;
     };
-    EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), backup("LOTOPSW.lot", t.read(kInstall + "LOTOPSW.dat")));
-    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), backup("LotoDm.lot", mini));
-    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), backup("LotoD6.lot", loto6));
-    EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), backup("LotoD7.lot", loto7));
-    if (!c.settings_loaded) EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings);
+    bool const all = c.others_backed_up && c.loto6_backed_up;
+    EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), backup(all, "LOTOPSW.lot", t.read(kInstall + "LOTOPSW.dat")));
+    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), backup(c.others_backed_up, "LotoDm.lot", mini));
+    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), backup(c.loto6_backed_up, "LotoD6.lot", loto6));
+    EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), backup(c.others_backed_up, "LotoD7.lot", loto7));
+    if (!c.settings_loaded) {
+        EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings);
+    }
     std::string const positions = t.read(kInstall + "LOTOADOR.dat");
     EXPECT_NE(positions.find("\r\n390,780\r\n" + std::string(c.slots) + "430,860\r\n"), std::string::npos) << positions;
 }
