@@ -17,6 +17,9 @@ namespace shell {
 
 inline constexpr int kSettingsEntries = 20;
 inline constexpr int kWindowSlots = 100;
+// The sets of predictions a game's prediction file holds at most: its PredictionRecordCount
+// never names more.
+inline constexpr int kPredictionRecordLimit = 200;
 
 // The SettingsTable entries that the program reads or writes by name. The entries of one game
 // (its DrawCount, DrawRange, PredictionRecordCount, LastEntryStamp) are in its profile; every

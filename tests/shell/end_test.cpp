@@ -20,9 +20,9 @@ TEST(End, WritesSettingsAndPositionsAndBacksUp) {
     TestDrive t("end-main");
     auto s = default_settings(2, 0, 1);
     s[4] = "12";        // a count without its blank is written back in the count form
-    s[14] = " 7";       // prediction counts: Mini 7, LOTO6 "0", LOTO7 not a number
+    s[14] = " 7";       // prediction counts: Mini 7, LOTO6 "0", LOTO7 none registered yet
     s[15] = "0";
-    s[16] = "abc";
+    s[16] = "";
     t.install(s);
     std::string mini;  // the twelve draws the settings count
     for (int d = 1; d <= 12; ++d) mini += record(d, "010203040506");
