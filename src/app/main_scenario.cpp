@@ -88,5 +88,6 @@ int main(int argc, char** argv) {
     // As the program does: what END (or the first start) could not write fails the run.
     auto const failures = program->failures();
     for (std::string const& failure : failures) std::cerr << "numyoso-scenario: 保存できませんでした：" << failure << '\n';
+    for (std::string const& notice : program->state().end_notices) std::cerr << "numyoso-scenario: " << notice << '\n';
     return status == app::Scenario::kPassed && !failures.empty() ? app::Scenario::kError : status;
 }

@@ -94,6 +94,11 @@ TEST(End, NeverReplacesABackupWithLessThanItShouldHold) {
     EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), "older loto6 backup");
     EXPECT_TRUE(t.drive.file_exists(kBackup + "LotoD7.lot"));
     EXPECT_TRUE(t.drive.file_exists(kInstall + "LOTOADOR.dat"));
+    // Kept on purpose, not a write that failed.
+    EXPECT_EQ(p.failures(), std::vector<std::string>());
+    EXPECT_EQ(p.state().end_notices,
+              (std::vector<std::string>{"LotoDm.datに当選番号が欠けているので、前のバックアップを残しました",
+                                        "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました"}));
 }
 
 TEST(End, FailedStepsDoNotStopTheLaterOnes) {
@@ -175,7 +180,8 @@ using testing_support::PrintTo;  // a failing row prints its name
 // what the LOTO6 draw file holds (the settings count 3 draws). Settings that were not loaded
 // replace no backup, whatever the draw files hold, and leave the slots as they were loaded. A
 // draw file that lacks a counted draw replaces neither its backup nor the settings' backup,
-// which would count the draw.
+// which would count the draw. Neither is a write that failed: END fails nothing, and says why
+// it kept a backup.
 struct EndRow {
     char const* name;
     bool settings_loaded;  // else a stray empty line after entry 10 keeps them from loading
@@ -183,10 +189,13 @@ struct EndRow {
     bool others_backed_up; // the Mini and LOTO7 backups replaced by the files they copy
     bool loto6_backed_up;  // the LOTO6 and the settings backups replaced by the files they copy
     char const* slots;     // lines 40 to 42 of LOTOADOR.dat after END
+    char const* notice = "";  // what END says of a backup it kept
 };
+constexpr char kLoto6Kept[] = "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました";
 constexpr EndRow kEndRows[] = {
     {"loaded", true, 3, true, true, "7,800\r\n0,820\r\n0,840\r\n"},
-    {"loaded_draw_file_one_short", true, 2, true, false, "7,800\r\n0,820\r\n0,840\r\n"},
+    {"loaded_draw_file_one_short", true, 2, true, false, "7,800\r\n0,820\r\n0,840\r\n", kLoto6Kept},
+    {"loaded_draw_file_emptied", true, 0, true, false, "7,800\r\n0,820\r\n0,840\r\n", kLoto6Kept},
     {"not_loaded", false, 3, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
     {"not_loaded_draw_file_cut", false, 1, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
     {"not_loaded_draw_file_emptied", false, 0, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
@@ -234,6 +243,8 @@ TEST_P(EndBackups, ReplaceOnlyWhatLoadedSettingsCountWhole) {
     }
     std::string const positions = t.read(kInstall + "LOTOADOR.dat");
     EXPECT_NE(positions.find("\r\n390,780\r\n" + std::string(c.slots) + "430,860\r\n"), std::string::npos) << positions;
+    EXPECT_EQ(p.failures(), std::vector<std::string>());
+    EXPECT_EQ(p.state().end_notices, *c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(End, EndBackups, testing::ValuesIn(kEndRows), RowName());
