@@ -205,7 +205,7 @@ TEST(SingleCopy, AProgramWhoseFolderIsRenamedWritesOnlyIntoThatFolder) {
 // A draw file that lacks counted draws, as a data folder copied from another install may hold:
 // END makes no backup of it on purpose (an old one would be kept), says so, and ends as a
 // success, for nothing failed to write.
-TEST(SingleCopy, EndBesideADrawFileShortOfItsCountSaysItKeptTheBackupAndSucceeds) {
+TEST(SingleCopy, EndBesideADrawFileShortOfItsCountSaysWhyItMadeNoBackupAndSucceeds) {
     TestDrive t("short-draw-file-end");
     t.install(default_settings(0, 3, 0));
     t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "02030405060708"));
