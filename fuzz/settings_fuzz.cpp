@@ -33,15 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     shell::ParsedSettings const second = shell::parse_settings(written);
     fuzz_support::check(second.complete, "a written settings file is complete");
     // What the program writes it loads again, unless a count it was handed is no count at all.
-    bool const counts = shell::is_count_entry(first.entries[5]) && shell::is_count_entry(first.entries[6]) &&
-                        shell::is_count_entry(first.entries[7]);
+    bool counts = true;
+    for (int entry : {5, 6, 7}) counts = counts && shell::is_count_entry(first.entries[static_cast<std::size_t>(entry)]);
+    for (int entry : {15, 16, 17})
+        counts = counts && shell::is_prediction_count_entry(first.entries[static_cast<std::size_t>(entry)]);
     fuzz_support::check(!second.damaged || !counts, "a written settings file loads again");
     for (int n = 1; n <= shell::kSettingsEntries; ++n)
         fuzz_support::check(second.entries[n] == as_written(first.entries[n]), "an entry re-reads as written");
     fuzz_support::check(shell::format_settings(second.entries) == written, "writing is stable");
 
     std::vector<std::string> named = second.entries;
-    for (int entry : {5, 6, 7}) named[static_cast<std::size_t>(entry)] = " 0";
+    for (int entry : {5, 6, 7, 15, 16, 17}) named[static_cast<std::size_t>(entry)] = " 0";
     named[2] = std::string(bytes);
     shell::ParsedSettings const with_name = shell::parse_settings(shell::format_settings(named));
     fuzz_support::check(with_name.complete && !with_name.damaged, "a file written with any name loads");

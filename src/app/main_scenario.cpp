@@ -94,5 +94,6 @@ int main(int argc, char** argv) {
     auto const last = program->failures();
     failures.insert(failures.end(), last.begin(), last.end());
     for (std::string const& failure : failures) std::cerr << "numyoso-scenario: 保存できませんでした：" << failure << '\n';
+    for (std::string const& notice : program->state().end_notices) std::cerr << "numyoso-scenario: " << notice << '\n';
     return status == app::Scenario::kPassed && !failures.empty() ? app::Scenario::kError : status;
 }

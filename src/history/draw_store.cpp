@@ -45,12 +45,6 @@ StoreOutcome store_new_draw(platform::Drive& drive, shell::ProgramState& state, 
     int const old_count = state.count(game.game);
     // Only the next draw is counted: a draw written at a stored number replaces that draw.
     bool const counts = n == old_count + 1;
-    if (counts) {
-        // A file that has lost draws takes no new one: its count would name records it lacks.
-        auto const held = shell::draw_file_records(drive, state, game);
-        if (!held.ok()) return StoreOutcome::NotSaved;
-        if (held.value < old_count) return StoreOutcome::DrawFileShort;
-    }
 
     std::vector<std::string> const settings_before = state.settings;
     state.setting(game.settings_last_entry) =
@@ -104,11 +98,21 @@ StoreOutcome store_draw(platform::Drive& drive, shell::ProgramState& state, shel
         state.history.set_column(static_cast<int>(i) + 1, n, shell::format_2(values[i]));
     StoreOutcome outcome = StoreOutcome::Refused;
     if (check_draw(game, n, count, values) == DrawFault::None) {
+        // A record goes only where the file holds every record before it: one written past
+        // the end would leave the draws between as zero bytes, and the file would look whole.
+        // So a file that lacks counted draws takes the first of them, then the next, and a new
+        // draw only once it is whole.
+        auto const held = shell::draw_file_records(drive, state, game);
         std::string const digits = record_digits(values);
         bool const correction = state.menu_mode == shell::kMenuModeCorrecting &&
                                 (store_rule(game.game).corrects_latest ? n <= count : n < count);
-        outcome = correction ? store_correction(drive, state, game, n, digits)
-                             : store_new_draw(drive, state, game, n, digits, now);
+        if (!held.ok())
+            outcome = StoreOutcome::NotSaved;
+        else if (n > held.value + 1)
+            outcome = StoreOutcome::DrawFileShort;
+        else
+            outcome = correction ? store_correction(drive, state, game, n, digits)
+                                 : store_new_draw(drive, state, game, n, digits, now);
     }
     if (outcome != StoreOutcome::Stored && outcome != StoreOutcome::Corrected) state.history.revert(n);
     return outcome;

@@ -18,7 +18,7 @@ enum class StoreOutcome {
     Refused,          // a number fails the store's tests: nothing written
     WrongDrawNumber,  // no draw the store can take has this number: nothing written
     NotSaved,         // the files refused it, or the settings were not loaded: every file as before
-    DrawFileShort,    // the draw file has lost draws and takes no new one: nothing written
+    DrawFileShort,    // the draw file lacks draws before this one: nothing written
 };
 
 // Stores draw n with the K + B values of the boxes (field order) into the game's draw file and,

@@ -198,8 +198,8 @@ void GameMenuWindow::show_after_switch(int n, bool loaded) {
     set_top(0);
     set_left(m_layout.switch_left);
     show();
-    std::string_view const trouble = draw_file_trouble(runtime().drive(), m_state, m_game, loaded);
-    std::string const status = trouble.empty() ? menu_status_text(m_state, m_game) : std::string(trouble);
+    std::string const trouble = draw_file_trouble(runtime().drive(), m_state, m_game, loaded);
+    std::string const status = trouble.empty() ? menu_status_text(m_state, m_game) : trouble;
     show_status(std::string(static_cast<std::size_t>(m_layout.switch_status_blanks), ' ') + status);
     show_draw(n);
     box(0).set_text(shell::format_4(n + 1));
@@ -270,7 +270,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     bool const skip = shell::text_number(old.box(0).text()) == shell::text_number(state.setting(shell::kEntryNextDrawMark)) && old.top() <= 0;
     old.restore_stored_draws();
     int const n = state.count(game.game);
-    std::string_view trouble;
+    std::string trouble;
     if (!skip && state.current_game == game.game) {
         bool const loaded = shell::history_load(runtime.drive(), state, game, n);
         trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
@@ -287,7 +287,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     menu.set_left(state.anchor_left + start.width() + layout.finish_left_extra);
     menu.show();
     if (!trouble.empty())
-        menu.show_status(std::string(trouble));
+        menu.show_status(trouble);
     else if (layout.quirks.finish_writes_status)
         menu.show_status(menu_status_text(state, game));
     menu.show_draw(n);
@@ -305,9 +305,11 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     int const n = draw_number_value(box(0).text());
     set_edit_draw(n);
 
-    // Only a stored draw whose record holds its numbers can be loaded; anything else empties
-    // the box, which keeps the focus.
+    // Only a stored draw whose record holds its numbers can be loaded, and the first counted
+    // draw that the file lacks, which is then typed; anything else empties the box, which
+    // keeps the focus.
     std::string digits;
+    int missing = 0;
     if (holds_current_game() && n >= 1 && n <= count()) {
         auto read = shell::read_draw(runtime().drive(), m_state, m_game, n);
         // A file that cannot be read is not a draw that is missing: say so, and keep the
@@ -316,14 +318,19 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
             show_status(store_message(kNotRead));
             return;
         }
-        if (read.value.size() == static_cast<std::size_t>(m_game.digits())) digits = read.value;
+        if (read.value.size() == static_cast<std::size_t>(m_game.digits()))
+            digits = read.value;
+        else
+            missing = first_missing_draw(runtime().drive(), m_state, m_game);
     }
-    if (digits.empty()) {
+    if (digits.empty() && (missing == 0 || n != missing)) {
+        // A later draw the file lacks waits for the ones before it: the message names the first.
+        if (missing > 0 && n > missing) show_status(store_message(missing_draw_text(missing)));
         box(0).set_text("");
         box(0).set_focus();
         return;
     }
-    m_state.history.commit(n, digits);
+    if (!digits.empty()) m_state.history.commit(n, digits);
     // Each box whose text changes runs its two-digit check, as typing would.
     box(0).set_text(shell::format_4(n));
     for (int field = 1; field <= last_field(); ++field)

@@ -146,7 +146,9 @@ void GameMenuWindow::store_draw() {
         values.push_back(box_value(box(field).text()));
         m_entered[static_cast<std::size_t>(field)] = values.back();
     }
-    StoreOutcome const outcome = history::store_draw(runtime().drive(), m_state, m_game, n, values, runtime().clock().now());
+    platform::Drive& drive = runtime().drive();
+    StoreOutcome const outcome = history::store_draw(drive, m_state, m_game, n, values, runtime().clock().now());
+    int const missing = first_missing_draw(drive, m_state, m_game);
     switch (outcome) {
     case StoreOutcome::Stored:
         show_status(menu_status_text(m_state, m_game));
@@ -164,10 +166,13 @@ void GameMenuWindow::store_draw() {
     case StoreOutcome::DrawFileShort:
         // The numbers were right and stay in the boxes for another try; the message says why
         // nothing was stored.
-        show_status(store_message(outcome == StoreOutcome::DrawFileShort ? kDrawFileShort : kNotSaved));
+        show_status(store_message(outcome == StoreOutcome::DrawFileShort && missing > 0 ? missing_draw_text(missing)
+                                                                                        : std::string(kNotSaved)));
         box(last_field()).set_focus();
         return;
     }
+    // A file that still lacks draws names the next one to type.
+    if (missing > 0) show_status(store_message(missing_draw_text(missing)));
     empty_boxes();
     new_entry_look();
     box(0).set_text(shell::format_4(count() + 1));

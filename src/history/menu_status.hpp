@@ -14,14 +14,20 @@ namespace history {
 // Shown in the menu's status line instead of the draw day when the draw file could not be
 // read: the menu then shows no draws, and the user must not take that for an empty history.
 inline constexpr std::string_view kDrawFileUnreadable = "当選番号ファイルを読めません";
-// Shown the same way when the draw file holds fewer records than the count: draws have been
-// lost from it, and the menu takes no new draw until the file is whole again.
-inline constexpr std::string_view kDrawFileShort = "当選番号ファイルが欠けています";
+
+// Shown the same way when the draw file holds fewer records than the count, naming the first
+// draw it lacks: "0003回の当選番号が欠けています". The menu takes no new draw until the file
+// is whole again; the draw-number box takes the named draw, typed as a correction is.
+std::string missing_draw_text(int first_missing);
+
+// The first counted draw that the game's draw file lacks: 0 when it holds every counted draw,
+// or when it cannot be read (which draw_file_trouble tells apart).
+int first_missing_draw(platform::Drive const& drive, shell::ProgramState const& state, shell::GameProfile const& game);
 
 // What the menu's status line says in place of its usual text when the game's draw file is
-// not whole: unreadable (`loaded` false) or shorter than the count; empty when it is whole.
-std::string_view draw_file_trouble(platform::Drive const& drive, shell::ProgramState const& state,
-                                   shell::GameProfile const& game, bool loaded);
+// not whole: unreadable (`loaded` false), or shorter than the count; empty when it is whole.
+std::string draw_file_trouble(platform::Drive const& drive, shell::ProgramState const& state,
+                              shell::GameProfile const& game, bool loaded);
 
 // The menu's status line in menu mode: the draw day, "最終入=" and the last entry stamp.
 std::string menu_status_text(shell::ProgramState const& state, shell::GameProfile const& game);

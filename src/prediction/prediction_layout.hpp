@@ -9,6 +9,7 @@
 
 #include "prediction/candidate_pool.hpp"
 #include "shell/game_profile.hpp"
+#include "shell/program_state.hpp"
 #include "ui/palette.hpp"
 #include "ui/types.hpp"
 
@@ -89,7 +90,7 @@ inline constexpr std::string_view kLimitMessage = "規定量200です転送";
 inline constexpr std::string_view kNotSaved = "保存できません";
 inline constexpr std::string_view kNotRead = "記録を読めません";
 
-inline constexpr int kRecordLimit = 200;
+inline constexpr int kRecordLimit = shell::kPredictionRecordLimit;
 
 // The row captions of a marking, rows 1..5.
 std::array<std::string_view, kRows> const& marking_captions(Mode mode);

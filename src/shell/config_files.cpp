@@ -89,7 +89,11 @@ bool is_count_entry(std::string_view entry) {
     return digits <= 5 && text_value(entry) <= 32767;
 }
 
-ParsedSettings parse_settings(std::string_view bytes) {
+bool is_prediction_count_entry(std::string_view entry) {
+    return entry.empty() || (is_count_entry(entry) && text_value(entry) <= kPredictionRecordLimit);
+}
+
+ParsedSettings parse_settings(std::string_view bytes, SettingsSource source) {
     ParsedSettings out;
     out.entries.assign(kSettingsEntries + 1, std::string());
     std::size_t lines = 0;
@@ -111,6 +115,9 @@ ParsedSettings parse_settings(std::string_view bytes) {
     for (Game g : kGames) {
         auto const entry = static_cast<std::size_t>(profile(g).settings_draw_count);
         if (entry <= lines && !is_count_entry(out.entries[entry])) out.damaged = true;
+        auto const sets = static_cast<std::size_t>(profile(g).settings_prediction_count);
+        if (source == SettingsSource::SettingsFile && sets <= lines && !is_prediction_count_entry(out.entries[sets]))
+            out.damaged = true;
     }
     return out;
 }
@@ -139,14 +146,14 @@ ParsedPositions parse_positions(std::string_view bytes) {
     return out;
 }
 
-LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path) {
+LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path, SettingsSource source) {
     LoadedSettings out;
     auto read = drive.read_file(win_path);
     if (!read.ok()) {
         out.entries.assign(kSettingsEntries + 1, std::string());
         return out;
     }
-    auto parsed = parse_settings(read.value);
+    auto parsed = parse_settings(read.value, source);
     if (parsed.damaged) {
         // Handled as a file that is not there: none of its entries is shown or counted.
         out.entries.assign(kSettingsEntries + 1, std::string());

@@ -31,18 +31,26 @@ struct ParsedSettings {
     bool complete = false;             // all 20 lines were there
     // One of the first 20 lines that does not begin and end with a double quote (an empty
     // line, blanks, a text without quotes, a quote left open, text after the closing quote),
-    // or a draw count that is not a whole number from 0 to 32767: the writer never makes such
-    // a file, and which line holds which entry cannot be trusted.
+    // a draw count that is not a whole number from 0 to 32767, or (in the settings file) a
+    // prediction count that is neither empty nor a whole number from 0 to 200: the writers
+    // never make such a file, and which line holds which entry cannot be trusted.
     bool damaged = false;
 };
+// Which file the settings are read from: the update copy's prediction counts are never taken,
+// so they damage nothing.
+enum class SettingsSource { SettingsFile, UpdateCopy };
 // Line n (1 to 20) gives entry n: the text between its first and its last double quote, quotes
 // inside included, so that a name written with a quote in it still gives exactly one entry.
 // Lines end with CR LF, LF or CR; what follows line 20 is not read.
-ParsedSettings parse_settings(std::string_view bytes);
+ParsedSettings parse_settings(std::string_view bytes, SettingsSource source = SettingsSource::SettingsFile);
 
 // Whether a draw count entry is what the writer stores: a whole number from 0 to 32767,
 // blanks around it allowed.
 bool is_count_entry(std::string_view entry);
+// Whether a prediction count entry is what its writers store: a whole number from 0 to 200,
+// blanks around it allowed ("0" after the prediction history's delete-all), or the empty text
+// of settings that no registration has written.
+bool is_prediction_count_entry(std::string_view entry);
 
 struct Positions {
     std::array<std::int16_t, kWindowSlots + 1> top{};
@@ -60,7 +68,8 @@ struct LoadedSettings {
     std::vector<std::string> entries;
     FileState state = FileState::Missing;
 };
-LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path);
+LoadedSettings load_settings(platform::Drive& drive, std::string const& win_path,
+                             SettingsSource source = SettingsSource::SettingsFile);
 
 inline constexpr std::string_view kSettingsName = "LOTOPSW.dat";
 inline constexpr std::string_view kSettingsOtherName = "LOTOPSW.txt";

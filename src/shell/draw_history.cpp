@@ -106,6 +106,28 @@ std::size_t digit_rows(std::uint8_t* out, char const* in, std::size_t length, st
     return count;
 }
 
+// The loop that reads runs of records of digits alone in a game's width, and how many bytes it
+// reads from a record's cells on (it may read past the cells, into the next record); no loop
+// for a width that no game has.
+struct RowsLoop {
+    std::size_t (*read)(std::uint8_t*, char const*, std::size_t, std::size_t) = nullptr;
+    std::size_t reach = 0;
+};
+RowsLoop rows_loop(int fields) {
+    switch (fields) {
+#if defined(__SSE2__)
+        case 6: return {digit_rows<6, true>, 16};
+        case 7: return {digit_rows<7, true>, 16};
+        case 9: return {digit_rows<9, true>, 18};
+#else
+        case 6: return {digit_rows<6, false>, 12};
+        case 7: return {digit_rows<7, false>, 14};
+        case 9: return {digit_rows<9, false>, 18};
+#endif
+        default: return {};
+    }
+}
+
 }  // namespace
 
 void DrawHistory::reset(int fields, int max_index) {
@@ -219,33 +241,19 @@ void DrawHistory::commit_records(int first, int count, std::string_view records,
     std::int64_t whole_end = begin;
     if (cells_fit && begin < end)
         whole_end = std::clamp<std::int64_t>(first + static_cast<std::int64_t>(records.size() / length), begin, end);
-    // Runs of records of digits alone are read by a loop made for the game's width, which may
-    // read 16 bytes from a record's cells on; any other record (NULs, a damaged byte), and a
-    // record too near the end of the bytes for that, is read cell by cell, as commit reads it.
-    using Rows = std::size_t (*)(std::uint8_t*, char const*, std::size_t, std::size_t);
-    Rows rows = nullptr;
-    std::size_t reach = 0;  // bytes the fast loop reads from a record's cells on
-    switch (m_fields) {
-#if defined(__SSE2__)
-        case 6: rows = digit_rows<6, true>; reach = 16; break;
-        case 7: rows = digit_rows<7, true>; reach = 16; break;
-        case 9: rows = digit_rows<9, true>; reach = 18; break;
-#else
-        case 6: rows = digit_rows<6, false>; reach = 12; break;
-        case 7: rows = digit_rows<7, false>; reach = 14; break;
-        case 9: rows = digit_rows<9, false>; reach = 18; break;
-#endif
-        default: break;
-    }
+    // Runs of records of digits alone are read by a loop made for the game's width; any other
+    // record (NULs, a damaged byte), and a record too near the end of the bytes for that loop's
+    // reach, is read cell by cell, as commit reads it.
+    RowsLoop const rows = rows_loop(m_fields);
     char const* const records_end = records.data() + records.size();
     char const* in = records.data() + static_cast<std::size_t>(begin - first) * length + offset;
     for (std::int64_t d = begin; d < whole_end;) {
         std::uint8_t* const out = row(static_cast<int>(d));
         auto const left = static_cast<std::size_t>(whole_end - d);
         std::size_t within = 0;  // records from this one on that the fast loop may read
-        if (rows && static_cast<std::size_t>(records_end - in) >= reach)
-            within = std::min(left, (static_cast<std::size_t>(records_end - in) - reach) / length + 1);
-        if (std::size_t const read = within > 0 ? rows(out, in, length, within) : 0; read > 0) {
+        if (rows.read && static_cast<std::size_t>(records_end - in) >= rows.reach)
+            within = std::min(left, (static_cast<std::size_t>(records_end - in) - rows.reach) / length + 1);
+        if (std::size_t const read = within > 0 ? rows.read(out, in, length, within) : 0; read > 0) {
             note(d, true);
             d += static_cast<std::int64_t>(read);
             in += read * length;

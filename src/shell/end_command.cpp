@@ -10,17 +10,31 @@
 namespace shell {
 namespace {
 
-// Copies a draw file into the backup folder; fails when the backup does not now hold it. A draw
-// file that holds fewer records than its game counts (missing, cut short) keeps the old backup:
-// a backup is never replaced by less than the draws it should hold.
-platform::Status back_up_draws(platform::Drive& drive, ProgramState const& state, GameProfile const& game) {
+// What a draw file's backup came to: replaced by the file, kept because the file lacks counted
+// draws, or not written.
+enum class DrawBackup { Copied, Kept, Failed };
+
+// Copies a draw file into the backup folder. A draw file that holds fewer records than its game
+// counts (missing, cut short, or left a record short by a store) keeps the old backup, which is
+// said in `state.end_notices`: a backup is never replaced by less than the draws it should
+// hold. A step that could not write goes into `failures`.
+DrawBackup back_up_draws(platform::Drive& drive, ProgramState& state, GameProfile const& game,
+                         std::vector<std::string>& failures) {
+    auto const failed = [&failures](platform::Status const& status) {
+        failures.push_back(failure_line("当選番号のバックアップ", status));
+        return DrawBackup::Failed;
+    };
     auto const records = draw_file_records(drive, state, game);
-    if (!records.ok()) return records.status;
-    if (records.value < state.count(game.game))
-        return platform::Status::failure(platform::Status::Code::Io,
-                                         std::string(game.draw_file) + " lacks draws; its old backup is kept");
-    if (!drive.file_exists(draw_file_path(state, game))) return platform::Status::success();  // nothing counted
-    return drive.copy_file(draw_file_path(state, game), state.backup_folder + std::string(game.draw_copy));
+    if (!records.ok()) return failed(records.status);
+    if (records.value < state.count(game.game)) {
+        bool const old_backup = drive.file_exists(state.backup_folder + std::string(game.draw_copy));
+        state.end_notices.push_back(std::string(game.draw_file) + "に当選番号が欠けているので、" +
+                                    (old_backup ? "前のバックアップを残しました" : "バックアップしませんでした"));
+        return DrawBackup::Kept;
+    }
+    if (!drive.file_exists(draw_file_path(state, game))) return DrawBackup::Copied;  // nothing counted
+    auto const copied = drive.copy_file(draw_file_path(state, game), state.backup_folder + std::string(game.draw_copy));
+    return copied.ok() ? DrawBackup::Copied : failed(copied);
 }
 
 // Whether the settings copy that start-up weighed is still there as it was then.
@@ -36,6 +50,7 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     platform::Drive& drive = runtime.drive();
     std::vector<std::string>& failures = state.end_failures;
     failures.clear();
+    state.end_notices.clear();
     auto const step = [&failures](std::string_view what, platform::Status const& status) {
         if (!status.ok()) failures.push_back(failure_line(what, status));
         return status.ok();
@@ -74,7 +89,7 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
         // in place: the backup of the settings never counts draws that the draw backups lack.
         bool draws_backed_up = true;
         for (Game g : kGames)
-            draws_backed_up = step("当選番号のバックアップ", back_up_draws(drive, state, profile(g))) && draws_backed_up;
+            draws_backed_up = back_up_draws(drive, state, profile(g), failures) == DrawBackup::Copied && draws_backed_up;
         if (draws_backed_up)
             step("設定ファイルのバックアップ", drive.copy_file(state.install_folder + std::string(kSettingsName),
                                                     state.backup_folder + std::string(kSettingsCopyName)));

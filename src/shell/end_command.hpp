@@ -9,7 +9,9 @@ namespace shell {
 // Writes the settings, removes the update copies, backs up the settings and the three draw
 // files, writes the window positions, clears an unpacked installer, closes every window and
 // ends the program. A failed step does not stop the later ones; each failure is noted in
-// `state.end_failures`, for the program to report once its windows are gone.
+// `state.end_failures`, for the program to report once its windows are gone. A backup kept on
+// purpose (beside a draw file that lacks counted draws) is no failure: it is noted in
+// `state.end_notices`, to be said as well.
 void end_command(ui::Runtime& runtime, ProgramState& state);
 
 inline constexpr std::string_view kInstallerFolder = "C:\\TEMP\\LOTO\\";

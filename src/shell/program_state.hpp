@@ -17,6 +17,9 @@ namespace shell {
 
 inline constexpr int kSettingsEntries = 20;
 inline constexpr int kWindowSlots = 100;
+// The sets of predictions a game's prediction file holds at most: its PredictionRecordCount
+// never names more.
+inline constexpr int kPredictionRecordLimit = 200;
 
 // The SettingsTable entries that the program reads or writes by name. The entries of one game
 // (its DrawCount, DrawRange, PredictionRecordCount, LastEntryStamp) are in its profile; every
@@ -82,6 +85,9 @@ struct ProgramState {
     // What the last END could not write, back up or remove, one line each ("設定ファイル：書けません");
     // empty when every step worked.
     std::vector<std::string> end_failures;
+    // What the last END left as it was on purpose, one line each: the backup of a draw file that
+    // lacks counted draws is kept, since the file holds less than it should. Said, but no failure.
+    std::vector<std::string> end_notices;
 
     std::string& setting(int entry) { return settings.at(entry); }
     std::string const& setting(int entry) const { return settings.at(entry); }

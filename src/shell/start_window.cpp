@@ -59,7 +59,8 @@ bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
     // A copy that is there but cannot be read, or that the writer could not have made.
     bool copy_unreadable = false;
     if (copy_present) {
-        LoadedSettings copy = load_settings(drive, s.install_folder + std::string(kSettingsCopyName));
+        LoadedSettings copy =
+            load_settings(drive, s.install_folder + std::string(kSettingsCopyName), SettingsSource::UpdateCopy);
         update = std::move(copy.entries);
         copy_unreadable = copy.state == FileState::Missing || copy.state == FileState::Damaged;
     }

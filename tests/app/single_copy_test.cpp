@@ -131,3 +131,17 @@ TEST(SingleCopy, AProgramWhoseFolderIsRenamedWritesOnlyIntoThatFolder) {
     EXPECT_EQ(host_bytes(renamed / "Program Files (x86)/LOTOTMP/LOTOPSW.lot"),
               host_bytes(renamed / "Program Files (x86)/NUMYOSO/LOTOPSW.dat"));
 }
+
+// A draw file that lacks counted draws, as a data folder copied from another install may hold:
+// END makes no backup of it on purpose (an old one would be kept), says so, and ends as a
+// success, for nothing failed to write.
+TEST(SingleCopy, EndBesideADrawFileShortOfItsCountSaysWhyItMadeNoBackupAndSucceeds) {
+    TestDrive t("short-draw-file-end");
+    t.install(default_settings(0, 3, 0));
+    t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "02030405060708"));
+    Child runner = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", t.root.string()}, false);
+    ASSERT_GT(runner.pid, 0);
+    Ended const ended = finish(runner, "start\nclick Form1.Command3\nexpect ended True\n");
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.err, "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n");
+}

@@ -121,6 +121,14 @@ StoreRow const kStoreRows[] = {
     {.name = "Loto6DrawFileShort", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
      .outcome = StoreOutcome::DrawFileShort,
      .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws.substr(0, 2 * 16 + 5)); }},
+    // Nor a record past the first draw the file lacks, on either path: the draws between would
+    // be zero bytes, and the file would look whole.
+    {.name = "MiniCorrectionPastTheGap", .game = Game::Mini, .n = 2, .values = {2, 6, 13, 19, 27, 30},
+     .outcome = StoreOutcome::DrawFileShort, .mode = "XX",
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoDm.dat", ""); }, .mode_after = "XX"},
+    {.name = "Loto6LatestPastTheGap", .game = Game::Loto6, .n = 3, .values = {2, 8, 14, 21, 38, 41, 29},
+     .outcome = StoreOutcome::DrawFileShort, .mode = "XX",
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws.substr(0, 16)); }, .mode_after = "XX"},
     // A settings file cut short is not loaded: nothing may replace it, so the draw waits.
     {.name = "SettingsNotLoaded", .game = Game::Mini, .n = 3, .values = {4, 10, 17, 23, 29, 12},
      .outcome = StoreOutcome::NotSaved,

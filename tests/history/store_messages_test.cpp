@@ -260,23 +260,71 @@ TEST_F(StoreMessages, AFullHistoryTakesNoFurtherDraw) {
     EXPECT_EQ(box(Game::Mini, 0).text(), "");
 }
 
-TEST_F(StoreMessages, AShortDrawFileTakesCorrectionsButNoNewDraw) {
+// A draw file that lacks counted draws (one a crash cut short, or one that its own store left a
+// record short, as a path that raises the count without a record can) takes no new draw; the
+// menu names the first draw it lacks, the draw-number box takes that draw as a correction, and
+// once the file holds every counted draw new draws are taken again.
+TEST_F(StoreMessages, AShortDrawFileIsFilledDrawByDrawFromTheFirstItLacks) {
     // LOTO6 counts 4 draws, but its file ends inside the third record.
     write_host("LotoD6.dat", read_host("LotoD6.dat").substr(0, 2 * 16 + 5));
+    std::string const two = read_host("LotoD6.dat").substr(0, 2 * 16);
     start();
     switch_to(Game::Loto6);
-    EXPECT_EQ(status(Game::Loto6), "当選番号ファイルが欠けています");
+    EXPECT_EQ(status(Game::Loto6), "0003回の当選番号が欠けています");
     EXPECT_EQ(state().history.draw_line(3), "");
     std::string const settings_before = file("LOTOPSW.dat");
     std::string const draws_before = file("LotoD6.dat");
+    std::string const lacks_3 = std::string(15, ' ') + "0003回の当選番号が欠けています";
 
+    // No new draw.
     click("Form9", "Command6");
     type("03111725304108");
     enter();
-    EXPECT_EQ(status(Game::Loto6), std::string(15, ' ') + "当選番号ファイルが欠けています");
+    EXPECT_EQ(status(Game::Loto6), lacks_3);
     EXPECT_EQ(file("LotoD6.dat"), draws_before);
     EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
     EXPECT_EQ(state().count(Game::Loto6), 4);
+
+    // Nor a later draw the file lacks: the box does not take it, and a draw typed under its
+    // number is not stored past the gap.
+    load(Game::Loto6, 4);
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "");
+    EXPECT_EQ(status(Game::Loto6), lacks_3);
+    retype_draw_number(Game::Loto6, "0004");
+    focus_on(Game::Loto6, 1);
+    type("05121826314209");
+    enter();
+    EXPECT_EQ(status(Game::Loto6), lacks_3);
+    EXPECT_EQ(file("LotoD6.dat"), draws_before);
+
+    // The first draw it lacks is typed as any correction.
+    load(Game::Loto6, 3);
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "0003");
+    for (int field = 1; field <= 7; ++field) EXPECT_EQ(box(Game::Loto6, field).text(), "") << field;
+    EXPECT_EQ(focus(), "Form9.Text2");
+    type("03111725304108");
+    enter();
+    EXPECT_EQ(file("LotoD6.dat"), two + testing_support::record(3, "03111725304108"));
+    EXPECT_EQ(state().history.draw_line(3), "03 11 17 25 30 41 08");
+    EXPECT_EQ(status(Game::Loto6), std::string(15, ' ') + "0004回の当選番号が欠けています");
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+
+    // Then the next; the latest counted draw of LOTO6 is stored on the new-draw path, stamped,
+    // and not counted again.
+    load(Game::Loto6, 4);
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "0004");
+    type("05121826314209");
+    enter();
+    EXPECT_EQ(file("LotoD6.dat"), two + testing_support::record(3, "03111725304108") + testing_support::record(4, "05121826314209"));
+    EXPECT_EQ(state().count(Game::Loto6), 4);
+    EXPECT_EQ(status(Game::Loto6), "抽選=月/木曜  最終入=06-14-2024 19:05:33");
+
+    // Whole again: a new draw is taken.
+    EXPECT_EQ(box(Game::Loto6, 0).text(), "0005");
+    type("01020304050607");
+    enter();
+    EXPECT_EQ(state().count(Game::Loto6), 5);
+    EXPECT_EQ(file("LotoD6.dat").size(), 5u * 16);
 }
 
 // The files refuse a right draw: said in words of its own, not as wrong numbers, and the draw

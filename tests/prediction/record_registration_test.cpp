@@ -79,10 +79,11 @@ RegisterRow const kRegisterRows[] = {
      .lay_out = [](TestDrive& t) { install(t, " 0", " 0", " 6"); t.write(kInstall + "LotoD7Y.dat", kOldLoto7); },
      .outcome = RegisterOutcome::Registered, .record = 1, .file = record(1, kLoto7Text) + kOldLoto7.substr(72),
      .count_on_disk = " 1", .prepare = [](shell::ProgramState& s) { s.setting(17) = "0"; }},
-    {.name = "NegativeCountIs0", .game = Game::Loto6, .text = kLoto6Text,
+    // A count no writer leaves would have the record written over a stored one: the settings
+    // holding it are not loaded, and nothing is written.
+    {.name = "NegativeCountIsNotLoaded", .game = Game::Loto6, .text = kLoto6Text,
      .lay_out = [](TestDrive& t) { install(t, " 0", "-4", " 0"); t.write(kInstall + "LotoD6Y.dat", kOldLoto6); },
-     .outcome = RegisterOutcome::Registered, .record = 1, .file = record(1, kLoto6Text) + kOldLoto6.substr(62),
-     .count_on_disk = " 1"},
+     .outcome = RegisterOutcome::NotSaved},
     {.name = "AtTheLimit", .game = Game::Loto6, .text = kLoto6Text,
      .lay_out = [](TestDrive& t) { install(t, " 0", " 200", " 0"); t.write(kInstall + "LotoD6Y.dat", kOldLoto6); },
      .outcome = RegisterOutcome::AtLimit},

@@ -96,8 +96,6 @@ INSTANTIATE_TEST_SUITE_P(Games, RecordBytes,
                          ::testing::Values(BytesCase{"MiniAfter1", Game::Mini, " 1", 2, " 2", "02"},
                                            BytesCase{"Loto6At0", Game::Loto6, " 0", 1, " 1", "01"},
                                            BytesCase{"Loto7After3", Game::Loto7, " 3", 4, " 4", "04"},
-                                           BytesCase{"NegativeCountIs0", Game::Loto6, "-4", 1, " 1", "01"},
-                                           BytesCase{"TextCountIs0", Game::Mini, "abc", 1, " 1", "01"},
                                            BytesCase{"Record200", Game::Loto7, " 199", 200, " 200", "200"}),
                          [](auto const& info) { return std::string(info.param.name); });
 

@@ -78,26 +78,30 @@ TEST(SettingsFile, CountEntriesAreWholeNumbersFromZeroTo32767) {
 }
 
 TEST(SettingsFile, EachOfTheTwentyLinesIsAQuoteATextAndAQuote) {
-    // Line 9 of an otherwise good file replaced by each text. A line that begins and ends with a
-    // double quote gives the text between its first and its last quote, quotes inside included
-    // (a name written with a quote in it); any other line would leave the entries one line off.
+    // Line 9, and the last line, of an otherwise good file replaced by each text. A line that
+    // begins and ends with a double quote gives the text between its first and its last quote,
+    // quotes inside included (a name written with a quote in it); any other line would leave the
+    // entries one line off.
     struct Case { std::string_view line; bool damaged; std::string_view entry; };
-    for (auto [line, damaged, entry] :
-         {Case{"\" 13\"", false, " 13"}, {"\"\"", false, ""}, {"\"ab\"cd\"", false, "ab\"cd"},
-          {"\"a,b\"", false, "a,b"}, {"\"\"\"\"", false, "\"\""}, {"\" \"  \"", false, " \"  "},
-          {"", true, ""}, {"   ", true, ""}, {" 13", true, ""}, {"50000", true, ""}, {"\"", true, ""},
-          {"\"open", true, ""}, {"\"5\"unclosed", true, ""}, {"\"5\" ", true, ""}, {" \"5\"", true, ""},
-          {"a,b", true, ""}, {"\"5\"\t", true, ""}, {"ab\"c", true, ""}}) {
-        auto entries = testing_support::default_settings(1, 2, 3);
-        std::string bytes;
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            bytes += (i == 8 ? std::string(line) : "\"" + entries[i] + "\"") + "\r\n";
-        auto const parsed = parse_settings(bytes);
-        EXPECT_EQ(parsed.damaged, damaged) << '[' << line << ']';
-        EXPECT_TRUE(parsed.complete) << '[' << line << ']';
-        if (!damaged) {
-            EXPECT_EQ(parsed.entries[9], entry) << '[' << line << ']';
-            EXPECT_EQ(parsed.entries[10], "50000") << '[' << line << ']';
+    for (std::size_t at : {9u, 20u}) {
+        for (auto [line, damaged, entry] :
+             {Case{"\" 13\"", false, " 13"}, {"\"\"", false, ""}, {"\"ab\"cd\"", false, "ab\"cd"},
+              {"\"a,b\"", false, "a,b"}, {"\"\"\"\"", false, "\"\""}, {"\" \"  \"", false, " \"  "},
+              {"", true, ""}, {"   ", true, ""}, {" 13", true, ""}, {"50000", true, ""}, {"\"", true, ""},
+              {"\"open", true, ""}, {"\"5\"unclosed", true, ""}, {"\"5\" ", true, ""}, {" \"5\"", true, ""},
+              {"a,b", true, ""}, {"\"5\"\t", true, ""}, {"ab\"c", true, ""}}) {
+            auto entries = testing_support::default_settings(1, 2, 3);
+            std::string bytes;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                bytes += (i + 1 == at ? std::string(line) : "\"" + entries[i] + "\"") + "\r\n";
+            auto const parsed = parse_settings(bytes);
+            EXPECT_EQ(parsed.damaged, damaged) << "line " << at << " [" << line << ']';
+            EXPECT_TRUE(parsed.complete) << "line " << at << " [" << line << ']';
+            if (!damaged) {
+                EXPECT_EQ(parsed.entries[at], entry) << "line " << at << " [" << line << ']';
+                EXPECT_EQ(parsed.entries[10], "50000") << "line " << at << " [" << line << ']';
+                EXPECT_EQ(parsed.entries[19], "01-02-2024 11:00:00") << "line " << at << " [" << line << ']';
+            }
         }
     }
     // A stray line among the first 20 (empty, blanks, or a text without quotes) pushes entry 20

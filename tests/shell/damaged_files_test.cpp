@@ -59,9 +59,11 @@ std::string loto6_records(int count) {
 // An update copy: a settings copy of a newer version (so that it is taken and END leaves the
 // draw copies alone) with the given LOTO6 count and user name, and a LOTO6 draw copy.
 std::map<std::string, std::optional<std::string>> loto6_update(std::string const& count, int copied,
-                                                               std::string const& name = "Name") {
+                                                               std::string const& name = "Name",
+                                                               std::string const& prediction_count = " 0") {
     auto u = default_settings(2, 3, 1);
     u[1] = name;
+    u[14] = prediction_count;
     u[3] = "9.0";
     u[5] = count;
     return {{kInstall + "LOTOPSW.lot", settings_bytes(u)}, {kInstall + "LotoD6.lot", loto6_records(copied)}};
@@ -104,6 +106,23 @@ FilesCase const kCases[] = {
     {"count_negative", {{kSettings, settings_with(6, " -1")}}, kNothingReplaced, "Label3", kNotLoaded, false},
     {"count_beyond_16_bits", {{kSettings, settings_with(6, " 32768")}}, kNothingReplaced, "Label3", kNotLoaded, false},
     {"count_empty", {{kSettings, settings_with(5, "")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    // A prediction count names the set the next registration writes: one the writer never
+    // stores would write over a stored set or skip one.
+    {"prediction_count_letter", {{kSettings, settings_with(15, "x")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"prediction_count_negative", {{kSettings, settings_with(16, "-1")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"prediction_count_fraction", {{kSettings, settings_with(17, " 5.5")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"prediction_count_beyond_200", {{kSettings, settings_with(15, " 201")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    {"prediction_count_beyond_16_bits", {{kSettings, settings_with(16, " 32768")}}, kNothingReplaced, "Label3", kNotLoaded,
+     false},
+    {"prediction_count_blanks", {{kSettings, settings_with(17, "  ")}}, kNothingReplaced, "Label3", kNotLoaded, false},
+    // What the writers leave loads, and END writes it back as it was: the count form, "0" after
+    // the delete-all button, the largest count, and the empty text of a file no registration
+    // has touched.
+    {"prediction_count_form", {{kSettings, settings_with(15, " 5")}}, {kSettings}, "Label3", "Name", true},
+    {"prediction_count_deleted", {{kSettings, settings_with(16, "0")}}, {kSettings}, "Label3", "Name", true},
+    {"prediction_count_zero", {{kSettings, settings_with(17, " 0")}}, {kSettings}, "Label3", "Name", true},
+    {"prediction_count_200", {{kSettings, settings_with(15, " 200")}}, {kSettings}, "Label3", "Name", true},
+    {"prediction_count_empty", {{kSettings, settings_with(16, "")}}, {kSettings}, "Label3", "Name", true},
     {"quote_left_open", {{kSettings, settings_with_open_quote()}}, kNothingReplaced, "Label3", kNotLoaded, false},
     {"stray_line", {{kSettings, settings_with_stray_line()}}, kNothingReplaced, "Label3", kNotLoaded, false},
     {"stray_empty_line", {{kSettings, settings_with_line_after_10("")}}, kNothingReplaced, "Label3", kNotLoaded, false},
@@ -135,6 +154,9 @@ FilesCase const kCases[] = {
      {kInstall + "LotoD6.dat", kInstall + "LotoD6.lot", kInstall + "LOTOPSW.lot"}, "Label4", kRefused, true},
     // The settings copy follows the settings file's rule: a quote in its name is no damage.
     {"update_copy_name_with_a_quote", loto6_update(" 10", 10, "ab\"cd"), {kInstall + "LotoDm.dat"}, "Label4",
+     "2024/01/02", true},
+    // Nothing of the settings copy's prediction counts is taken, so they refuse nothing.
+    {"update_copy_prediction_count_not_a_count", loto6_update(" 10", 10, "Name", "x"), {kInstall + "LotoDm.dat"}, "Label4",
      "2024/01/02", true},
     // Beside settings that could not be loaded nothing of an update is looked at, so nothing
     // of it is removed.

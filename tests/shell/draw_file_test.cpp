@@ -60,8 +60,8 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.state().history.draw_line(3), "");
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label1").caption(), "0003");
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label2").caption(), "");
-    // The status line says that draws are missing, in place of the draw day.
-    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), "当選番号ファイルが欠けています");
+    // The status line says which draw is missing first, in place of the draw day.
+    EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), "0002回の当選番号が欠けています");
 
     press(p, "Command5");
     EXPECT_TRUE(t.drive.file_exists(kInstall + "LotoD7.dat"));
@@ -69,7 +69,7 @@ TEST(DrawFile, ShortEmptyOrMissingFilesGiveEmptyDraws) {
     EXPECT_EQ(p.state().history.draw_line(2), "");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::TextBox>("Text1").text(), "0003");
     EXPECT_EQ(p.runtime().form("Form24").control<ui::Label>("Label22").caption(),
-              std::string(10, ' ') + "当選番号ファイルが欠けています");
+              std::string(10, ' ') + "0001回の当選番号が欠けています");
 
     // Mini counts no draw, so its empty file is whole.
     press(p, "Command1");

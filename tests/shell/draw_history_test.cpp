@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "fixture.hpp"
@@ -124,22 +125,29 @@ TEST(DrawHistory, CommitRecordsMatchesCommitOneByOne) {
 
 // In every game's width a record holds a draw as soon as any one of its cell bytes is not NUL,
 // wherever that byte stands; a record of NULs holds none. A record of digits with one byte that
-// is not a digit, wherever it stands, keeps that cell's text. Records of digits read to the last
-// byte of the bytes, and no further.
+// is not a digit, wherever it stands, keeps that cell's text: a letter, and the bytes just
+// beside the digits (':' after '9', '/' before '0'), which a read that only bounds the digits
+// from one side would take for numbers. Records of digits read to the last byte of the bytes,
+// and no further.
 TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
+    constexpr char kNotDigits[] = {'x', ':', '/'};
+    constexpr std::size_t kGroups = std::size(kNotDigits);
     for (shell::Game g : shell::kGames) {
         auto const& game = shell::profile(g);
         auto const length = static_cast<std::size_t>(game.record_length);
         auto const width = static_cast<std::size_t>(game.digits());
-        // Record p + 1 holds a single '7' at cell byte p; record width + p + 1 holds the digits
-        // "12" in every cell but an 'x' at byte p; then a record of NULs and three of "12".
-        int const records = 2 * static_cast<int>(width) + 4;
+        // Record p + 1 holds a single '7' at cell byte p; in group i, record (i + 1) * width + p + 1
+        // holds the digits "12" in every cell but kNotDigits[i] at byte p; then a record of NULs
+        // and three of "12".
+        int const records = static_cast<int>((kGroups + 1) * width) + 4;
         std::string file(static_cast<std::size_t>(records) * length, '\0');
         for (std::size_t p = 0; p < width; ++p) {
             file[p * length + 2 + p] = '7';
-            for (std::size_t b = 0; b < width; ++b) file[(width + p) * length + 2 + b] = b == p ? 'x' : "12"[b % 2];
+            for (std::size_t i = 0; i < kGroups; ++i)
+                for (std::size_t b = 0; b < width; ++b)
+                    file[((i + 1) * width + p) * length + 2 + b] = b == p ? kNotDigits[i] : "12"[b % 2];
         }
-        for (std::size_t r = 2 * width + 1; r < static_cast<std::size_t>(records); ++r)
+        for (std::size_t r = (kGroups + 1) * width + 1; r < static_cast<std::size_t>(records); ++r)
             for (std::size_t b = 0; b < width; ++b) file[r * length + 2 + b] = "12"[b % 2];
         // The bytes in a block of their own size, so that a read past them is seen.
         auto const exact = std::make_unique<char[]>(file.size());
@@ -153,13 +161,18 @@ TEST(DrawHistory, CommitRecordsSeesABytePlacedAnywhereInTheCells) {
             EXPECT_TRUE(h.present(static_cast<int>(p) + 1)) << game.name << " byte " << p;
             EXPECT_EQ(h.record_text(static_cast<int>(p) + 1), expected) << game.name << " byte " << p;
 
-            int const d = static_cast<int>(width + p) + 1;
-            int const k = static_cast<int>(p / 2) + 1;
-            EXPECT_EQ(h.column(k, d), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
-            EXPECT_EQ(h.column(k == 1 ? 2 : 1, d), "12") << game.name << " byte " << p;
-            EXPECT_EQ(h.record_text(d).substr(p / 2 * 2, 2), p % 2 == 0 ? "x2" : "1x") << game.name << " byte " << p;
+            for (std::size_t i = 0; i < kGroups; ++i) {
+                int const d = static_cast<int>((i + 1) * width + p) + 1;
+                int const k = static_cast<int>(p / 2) + 1;
+                std::string const cell = p % 2 == 0 ? std::string{kNotDigits[i], '2'} : std::string{'1', kNotDigits[i]};
+                EXPECT_EQ(h.column(k, d), cell) << game.name << " byte " << p;
+                EXPECT_EQ(h.column(k == 1 ? 2 : 1, d), "12") << game.name << " byte " << p;
+                std::string row;
+                for (std::size_t b = 0; b < width; ++b) row += b == p ? kNotDigits[i] : "12"[b % 2];
+                EXPECT_EQ(h.record_text(d), row) << game.name << " byte " << p;
+            }
         }
-        EXPECT_FALSE(h.present(2 * static_cast<int>(width) + 1)) << game.name;
+        EXPECT_FALSE(h.present(static_cast<int>((kGroups + 1) * width) + 1)) << game.name;
         for (int d = records - 2; d <= records; ++d) {
             EXPECT_EQ(h.column(1, d), "12") << game.name << " draw " << d;
             EXPECT_EQ(h.column(game.fields(), d), "12") << game.name << " draw " << d;
@@ -180,4 +193,33 @@ TEST(DrawHistory, LoadStopsAtTheCount) {
     ASSERT_TRUE(shell::history_load(drive, state, mini, 2));
     EXPECT_EQ(state.history.draw_line(2), "02 03 04 05 06 07");
     EXPECT_FALSE(state.history.present(3));
+}
+
+// A whole file loaded the fast way keeps the cells beside the digits as their texts, and the
+// list line of such a draw starts its correction like any other.
+TEST(DrawHistory, ACellBesideTheDigitsShowsAsItsTextAndItsLineTakesAPress) {
+    TestDrive t("history-beside-digits");
+    t.install(default_settings(0, 5, 0));
+    t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "1:030405060708") +
+                                         record(3, "0304050607/809") + record(4, "04050607:80910") +
+                                         record(5, "05060708091011"));
+    app::Program p(t.options());
+    p.start();
+    ui::Runtime& rt = p.runtime();
+    rt.user_click(rt.form("Form1").control<ui::CommandButton>("Command2"));
+    rt.user_click(rt.form("Form9").control<ui::CommandButton>("Command3"));
+    auto& list = rt.form("Form10").control<ui::ListBox>("List1");
+    EXPECT_EQ(list.list(1), "0002) 1: 03 04 05 06 07 08");
+    EXPECT_EQ(list.list(2), "0003) 03 04 05 06 07 /8 09");
+    EXPECT_EQ(list.list(3), "0004) 04 05 06 07 :8 09 10");
+    EXPECT_EQ(p.state().history.column(1, 2), "1:");
+    EXPECT_EQ(p.state().history.column(6, 3), "/8");
+
+    auto const text = [&](char const* box) { return rt.form("Form9").control<ui::TextBox>(box).text(); };
+    for (int line : {1, 3}) {
+        rt.user_select_line(list, line);
+        EXPECT_EQ(text("Text1"), line == 1 ? "0002" : "0004");
+        EXPECT_EQ(text("Text3"), line == 1 ? "03" : "05");
+        EXPECT_EQ(text("Text8"), line == 1 ? "08" : "10");
+    }
 }

@@ -20,9 +20,9 @@ TEST(End, WritesSettingsAndPositionsAndBacksUp) {
     TestDrive t("end-main");
     auto s = default_settings(2, 0, 1);
     s[4] = "12";        // a count without its blank is written back in the count form
-    s[14] = " 7";       // prediction counts: Mini 7, LOTO6 "0", LOTO7 not a number
+    s[14] = " 7";       // prediction counts: Mini 7, LOTO6 "0", LOTO7 none registered yet
     s[15] = "0";
-    s[16] = "abc";
+    s[16] = "";
     t.install(s);
     std::string mini;  // the twelve draws the settings count
     for (int d = 1; d <= 12; ++d) mini += record(d, "010203040506");
@@ -94,6 +94,11 @@ TEST(End, NeverReplacesABackupWithLessThanItShouldHold) {
     EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), "older loto6 backup");
     EXPECT_TRUE(t.drive.file_exists(kBackup + "LotoD7.lot"));
     EXPECT_TRUE(t.drive.file_exists(kInstall + "LOTOADOR.dat"));
+    // Kept on purpose, not a write that failed.
+    EXPECT_EQ(p.failures(), std::vector<std::string>());
+    EXPECT_EQ(p.state().end_notices,
+              (std::vector<std::string>{"LotoDm.datに当選番号が欠けているので、前のバックアップを残しました",
+                                        "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました"}));
 }
 
 TEST(End, FailedStepsDoNotStopTheLaterOnes) {
@@ -173,24 +178,32 @@ using testing_support::PrintTo;  // a failing row prints its name
 
 // What END backs up, and copies into slots 40 to 42, by whether start-up loaded the settings and
 // what the LOTO6 draw file holds (the settings count 3 draws). Settings that were not loaded
-// replace no backup, whatever the draw files hold, and leave the slots as they were loaded.
+// replace no backup, whatever the draw files hold, and leave the slots as they were loaded. A
+// draw file that lacks a counted draw replaces neither its backup nor the settings' backup,
+// which would count the draw. Neither is a write that failed: END fails nothing, and says why
+// it kept a backup.
 struct EndRow {
     char const* name;
     bool settings_loaded;  // else a stray empty line after entry 10 keeps them from loading
     int loto6_draws;       // in LotoD6.dat
-    bool backed_up;        // every backup replaced by the file it copies
+    bool others_backed_up; // the Mini and LOTO7 backups replaced by the files they copy
+    bool loto6_backed_up;  // the LOTO6 and the settings backups replaced by the files they copy
     char const* slots;     // lines 40 to 42 of LOTOADOR.dat after END
+    char const* notice = "";  // what END says of a backup it kept
 };
+constexpr char kLoto6Kept[] = "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました";
 constexpr EndRow kEndRows[] = {
-    {"loaded", true, 3, true, "7,800\r\n0,820\r\n0,840\r\n"},
-    {"not_loaded", false, 3, false, "400,800\r\n410,820\r\n420,840\r\n"},
-    {"not_loaded_draw_file_cut", false, 1, false, "400,800\r\n410,820\r\n420,840\r\n"},
-    {"not_loaded_draw_file_emptied", false, 0, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"loaded", true, 3, true, true, "7,800\r\n0,820\r\n0,840\r\n"},
+    {"loaded_draw_file_one_short", true, 2, true, false, "7,800\r\n0,820\r\n0,840\r\n", kLoto6Kept},
+    {"loaded_draw_file_emptied", true, 0, true, false, "7,800\r\n0,820\r\n0,840\r\n", kLoto6Kept},
+    {"not_loaded", false, 3, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"not_loaded_draw_file_cut", false, 1, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
+    {"not_loaded_draw_file_emptied", false, 0, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
 };
 
 class EndBackups : public testing::TestWithParam<EndRow> {};
 
-TEST_P(EndBackups, ReplaceNothingWithoutLoadedSettings) {
+TEST_P(EndBackups, ReplaceOnlyWhatLoadedSettingsCountWhole) {
     EndRow const& c = GetParam();
     TestDrive t(std::string("end-backups-") + c.name);
     auto s = default_settings(2, 3, 1);
@@ -217,16 +230,21 @@ TEST_P(EndBackups, ReplaceNothingWithoutLoadedSettings) {
     ASSERT_EQ(p.state().settings_loaded, c.settings_loaded);
     press_end(p);
 
-    auto const backup = [&](std::string const& name, std::string const& copied) {
-        return c.backed_up ? copied : "backup of an earlier END: " + name;
+    auto const backup = [&](bool replaced, std::string const& name, std::string const& copied) {
+        return replaced ? copied : "backup of an earlier END: " + name;
     };
-    EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), backup("LOTOPSW.lot", t.read(kInstall + "LOTOPSW.dat")));
-    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), backup("LotoDm.lot", mini));
-    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), backup("LotoD6.lot", loto6));
-    EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), backup("LotoD7.lot", loto7));
-    if (!c.settings_loaded) EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings);
+    bool const all = c.others_backed_up && c.loto6_backed_up;
+    EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), backup(all, "LOTOPSW.lot", t.read(kInstall + "LOTOPSW.dat")));
+    EXPECT_EQ(t.read(kBackup + "LotoDm.lot"), backup(c.others_backed_up, "LotoDm.lot", mini));
+    EXPECT_EQ(t.read(kBackup + "LotoD6.lot"), backup(c.loto6_backed_up, "LotoD6.lot", loto6));
+    EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), backup(c.others_backed_up, "LotoD7.lot", loto7));
+    if (!c.settings_loaded) {
+        EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings);
+    }
     std::string const positions = t.read(kInstall + "LOTOADOR.dat");
     EXPECT_NE(positions.find("\r\n390,780\r\n" + std::string(c.slots) + "430,860\r\n"), std::string::npos) << positions;
+    EXPECT_EQ(p.failures(), std::vector<std::string>());
+    EXPECT_EQ(p.state().end_notices, *c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(End, EndBackups, testing::ValuesIn(kEndRows), RowName());

@@ -112,6 +112,8 @@ TEST_P(Oracle, CellsThatAreNotNumbersCountAndMatchByTheirText) {
     int const r = game.highest;
     h.set_column(1, 26, "01");                    // a second number that no ascending draw holds:
     h.set_column(2, 26, std::to_string(r));       // the game's highest
+    h.set_column(1, 27, "01");                    // a first number beside a second cell of text
+    h.set_column(2, 27, "5 ");                    // that reads 5
     for (int n = 0; n <= r; ++n) {
         stats::PairCounts const got = stats::count_pairs(h, n, 1, kFixtureDraws, r);
         for (int k = 1; k <= r - n; ++k)
