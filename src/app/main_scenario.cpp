@@ -74,26 +74,29 @@ int main(int argc, char** argv) {
     options.lock = &*lock;
 
     // END ends a program; `restart` starts the next one on the same drive, as a user would.
-    // What each program could not write is kept across restarts.
+    // What each program could not write, or kept on purpose, is said once the script has run.
     auto program = std::make_unique<app::Program>(options);
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, notices;
+    auto const gather = [&] {
+        auto const failed = program->failures();
+        failures.insert(failures.end(), failed.begin(), failed.end());
+        notices.insert(notices.end(), program->notices().begin(), program->notices().end());
+    };
     app::register_window_pictures();
     app::Scenario scenario(program->runtime(),
                            {[&program] { program->start(); },
                             [&program](std::string_view name) { return shell::query_state(program->state(), name); },
-                            [&program, &options, &failures]() -> ui::Runtime& {
-                                auto const ended = program->failures();
-                                failures.insert(failures.end(), ended.begin(), ended.end());
+                            [&program, &options, &gather]() -> ui::Runtime& {
+                                gather();
                                 program = std::make_unique<app::Program>(options);
                                 program->start();
                                 return program->runtime();
                             }},
                            render_dir, std::cout, std::cerr);
     int const status = scenario.run(script);
+    gather();
     // As the program does: what END (or the first start) could not write fails the run.
-    auto const last = program->failures();
-    failures.insert(failures.end(), last.begin(), last.end());
     for (std::string const& failure : failures) std::cerr << "numyoso-scenario: 保存できませんでした：" << failure << '\n';
-    for (std::string const& notice : program->state().end_notices) std::cerr << "numyoso-scenario: " << notice << '\n';
+    for (std::string const& notice : notices) std::cerr << "numyoso-scenario: " << notice << '\n';
     return status == app::Scenario::kPassed && !failures.empty() ? app::Scenario::kError : status;
 }

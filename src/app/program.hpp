@@ -48,6 +48,9 @@ public:
     // in Japanese, for standard error.
     // A start-up without settings says so on the start window as well.
     std::vector<std::string> failures() const;
+    // What END left as it was on purpose (a backup kept beside a draw file that lacks draws), one
+    // line each, in Japanese: said on standard error as well, but no failure.
+    std::vector<std::string> const& notices() const { return m_state.end_notices; }
 
 private:
     void lay_out(std::string const& folder);
