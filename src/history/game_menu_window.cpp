@@ -8,6 +8,7 @@
 #include "history/tool_placement.hpp"
 #include "history/tool_window.hpp"
 #include "shell/draw_file.hpp"
+#include "shell/number_fit.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
 #include "ui/palette.hpp"
@@ -33,6 +34,7 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     : ui::Form(runtime, std::string(game.menu_form)), m_state(state), m_game(game), m_layout(menu_layout(game.game)) {
     build_design();
 
+    box(0).on_change = [this] { Text1_Change(); };
     box(0).on_key_press = [this](int& key) { Text1_KeyPress(key); };
     box(0).on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
     box(0).on_mouse_move = [this](ui::MouseButton, int, int, int) { Text1_MouseMove(); };
@@ -154,7 +156,9 @@ void GameMenuWindow::write_column(int field, std::string const& cell) {
 void GameMenuWindow::show_status(std::string text) { m_status->set_caption(std::move(text)); }
 
 void GameMenuWindow::show_draw(int d) {
-    control<ui::Label>("Label1").set_caption(shell::format_4(d));
+    auto& number = control<ui::Label>("Label1");
+    number.set_caption(shell::format_4(d));
+    shell::fit_number(number, number.caption(), m_layout.draw_label_font);
     for (int k = 1; k <= m_state.history.fields(); ++k)
         control<ui::Label>(name_of("Label", k + 1)).set_caption(std::string(m_state.history.column(k, d)));
 }
@@ -338,6 +342,8 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     box(1).set_sel_start(box(1).length());
     box(1).set_focus();
 }
+
+void GameMenuWindow::Text1_Change() { shell::fit_number(box(0), box(0).text(), kNumberFont); }
 
 void GameMenuWindow::Text1_MouseDown() {
     runtime().beep();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/number_fit.hpp"
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/search_rule.hpp"
@@ -15,6 +16,8 @@ using namespace ui::palette;
 
 constexpr int kTimerInterval = 500;
 constexpr int kOptionWidth = 720, kOptionHeight = 255;
+// The hit count shows as "00#".
+constexpr int kHitDigits = 3;
 
 std::string name_of(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
@@ -162,8 +165,9 @@ void SearchWindow::search(int first) {
     set_width(wide ? m_layout.wide_width : m_layout.narrow_width);
     m_list->set_width(wide ? m_layout.wide_list_width : m_layout.narrow_list_width);
     std::string count_text = std::to_string(n);
-    if (count_text.size() < 3) count_text.insert(0, 3 - count_text.size(), '0');
+    if (count_text.size() < kHitDigits) count_text.insert(0, kHitDigits - count_text.size(), '0');
     m_hit_label->set_caption(count_text);
+    shell::fit_number(*m_hit_label, count_text, m_layout.hit_label.font, kHitDigits);
     // The list keeps the draws it found and makes a line when it shows it.
     m_list->set_lines(n, [hits = std::move(hits), &history = m_state.history](int i) {
         int const d = hits[static_cast<std::size_t>(i)];
