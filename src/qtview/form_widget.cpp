@@ -1,5 +1,7 @@
 #include "qtview/form_widget.hpp"
 
+#include <QWindow>
+
 #include "qtview/convert.hpp"
 
 namespace qtview {
@@ -43,14 +45,33 @@ void FormWidget::sync(ui::Form const& form, Changed what) {
         if (palette != this->palette()) setPalette(palette);
     }
     if (what.any({Prop::Width, Prop::Height})) {
-        QSize const size(px(form.client_width()), px(form.client_height()));
-        // A window of fixed size tells the desktop so; then it cannot be resized or maximized.
-        if (!m_sizable && (minimumSize() != size || maximumSize() != size)) setFixedSize(size);
+        QSize const size = client_size(form);
+        fix_size(size);
         if (this->size() != size) resize(size);
     }
     if (!what.everything()) return;
     build_missing(form);
     for (ui::Control* control : form.controls()) sync_control(*control, Changed::all());
+}
+
+void FormWidget::set_frame_geometry(QPoint frame_place, ui::Form const& form) {
+    QSize const size = client_size(form);
+    // The sizes a fixed window allows make way for its new size first, or Qt would hold the
+    // new geometry to the old size; they only widen, so nothing is resized by it.
+    if (!m_sizable && this->size() != size) {
+        setMinimumSize(minimumSize().boundedTo(size));
+        setMaximumSize(maximumSize().expandedTo(size));
+    }
+    QMargins const frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(QRect(frame_place + QPoint(frame.left(), frame.top()), size));
+    fix_size(size);
+}
+
+QSize FormWidget::client_size(ui::Form const& form) { return {px(form.client_width()), px(form.client_height())}; }
+
+// A window of fixed size tells the desktop so; then it cannot be resized or maximized.
+void FormWidget::fix_size(QSize size) {
+    if (!m_sizable && (minimumSize() != size || maximumSize() != size)) setFixedSize(size);
 }
 
 void FormWidget::build_missing(ui::Form const& form) {

@@ -25,6 +25,10 @@ public:
     // Brings the window up to date with what changed; on a change of everything, also every
     // control, building the widgets of controls that have none yet.
     void sync(ui::Form const& form, Changed what = Changed::all());
+    // Gives the window its size and puts its frame at `frame_place` in one step, so that the
+    // desktop gets both in one request: a resize on its own would carry the client area's
+    // place as Qt last knew it, and the desktop would put the window there.
+    void set_frame_geometry(QPoint frame_place, ui::Form const& form);
     // Brings one control's widget up to date with what changed.
     void sync_control(ui::Control const& control, Changed what);
 
@@ -40,6 +44,9 @@ private:
     };
 
     void build_missing(ui::Form const& form);
+    // The client size the window has in the model, and the sizes a fixed window allows.
+    static QSize client_size(ui::Form const& form);
+    void fix_size(QSize size);
     // Puts the widget into its control's frame; answers whether it moved.
     bool place(QWidget& widget, ui::Control const& control);
 

@@ -168,28 +168,28 @@ void QtView::sync_form(ui::Form& form, Changed what) {
         window->installEventFilter(this);
         m_windows.emplace(form.name(), window);
     }
-    window->sync(form, what);
     bool const moved = what.any({ui::Prop::Top, ui::Prop::Left});
     bool const resized = what.any({ui::Prop::Width, ui::Prop::Height});
-    if (moved || resized) {
-        QPoint const place = screen_place(form);
-        // A window not yet shown reports 0,0 as its place: it is moved all the same, or the
-        // desktop would choose the place of a window that belongs at the top-left.
-        bool const just_shown = std::find(m_just_shown.begin(), m_just_shown.end(), window) != m_just_shown.end();
-        if (appearing) {
-            window->move(place);
-        } else if (just_shown) {
-            // A window shown earlier in this same event has no frame from the desktop yet: a
-            // move, and a resize too, would place its client area where its frame belongs, its
-            // title bar above the screen. It is placed again once the desktop has framed it.
-            if (std::find(m_placing.begin(), m_placing.end(), window) == m_placing.end()) {
-                m_placing.emplace_back(window);
-                move_when_framed(window, 0);
-            }
-        } else if (moved && window->pos() != place) {
-            window->move(place);
+    // A window shown earlier in this same event has no frame from the desktop yet. A move, and
+    // a resize too, since the desktop takes a resize with the place of the client area in it,
+    // would place its client area where its frame belongs, its title bar above the screen;
+    // and the desktop may get to such a request only after it has framed the window. Its size
+    // and its place wait until it is framed, and then go out together.
+    bool const placing = std::find(m_placing.begin(), m_placing.end(), window) != m_placing.end();
+    bool const unframed =
+        !appearing && (placing || std::find(m_just_shown.begin(), m_just_shown.end(), window) != m_just_shown.end());
+    if (unframed && (moved || resized)) {
+        if (!placing) {
+            m_placing.emplace_back(window);
+            place_when_framed(window, 0);
         }
+        if (!what.everything()) return;
     }
+    window->sync(form, what);
+    QPoint const place = screen_place(form);
+    // A window not yet shown reports 0,0 as its place: it is moved all the same, or the
+    // desktop would choose the place of a window that belongs at the top-left.
+    if (appearing || (moved && !unframed && window->pos() != place)) window->move(place);
     if (!appearing) return;
     window->show();
     if (m_just_shown.empty()) QTimer::singleShot(0, this, [this] { m_just_shown.clear(); });
@@ -201,7 +201,7 @@ void QtView::sync_form(ui::Form& form, Changed what) {
     focus_changed();
 }
 
-void QtView::move_when_framed(QPointer<FormWidget> window, int tries) {
+void QtView::place_when_framed(QPointer<FormWidget> window, int tries) {
     ui::Form* form = window && window->isVisible() ? m_runtime.find(window->objectName().toStdString()) : nullptr;
     if (!form) {
         std::erase(m_placing, window);
@@ -210,11 +210,11 @@ void QtView::move_when_framed(QPointer<FormWidget> window, int tries) {
     QWindow const* handle = window->windowHandle();
     bool const framed = !handle || !handle->frameMargins().isNull();
     if (framed || tries >= kFrameTries) {
-        window->move(screen_place(*form));
+        window->set_frame_geometry(screen_place(*form), *form);
         std::erase(m_placing, window);
         return;
     }
-    QTimer::singleShot(kFrameWaitMs, this, [this, window, tries] { move_when_framed(window, tries + 1); });
+    QTimer::singleShot(kFrameWaitMs, this, [this, window, tries] { place_when_framed(window, tries + 1); });
 }
 
 void QtView::focus_changed() {

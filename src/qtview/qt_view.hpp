@@ -82,11 +82,12 @@ private:
     std::map<std::string, FormWidget*, std::less<>> m_windows;
     // Windows shown during the event that is running, which the desktop has not framed yet.
     std::vector<QPointer<FormWidget>> m_just_shown;
-    std::vector<QPointer<FormWidget>> m_placing;  // moved once framed; their moves are not the user's
-    // Moves a window shown in this event once the desktop has framed it, so that its frame
-    // lands at its place; waits kFrameWaitMs at a time, at most kFrameTries times.
-    void move_when_framed(QPointer<FormWidget> window, int tries);
-    static constexpr int kFrameWaitMs = 20, kFrameTries = 50;
+    std::vector<QPointer<FormWidget>> m_placing;  // placed once framed; their moves are not the user's
+    // Gives a window shown in this event its size and place once the desktop has framed it,
+    // so that its frame lands at its place; waits kFrameWaitMs at a time, at most kFrameTries
+    // times (a desktop that draws no frames).
+    void place_when_framed(QPointer<FormWidget> window, int tries);
+    static constexpr int kFrameWaitMs = 20, kFrameTries = 100;
     // Widgets of closed windows, deleted once the event that closed them has ended.
     std::vector<QPointer<FormWidget>> m_dropped;
     // While the view hands a composition on to its widget, which is no input of the user's.

@@ -57,8 +57,14 @@ void Form::set_left(int v) {
 }
 
 void Form::move_by_user(int top, int left) {
-    assign(m_top, top, Prop::Top);
-    assign(m_left, left, Prop::Left);
+    // One place: observers told of the new Top already read the new Left too, so none of
+    // them sees a place with only one of the two, where the user never put the window.
+    bool const lower = top != m_top;
+    bool const across = left != m_left;
+    m_top = top;
+    m_left = left;
+    if (lower) changed(Prop::Top);
+    if (across) changed(Prop::Left);
 }
 
 void Form::set_width(int v) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drive.hpp"
@@ -67,6 +68,19 @@ public:
 
 private:
     Log& m_log;
+};
+
+// The places a window is at as each of its moves arrives.
+class MoveLog final : public QObject {
+public:
+    std::vector<std::pair<int, int>> places;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move) {
+            QPoint const at = static_cast<QWidget*>(watched)->pos();
+            places.emplace_back(at.x(), at.y());
+        }
+        return false;
+    }
 };
 
 class QtViewTest : public ::testing::Test {
@@ -497,6 +511,34 @@ TEST_F(QtViewTest, WindowMovedOrClosedByTheUserGoesToTheModel) {
     top->close();
     EXPECT_EQ(runtime.find("Form1"), nullptr);
     EXPECT_EQ(view.window_widget("Form1"), nullptr);
+}
+
+// Where the desktop puts a window goes into the model as one place: the view does not move the
+// window again, through a place with only one of its two coordinates.
+TEST_F(QtViewTest, AWindowMovedByTheDesktopIsNotMovedAgain) {
+    QApplication::processEvents();
+    QWidget* top = view.window_widget("Form1");
+    MoveLog moves;
+    top->installEventFilter(&moves);
+    top->move(40, 30);
+    EXPECT_EQ(moves.places, (std::vector<std::pair<int, int>>{{40, 30}}));
+    EXPECT_EQ(window().left(), 600);
+    EXPECT_EQ(window().top(), 450);
+}
+
+// A window widened in the event that showed it takes its new size and its place together, its
+// frame at its place and its fixed size the new one. The fixture has just shown Form1, and no
+// event has run since.
+TEST_F(QtViewTest, AWindowWidenedAsItIsShownTakesItsSizeAtItsPlace) {
+    window().set_left(1500);
+    window().set_top(750);
+    window().set_width(6120);
+    QApplication::processEvents();
+    QWidget* top = view.window_widget("Form1");
+    EXPECT_EQ(top->pos(), QPoint(100, 50));
+    EXPECT_EQ(top->size(), QSize(400, 200));
+    EXPECT_EQ(top->minimumSize(), QSize(400, 200));
+    EXPECT_EQ(top->maximumSize(), QSize(400, 200));
 }
 
 TEST_F(QtViewTest, PointerFollowsTheModel) {
