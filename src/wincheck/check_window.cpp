@@ -120,6 +120,7 @@ void TicketCheckWindow::set_cells(std::string const& text) {
 
 void TicketCheckWindow::clear_results() {
     for (ui::Label* result : m_results) result->set_caption("");
+    m_checked_against.clear();
 }
 
 // ---- The history list's verbs ----
@@ -134,9 +135,12 @@ void TicketCheckWindow::open_at(history::Place place) {
 void TicketCheckWindow::take_draw(int d) {
     m_draw_box->set_text(shell::format_4(d));
     show_winning(d);
+    // A prize class belongs to the numbers it was checked against: beside other numbers it
+    // would name a prize the ticket does not win. The same numbers again keep them.
+    if (winning_texts() != m_checked_against) clear_results();
     // The first cell's text is selected, so that the first key typed replaces whatever it holds
     // (an earlier ticket's number, "*", a digit half typed); without a key typed the tickets
-    // stay and are checked against this draw.
+    // stay, and 検索 checks them against this draw.
     ui::TextBox& first = cell(1, 1);
     first.set_focus();
     first.select_all();
@@ -182,6 +186,7 @@ void TicketCheckWindow::Command1_Click() {
         m_results[0]->set_caption(std::string(kNotReady));
         return;
     }
+    m_checked_against = winning;
     platform::DateTime const now = runtime().clock().now();
     for (int t = 1; t <= kTickets; ++t) {
         std::vector<std::string> const ticket = ticket_texts(t);

@@ -54,6 +54,9 @@ private:
     std::vector<ui::TextBox*> m_cells;      // ticket by ticket, column by column
     std::vector<ui::Label*> m_winning;      // numbers, then the bonus numbers
     std::array<ui::Label*, kTickets> m_results{};
+    // The winning numbers of the last check, which every result shown belongs to; emptied with
+    // the results.
+    std::vector<std::string> m_checked_against;
     ui::Label* m_date = nullptr;
     ui::CommandButton* m_search = nullptr;
 };
