@@ -8,9 +8,9 @@
 #include "history/tool_placement.hpp"
 #include "history/tool_window.hpp"
 #include "shell/draw_file.hpp"
-#include "shell/number_fit.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/text_format.hpp"
+#include "ui/number_fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
@@ -34,7 +34,7 @@ GameMenuWindow::GameMenuWindow(ui::Runtime& runtime, shell::ProgramState& state,
     : ui::Form(runtime, std::string(game.menu_form)), m_state(state), m_game(game), m_layout(menu_layout(game.game)) {
     build_design();
 
-    box(0).on_change = [this] { Text1_Change(); };
+    box(0).on_change = [this] { fit_draw_box(); };
     box(0).on_key_press = [this](int& key) { Text1_KeyPress(key); };
     box(0).on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
     box(0).on_mouse_move = [this](ui::MouseButton, int, int, int) { Text1_MouseMove(); };
@@ -158,7 +158,7 @@ void GameMenuWindow::show_status(std::string text) { m_status->set_caption(std::
 void GameMenuWindow::show_draw(int d) {
     auto& number = control<ui::Label>("Label1");
     number.set_caption(shell::format_4(d));
-    shell::fit_number(number, number.caption(), m_layout.draw_label_font);
+    ui::fit_number(number, number.caption());
     for (int k = 1; k <= m_state.history.fields(); ++k)
         control<ui::Label>(name_of("Label", k + 1)).set_caption(std::string(m_state.history.column(k, d)));
 }
@@ -343,7 +343,7 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     box(1).set_focus();
 }
 
-void GameMenuWindow::Text1_Change() { shell::fit_number(box(0), box(0).text(), kNumberFont); }
+void GameMenuWindow::fit_draw_box() { ui::fit_number(box(0), box(0).text()); }
 
 void GameMenuWindow::Text1_MouseDown() {
     runtime().beep();

@@ -47,7 +47,7 @@ private:
     static void leave_entry_mode(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game);
 
     // The draw-number box.
-    void Text1_Change();                  // five digits (draws from 10000 on) show whole
+    void fit_draw_box();                  // Text1 changed: five digits (draws from 10000 on) show whole
     void Text1_KeyPress(int& key_ascii);  // Enter loads a stored draw by its number
     void Text1_MouseDown();               // starts a correction
     void Text1_MouseMove();

@@ -3,9 +3,9 @@
 #include "history/entry_rules.hpp"
 #include "history/game_menu_window.hpp"
 #include "history/tool_window.hpp"
-#include "shell/number_fit.hpp"
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
+#include "ui/number_fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
@@ -15,8 +15,6 @@ namespace {
 using namespace ui::palette;
 
 constexpr int kCorrectionMarker = 11;
-// The draw-number box's font: the window's default.
-constexpr ui::FontRow kDrawBoxFont{};
 constexpr int kTimerInterval = 500;
 
 // Field k of a history list line: two characters at 3 (k - 1) after the line's ") ", which is
@@ -45,7 +43,7 @@ HistoryListWindow::HistoryListWindow(ui::Runtime& runtime, shell::ProgramState& 
     control<ui::CommandButton>(kCheckButton).on_click = [this] { Command4_Click(); };
     control<ui::CommandButton>(m_layout.close_button).on_click = [this] { close_click(); };
     m_list->on_mouse_down = [this](ui::MouseButton, int, int, int) { List1_MouseDown(); };
-    m_draw_box->on_change = [this] { Text1_Change(); };
+    m_draw_box->on_change = [this] { fit_draw_box(); };
     m_draw_box->on_key_press = [this](int& key) { Text1_KeyPress(key); };
     m_draw_box->on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
     m_timer->on_timer = [this] { Timer1_Timer(); };
@@ -66,9 +64,10 @@ void HistoryListWindow::build_design() {
     m_list = &add_row<ui::ListBox>({.name = "List1", .rect = {120, kListTop, layout.list_width, kListHeight},
                                     .fore = kBlue, .font = layout.list_font, .kind = ui::Kind::ListBox,
                                     .back = kLightYellow, .tooltip = kListTooltip});
+    // The draw-number box shows its number in the window's default font.
     m_draw_box = &add_row<ui::TextBox>({.name = "Text1", .rect = {120, kListBoxTop, 615, 290}, .fore = kDarkBlue,
-                                        .align = ui::Align::Center, .font = kDrawBoxFont,
-                                        .kind = ui::Kind::TextBox, .back = layout.draw_box_back, .max_length = 4});
+                                        .align = ui::Align::Center, .kind = ui::Kind::TextBox,
+                                        .back = layout.draw_box_back, .max_length = 4});
     add_row(layout.box_caption);
 
     auto button = [&layout](std::string_view name, std::string_view word, int left, int top, int width) {
@@ -215,7 +214,7 @@ void HistoryListWindow::Text1_KeyPress(int& key_ascii) {
     control<ui::CommandButton>(kLastButton).set_focus();
 }
 
-void HistoryListWindow::Text1_Change() { shell::fit_number(*m_draw_box, m_draw_box->text(), kDrawBoxFont); }
+void HistoryListWindow::fit_draw_box() { ui::fit_number(*m_draw_box, m_draw_box->text()); }
 
 void HistoryListWindow::Text1_MouseDown() { m_draw_box->set_text(""); }
 

@@ -35,7 +35,7 @@ private:
     void Command4_Click();   // 当選確認
     void close_click();      // CLS: Mini Command1, LOTO6 and LOTO7 Command2
     void List1_MouseDown();
-    void Text1_Change();                  // five digits (draws from 10000 on) show whole
+    void fit_draw_box();                  // Text1 changed: five digits (draws from 10000 on) show whole
     void Text1_KeyPress(int& key_ascii);  // Enter selects the line of the typed draw
     void Text1_MouseDown();
     void Timer1_Timer();     // keeps the window's place in its slot

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/number_fit.hpp"
 #include "shell/position_timer.hpp"
 #include "shell/text_format.hpp"
 #include "stats/search_rule.hpp"
+#include "ui/number_fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 
@@ -167,7 +167,7 @@ void SearchWindow::search(int first) {
     std::string count_text = std::to_string(n);
     if (count_text.size() < kHitDigits) count_text.insert(0, kHitDigits - count_text.size(), '0');
     m_hit_label->set_caption(count_text);
-    shell::fit_number(*m_hit_label, count_text, m_layout.hit_label.font, kHitDigits);
+    ui::fit_number(*m_hit_label, count_text, kHitDigits);
     // The list keeps the draws it found and makes a line when it shows it.
     m_list->set_lines(n, [hits = std::move(hits), &history = m_state.history](int i) {
         int const d = hits[static_cast<std::size_t>(i)];

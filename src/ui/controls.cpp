@@ -60,6 +60,11 @@ void Control::set_font(Font f) {
     if (m_font.bold != old.bold) changed(Prop::FontBold);
 }
 
+void Control::set_design_font(Font f) {
+    m_design_font = f;
+    set_font(std::move(f));
+}
+
 void Control::set_tooltip(std::string t) { assign(m_tooltip, std::move(t), Prop::ToolTipText); }
 
 bool Control::reachable() const {

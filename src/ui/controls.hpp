@@ -60,6 +60,10 @@ public:
     void set_fore_color(Color c);
     Font const& font() const { return m_font; }
     void set_font(Font f);
+    // The font the window's design gives the control, which a font set later changes nothing of;
+    // setting it sets the font too.
+    Font const& design_font() const { return m_design_font; }
+    void set_design_font(Font f);
     std::string const& tooltip() const { return m_tooltip; }
     void set_tooltip(std::string t);
 
@@ -115,6 +119,7 @@ private:
     Color m_back = 0x00FFFFFF;
     Color m_fore = 0x00000000;
     Font m_font;
+    Font m_design_font;
     std::string m_tooltip;
     int m_tab_index = 0;
 };

@@ -218,7 +218,7 @@ Control& Form::add_row(DesignRow const& row) {
     // A picture button's own letters are its picture's; the row's colour is for those.
     if (row.kind != Kind::CommandButton || row.plain) control->set_fore_color(row.fore);
     control->set_back_color(row.back);
-    control->set_font(row.font.font());
+    control->set_design_font(row.font.font());
     control->set_tooltip(std::string(row.tooltip));
     return *control;
 }

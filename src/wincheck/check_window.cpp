@@ -1,7 +1,7 @@
 #include "wincheck/check_window.hpp"
 
-#include "shell/number_fit.hpp"
 #include "shell/text_format.hpp"
+#include "ui/number_fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/runtime.hpp"
 #include "wincheck/prize_rule.hpp"
@@ -23,7 +23,7 @@ std::string name_of(std::string_view prefix, int number) { return std::string(pr
 TicketCheckWindow::TicketCheckWindow(ui::Runtime& runtime, shell::ProgramState& state, shell::GameProfile const& game)
     : ui::Form(runtime, std::string(game.check_form)), m_state(state), m_game(game), m_layout(check_layout(game.game)) {
     build_design();
-    m_draw_box->on_change = [this] { Text1_Change(); };
+    m_draw_box->on_change = [this] { fit_draw_box(); };
     m_draw_box->on_key_press = [this](int& key) { Text1_KeyPress(key); };
     m_draw_box->on_mouse_down = [this](ui::MouseButton, int, int, int) { Text1_MouseDown(); };
     for (int t = 1; t <= kTickets; ++t)
@@ -169,7 +169,7 @@ void TicketCheckWindow::Text1_KeyPress(int& key_ascii) {
     cell(1, 1).set_focus();
 }
 
-void TicketCheckWindow::Text1_Change() { shell::fit_number(*m_draw_box, m_draw_box->text(), kNumberFont); }
+void TicketCheckWindow::fit_draw_box() { ui::fit_number(*m_draw_box, m_draw_box->text()); }
 
 void TicketCheckWindow::Text1_MouseDown() {
     m_draw_box->set_text("");

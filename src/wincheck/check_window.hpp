@@ -26,7 +26,7 @@ public:
     void take_draw(int d) override;
 
 private:
-    void Text1_Change();                  // five digits (draws from 10000 on) show whole
+    void fit_draw_box();                  // Text1 changed: five digits (draws from 10000 on) show whole
     void Text1_KeyPress(int& key_ascii);  // Enter shows a stored draw and empties the tickets
     void Text1_MouseDown();               // empties the box and the winning labels
     void Command1_Click();                // 検索: the prize check

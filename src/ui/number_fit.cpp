@@ -1,16 +1,16 @@
-#include "shell/number_fit.hpp"
+#include "ui/number_fit.hpp"
 
 #include <utility>
 
 #include "platform/text.hpp"
 
-namespace shell {
+namespace ui {
 
-void fit_number(ui::Control& control, std::string_view shown, ui::FontRow design, int digits) {
-    ui::Font font = design.font();
+void fit_number(Control& control, std::string_view shown, int digits) {
+    Font font = control.design_font();
     auto const length = static_cast<int>(platform::utf8_length(shown));
     if (length > digits) font.size = font.size * digits / length;
     control.set_font(std::move(font));
 }
 
-}  // namespace shell
+}  // namespace ui
