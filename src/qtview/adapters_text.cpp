@@ -2,14 +2,18 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
 
 #include "qtview/adapters.hpp"
 #include "qtview/convert.hpp"
@@ -21,10 +25,53 @@ using ui::Prop;
 
 namespace {
 
+// A label's caption, which starts at the top of its contents, or lower by `lowered` pixels.
+class CaptionLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    int lowered() const { return m_lowered; }
+    void set_lowered(int pixels) {
+        if (pixels == m_lowered) return;
+        m_lowered = pixels;
+        update();
+    }
+
+protected:
+    // As QLabel paints a plain text, in its contents less its margin, the text only lower.
+    void paintEvent(QPaintEvent* event) override {
+        if (m_lowered == 0) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        QRect const area = contentsRect().adjusted(margin(), margin() + m_lowered, -margin(), -margin());
+        int const flags = QStyle::visualAlignment(layoutDirection(), alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    int m_lowered = 0;
+};
+
+// A number with more digits than its label was made for shows in the label's design font made
+// smaller (ui::fit_number). Set from the label's top, its digits would stand higher than the
+// design's digits do; it is lowered by the difference between the middles of the two fonts'
+// digits, so a five-digit draw number stands where a four-digit one does.
+int digits_lowered(ui::Control const& control) {
+    if (control.font().size >= control.design_font().size) return 0;
+    auto const middle = [](ui::Font const& font) {
+        QFontMetrics const metrics(to_qfont(font));
+        QRect const digit = metrics.tightBoundingRect(QStringLiteral("0"));
+        return metrics.ascent() + (digit.top() + digit.bottom()) / 2.0;
+    };
+    return std::max(0, static_cast<int>(std::lround(middle(control.design_font()) - middle(control.font()))));
+}
+
 class LabelAdapter final : public ControlAdapter {
 public:
     QWidget* create(QWidget* parent) const override {
-        auto* label = new QLabel(parent);
+        auto* label = new CaptionLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setFrameShadow(QFrame::Plain);
@@ -40,10 +87,10 @@ public:
     // Inside its frame and margin and, where it has an indent, that far in on the side it is
     // aligned to and below its top (as QLabel lays its text out).
     QSize text_room(QWidget& widget, ui::Control const&) const override {
-        auto const& label = static_cast<QLabel const&>(widget);
+        auto const& label = static_cast<CaptionLabel const&>(widget);
         QRect r = label.contentsRect();
         int const margin = label.margin();
-        r.adjust(margin, margin, -margin, -margin);
+        r.adjust(margin, margin + label.lowered(), -margin, -margin);
         int indent = label.indent();
         if (indent < 0 && label.frameWidth() > 0)
             indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
@@ -58,8 +105,9 @@ public:
 
 protected:
     void sync_own(QWidget& widget, ui::Control const& control, Changed what) const override {
-        auto& w = static_cast<QLabel&>(widget);
+        auto& w = static_cast<CaptionLabel&>(widget);
         auto const& c = static_cast<ui::Label const&>(control);
+        if (what.any({Prop::FontName, Prop::FontSize, Prop::FontBold})) w.set_lowered(digits_lowered(c));
         if (what.any({Prop::Caption}))
             if (QString const text = caption_text(c.caption()); w.text() != text) w.setText(text);
         if (what.any({Prop::Alignment})) w.setAlignment(to_alignment(c.alignment()) | Qt::AlignTop);
