@@ -48,10 +48,7 @@ void show_refusal(int argc, char** argv, std::string const& message) {
 // The windows are gone by now; what could not be written is said here, and the program does not
 // end as a success. A backup END kept on purpose is said as well, but is no failure.
 int report_failures(app::Program const& program, int status) {
-    auto const failures = program.failures();
-    for (std::string const& failure : failures) std::cerr << "numyoso: 保存できませんでした：" << failure << '\n';
-    for (std::string const& notice : program.notices()) std::cerr << "numyoso: " << notice << '\n';
-    return failures.empty() ? status : 1;
+    return app::report_end(std::cerr, "numyoso", program.failures(), program.notices()) ? 1 : status;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // numyoso-scenario: runs the program headless from a script (see scenario.hpp).
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,17 @@ int usage_error(std::string const& message) {
     return app::Scenario::kError;
 }
 
+// A --seed value: a whole number that fits 32 bits, and nothing after it.
+std::optional<std::uint32_t> seed_value(std::string const& text) {
+    try {
+        std::size_t used = 0;
+        unsigned long const seed = std::stoul(text, &used);
+        if (used == text.size() && seed <= 0xFFFFFFFFul) return static_cast<std::uint32_t>(seed);
+    } catch (std::exception const&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,15 +52,9 @@ int main(int argc, char** argv) {
             if (!now.parse(argv[++i])) return usage_error(std::string("not a date and time: ") + argv[i]);
             options.now = now;
         } else if (arg == "--seed" && has_value) {
-            std::string const text = argv[++i];
-            try {
-                std::size_t used = 0;
-                unsigned long const seed = std::stoul(text, &used);
-                if (used != text.size() || seed > 0xFFFFFFFFul) throw std::out_of_range(text);
-                options.seed = static_cast<std::uint32_t>(seed);
-            } catch (std::exception const&) {
-                return usage_error("not a seed: " + text);
-            }
+            std::optional<std::uint32_t> const seed = seed_value(argv[++i]);
+            if (!seed) return usage_error(std::string("not a seed: ") + argv[i]);
+            options.seed = *seed;
         } else if (arg == "--render" && has_value) {
             render_dir = argv[++i];
         } else if (arg.starts_with("--") || file) {
@@ -96,7 +102,6 @@ int main(int argc, char** argv) {
     int const status = scenario.run(script);
     gather();
     // As the program does: what END (or the first start) could not write fails the run.
-    for (std::string const& failure : failures) std::cerr << "numyoso-scenario: 保存できませんでした：" << failure << '\n';
-    for (std::string const& notice : notices) std::cerr << "numyoso-scenario: " << notice << '\n';
-    return status == app::Scenario::kPassed && !failures.empty() ? app::Scenario::kError : status;
+    bool const unwritten = app::report_end(std::cerr, "numyoso-scenario", failures, notices);
+    return status == app::Scenario::kPassed && unwritten ? app::Scenario::kError : status;
 }

@@ -18,6 +18,13 @@
 
 namespace app {
 
+bool report_end(std::ostream& err, std::string_view program, std::vector<std::string> const& failures,
+                std::vector<std::string> const& notices) {
+    for (std::string const& failure : failures) err << program << ": 保存できませんでした：" << failure << '\n';
+    for (std::string const& notice : notices) err << program << ": " << notice << '\n';
+    return !failures.empty();
+}
+
 std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive_c, std::string& message) {
     auto taken = platform::DriveLock::take(drive_c);
     if (taken.ok()) return std::move(taken.value);

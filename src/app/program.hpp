@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.hpp"
@@ -66,6 +68,12 @@ private:
 // nullopt and puts the words for the user into `message`: lines of Japanese with the folder on
 // a line of its own.
 std::optional<platform::DriveLock> lock_drive(std::filesystem::path const& drive_c, std::string& message);
+
+// What a run's END (or first start) could not write, and what END kept on purpose, said on
+// `err` once the windows are gone, one line each after the program's name; answers whether
+// anything could not be written, which no run may end as a success with.
+bool report_end(std::ostream& err, std::string_view program, std::vector<std::string> const& failures,
+                std::vector<std::string> const& notices);
 
 // Registers every window of every subsystem with the runtime.
 void register_windows(ui::Runtime& runtime, shell::ProgramState& state);
