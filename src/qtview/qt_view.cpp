@@ -183,13 +183,13 @@ void QtView::sync_form(ui::Form& form, Changed what) {
             m_placing.emplace_back(window);
             place_when_framed(window, 0);
         }
-        if (!what.everything()) return;
+        return;
     }
     window->sync(form, what);
     QPoint const place = screen_place(form);
     // A window not yet shown reports 0,0 as its place: it is moved all the same, or the
     // desktop would choose the place of a window that belongs at the top-left.
-    if (appearing || (moved && !unframed && window->pos() != place)) window->move(place);
+    if (appearing || (moved && window->pos() != place)) window->move(place);
     if (!appearing) return;
     window->show();
     if (m_just_shown.empty()) QTimer::singleShot(0, this, [this] { m_just_shown.clear(); });
