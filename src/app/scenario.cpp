@@ -42,7 +42,7 @@ std::optional<ui::Key> key_named(std::string_view name) {
         ui::Key key;
     };
     constexpr std::array kKeys = {
-        Named{"Enter", ui::Key::Enter},   Named{"Tab", ui::Key::Tab},     Named{"Escape", ui::Key::Escape},
+        Named{"Enter", ui::Key::Enter},   Named{"Tab", ui::Key::Tab},     Named{"Shift+Tab", ui::Key::BackTab}, Named{"Escape", ui::Key::Escape},
         Named{"Backspace", ui::Key::Backspace}, Named{"Delete", ui::Key::Delete}, Named{"Left", ui::Key::Left},
         Named{"Right", ui::Key::Right},   Named{"Home", ui::Key::Home},   Named{"End", ui::Key::End},
         Named{"Space", ui::Key::Space},

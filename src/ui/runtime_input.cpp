@@ -263,6 +263,8 @@ void Runtime::user_key(Key key, Form* active) {
         }
         return;
     }
+    case Key::BackTab:
+        return;
     }
 }
 
