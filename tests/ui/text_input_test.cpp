@@ -145,6 +145,48 @@ TEST_F(UiTest, TheFirstKeyReplacesTheSelectedText) {
     }
 }
 
+// Each way the text or the caret changes tells the view only of what changed: the text, the
+// caret, the selection, each when it differs, before Change runs.
+TEST_F(UiTest, TheViewHearsOnlyWhatOfTextCaretAndSelectionChanged) {
+    struct Case {
+        char const* name;
+        int start, length;  // before
+        void (*act)(ui::Runtime&, TestWindow& w);
+        char const* heard;
+    };
+    Case const cases[] = {
+        {"text_written", 0, 0, [](ui::Runtime&, TestWindow& w) { w.Text1.set_text("xyz"); },
+         "changed Form9.Text1.Text Form9.Text1.Change"},
+        {"text_written_behind_the_caret", 2, 0, [](ui::Runtime&, TestWindow& w) { w.Text1.set_text("xyz"); },
+         "changed Form9.Text1.Text changed Form9.Text1.SelStart Form9.Text1.Change"},
+        {"text_written_over_a_selection", 0, 3, [](ui::Runtime&, TestWindow& w) { w.Text1.set_text("xyz"); },
+         "changed Form9.Text1.Text changed Form9.Text1.SelLength Form9.Text1.Change"},
+        {"typed_over_a_selection", 0, 3, [](ui::Runtime& r, TestWindow&) { r.user_type("x"); },
+         "Form9.Text1.KeyPress(120) changed Form9.Text1.Text changed Form9.Text1.SelStart "
+         "changed Form9.Text1.SelLength Form9.Text1.Change"},
+        {"left", 2, 0, [](ui::Runtime& r, TestWindow&) { r.user_key(ui::Key::Left); }, "changed Form9.Text1.SelStart"},
+        {"home_at_the_start_of_a_selection", 0, 2, [](ui::Runtime& r, TestWindow&) { r.user_key(ui::Key::Home); },
+         "changed Form9.Text1.SelLength"},
+        {"caret_written_where_it_is", 1, 0, [](ui::Runtime&, TestWindow& w) { w.Text1.set_sel_start(1); }, ""},
+        {"line_picked", 0, 0, [](ui::Runtime& r, TestWindow& w) { r.user_pick(w.Combo1, 1); },
+         "focus changed Form9.Combo1.ListIndex changed Form9.Combo1.Text"},
+    };
+    TestWindow& w = shown("Form9");
+    for (char const* line : {"one", "two"}) w.Combo1.add_item(line);
+    LogObserver observer(m_log);
+    for (Case const& c : cases) {
+        w.Text1.set_text("abc");
+        w.Text1.set_focus();
+        w.Text1.set_sel_start(c.start);
+        w.Text1.set_sel_length(c.length);
+        take_log();
+        runtime.set_observer(&observer);
+        c.act(runtime, w);
+        runtime.set_observer(nullptr);
+        EXPECT_EQ(take_log(), c.heard) << c.name;
+    }
+}
+
 // A selection ends with a write of the text or the caret from code, a press into its box and the
 // focus going to another control of its window; while another window has the focus it stays.
 TEST_F(UiTest, ASelectionEndsWhereTheDesktopEndsIt) {
