@@ -36,20 +36,30 @@ Int number(std::string const& token) {
     return *value;
 }
 
+struct NamedKey {
+    std::string_view name;
+    ui::Key key;
+};
+constexpr std::array kKeys = {
+    NamedKey{"Enter", ui::Key::Enter},         NamedKey{"Tab", ui::Key::Tab},
+    NamedKey{"Shift+Tab", ui::Key::BackTab},   NamedKey{"Escape", ui::Key::Escape},
+    NamedKey{"Backspace", ui::Key::Backspace}, NamedKey{"Delete", ui::Key::Delete},
+    NamedKey{"Left", ui::Key::Left},           NamedKey{"Right", ui::Key::Right},
+    NamedKey{"Home", ui::Key::Home},           NamedKey{"End", ui::Key::End},
+    NamedKey{"Space", ui::Key::Space},
+};
+
 std::optional<ui::Key> key_named(std::string_view name) {
-    struct Named {
-        std::string_view name;
-        ui::Key key;
-    };
-    constexpr std::array kKeys = {
-        Named{"Enter", ui::Key::Enter},   Named{"Tab", ui::Key::Tab},     Named{"Escape", ui::Key::Escape},
-        Named{"Backspace", ui::Key::Backspace}, Named{"Delete", ui::Key::Delete}, Named{"Left", ui::Key::Left},
-        Named{"Right", ui::Key::Right},   Named{"Home", ui::Key::Home},   Named{"End", ui::Key::End},
-        Named{"Space", ui::Key::Space},
-    };
     for (auto const& k : kKeys)
         if (k.name == name) return k.key;
     return std::nullopt;
+}
+
+// "key NAME [F]" with the names it takes.
+std::string key_usage() {
+    std::string usage = "key NAME [F], NAME one of";
+    for (auto const& k : kKeys) usage.append(" ").append(k.name);
+    return usage;
 }
 
 // "F.C" into its window and control; a name without a dot is an error.
@@ -205,9 +215,9 @@ void Scenario::execute(Tokens const& tokens) {
     } else if (command == "key") {
         // With a window named, the key is pressed in that window, as the desktop delivers a key
         // to the window it made active.
-        expect_count(tokens, 1, 2, "key NAME [F]");
+        expect_count(tokens, 1, 2, key_usage().c_str());
         auto const key = key_named(tokens[1]);
-        if (!key) fail("unknown key " + tokens[1]);
+        if (!key) fail("unknown key " + tokens[1] + "; usage: " + key_usage());
         m_runtime->user_key(*key, tokens.size() == 3 ? &shown_form(tokens[2]) : nullptr);
     } else if (command == "focus") {
         expect_count(tokens, 1, 1, "focus F.C");

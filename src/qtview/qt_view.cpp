@@ -32,11 +32,13 @@ int shift_of(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-std::optional<ui::Key> to_key(int key) {
+std::optional<ui::Key> to_key(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return ui::Key::Enter;
-        case Qt::Key_Tab: return ui::Key::Tab;
+        // Shift+Tab comes as Backtab, or from some keyboards as Tab with Shift held.
+        case Qt::Key_Tab: return modifiers & Qt::ShiftModifier ? ui::Key::BackTab : ui::Key::Tab;
+        case Qt::Key_Backtab: return ui::Key::BackTab;
         case Qt::Key_Escape: return ui::Key::Escape;
         case Qt::Key_Backspace: return ui::Key::Backspace;
         case Qt::Key_Delete: return ui::Key::Delete;
@@ -380,7 +382,7 @@ bool QtView::key_press(QObject* watched, QKeyEvent& event) {
     // Space presses the focused button or turns the focused option on only when it comes
     // alone: Ctrl+Space toggles the input method, and with Shift it is at most a typed blank.
     bool const modified_space = key == Qt::Key_Space && (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
-    if (auto const mapped = to_key(key); mapped && !modified_space) {
+    if (auto const mapped = to_key(key, event.modifiers()); mapped && !modified_space) {
         m_runtime.user_key(*mapped, target.form);
         return true;
     }

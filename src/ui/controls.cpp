@@ -203,31 +203,26 @@ PropertyTable<Control> const& Label::properties() const {
 
 void EditableText::set_text(std::string text) {
     if (text == m_text) return;
-    m_text = std::move(text);
-    bool const caret_moved = m_sel_start != 0;
-    bool const deselected = m_sel_length != 0;
-    m_sel_start = 0;
-    m_sel_length = 0;
-    changed(Prop::Text);
-    if (caret_moved) changed(Prop::SelStart);
-    if (deselected) changed(Prop::SelLength);
+    replace_text_silently(std::move(text));
     detail::fire(*this, on_change);
 }
 
 void EditableText::replace_text_silently(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
-    m_sel_start = 0;
-    m_sel_length = 0;
     changed(Prop::Text);
-    changed(Prop::SelStart);
-    changed(Prop::SelLength);
+    caret_to(0);
 }
 
-void EditableText::set_sel_start(int pos) {
-    set_sel_length(0);
-    assign(m_sel_start, std::clamp(pos, 0, length()), Prop::SelStart);
+void EditableText::caret_to(int pos) {
+    bool const moved = pos != m_sel_start, deselected = m_sel_length != 0;
+    m_sel_start = pos;
+    m_sel_length = 0;
+    if (moved) changed(Prop::SelStart);
+    if (deselected) changed(Prop::SelLength);
 }
+
+void EditableText::set_sel_start(int pos) { caret_to(std::clamp(pos, 0, length())); }
 
 void EditableText::set_sel_length(int n) {
     assign(m_sel_length, std::clamp(n, 0, length() - m_sel_start), Prop::SelLength);

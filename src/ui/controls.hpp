@@ -185,6 +185,9 @@ protected:
 
 private:
     friend class Runtime;  // typing edits the text at the caret
+    // Puts the caret at `pos` with nothing selected; the view hears of what of the two changed.
+    void caret_to(int pos);
+
     std::string m_text;
     int m_sel_start = 0;
     int m_sel_length = 0;

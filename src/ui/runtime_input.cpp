@@ -39,50 +39,61 @@ void press_option(OptionButton& option) {
     if (was_off) detail::fire(option, option.on_click);
 }
 
+// The stop of the window's tab order after `from`, or before it going back, that can take the
+// focus now; round from one end to the other.
+Control* next_tab_stop(Control& from, bool back) {
+    std::vector<Control*> const order = from.form().tab_order();
+    std::size_t const n = order.size();
+    auto const here = static_cast<std::size_t>(std::find(order.begin(), order.end(), &from) - order.begin());
+    for (std::size_t step = 1; step < n; ++step) {
+        Control* next = order[(here + (back ? n - step : step)) % n];
+        if (next->focusable_now()) return next;
+    }
+    return nullptr;
+}
+
+// Tab and Shift+Tab: the focus goes on (or back) in tab order, and a box it reaches shows its
+// whole text selected, so that the first key typed replaces it. No handler runs on the way.
+void tab(Runtime& runtime, Control& from, bool back) {
+    Control* next = next_tab_stop(from, back);
+    if (!next) return;
+    runtime.set_focus(*next);
+    if (auto* box = dynamic_cast<EditableText*>(next); box && box->has_focus()) box->select_all();
+}
+
 }  // namespace
 
 struct Runtime::Editor {
-    Control& control;
-    std::string& text;
-    int& sel_start;
-    int& sel_length;
-    int max_length;  // 0: no limit
-    std::function<void()> const& on_change;
-    std::function<void(int&)> const& on_key_press;
+    EditableText& box;
 
     static std::optional<Editor> of(Control* control) {
         if (!control || !control->focusable_now()) return std::nullopt;
-        auto* t = dynamic_cast<EditableText*>(control);
-        if (!t) return std::nullopt;
-        return Editor{*t, t->m_text, t->m_sel_start, t->m_sel_length, t->m_max_length, t->on_change, t->on_key_press};
+        auto* box = dynamic_cast<EditableText*>(control);
+        if (!box) return std::nullopt;
+        return Editor{*box};
     }
 
-    int length() const { return detail::utf8_length(text); }
+    int length() const { return box.length(); }
     // A handler may have shortened the text under the caret and the selection.
-    int caret() const { return std::clamp(sel_start, 0, length()); }
-    int selected() const { return std::clamp(sel_length, 0, length() - caret()); }
+    int caret() const { return std::clamp(box.m_sel_start, 0, length()); }
+    int selected() const { return std::clamp(box.m_sel_length, 0, length() - caret()); }
 
-    // Puts the caret at `pos`, which ends the selection.
-    void set_caret(int pos) {
-        bool const moved = pos != sel_start, deselected = sel_length != 0;
-        sel_start = pos;
-        sel_length = 0;
-        if (moved) control.form().control_changed(control, Prop::SelStart);
-        if (deselected) control.form().control_changed(control, Prop::SelLength);
-    }
+    // The caret keys end a selection. With one, Left and Right put the caret at its near end,
+    // as on the desktop; without, they move it by a character.
+    void left() { box.caret_to(selected() > 0 ? caret() : std::max(0, caret() - 1)); }
+    void right() { box.caret_to(selected() > 0 ? caret() + selected() : std::min(length(), caret() + 1)); }
+    void home() { box.caret_to(0); }
+    void end() { box.caret_to(length()); }
 
     // Replaces `count` characters at `from` and leaves the caret at `caret_after`; Change runs.
     void edit(int from, int count, std::string const& insert, int caret_after) {
+        std::string& text = box.m_text;
         std::size_t begin = detail::utf8_offset(text, from);
         std::size_t end = detail::utf8_offset(text, from + count);
         text.replace(begin, end - begin, insert);
-        bool const moved = caret_after != sel_start, deselected = sel_length != 0;
-        sel_start = caret_after;
-        sel_length = 0;
-        control.form().control_changed(control, Prop::Text);
-        if (moved) control.form().control_changed(control, Prop::SelStart);
-        if (deselected) control.form().control_changed(control, Prop::SelLength);
-        detail::fire(control, on_change);
+        box.form().control_changed(box, Prop::Text);
+        box.caret_to(caret_after);
+        detail::fire(box, box.on_change);
     }
 
     // Delete: the selection, or else the character after the caret.
@@ -94,10 +105,10 @@ struct Runtime::Editor {
     // KeyPress first, with the key by reference; then the edit of the key the handler left.
     // A character takes the place of the selected text, and Backspace removes it.
     void press(int key) {
-        if (on_key_press) {
-            auto handler = on_key_press;
-            control.form().runtime().run_event([&] { handler(key); });
-            if (!control.form().runtime().alive(control.form())) return;
+        if (box.on_key_press) {
+            auto handler = box.on_key_press;
+            box.form().runtime().run_event([&] { handler(key); });
+            if (!box.form().runtime().alive(box.form())) return;
         }
         int const at = caret(), n = selected();
         if (key == kKeyBackspace) {
@@ -109,7 +120,7 @@ struct Runtime::Editor {
         }
         // Enter, Esc and the other control codes insert nothing; a swallowed key is 0.
         if (key < 32 || key > 0x10FFFF || key == 127) return;
-        if (max_length > 0 && length() - n >= max_length) return;
+        if (box.max_length() > 0 && length() - n >= box.max_length()) return;
         edit(at, n, platform::u32_to_utf8(std::u32string(1, static_cast<char32_t>(key))), at + 1);
     }
 };
@@ -225,19 +236,16 @@ void Runtime::user_key(Key key, Form* active) {
         if (editor) editor->erase_forward();
         return;
     case Key::Left:
-        // With a selection the caret goes to its near end, as on the desktop.
-        if (editor) editor->set_caret(editor->selected() > 0 ? editor->caret() : std::max(0, editor->caret() - 1));
+        if (editor) editor->left();
         return;
     case Key::Right:
-        if (editor)
-            editor->set_caret(editor->selected() > 0 ? editor->caret() + editor->selected()
-                                                     : std::min(editor->length(), editor->caret() + 1));
+        if (editor) editor->right();
         return;
     case Key::Home:
-        if (editor) editor->set_caret(0);
+        if (editor) editor->home();
         return;
     case Key::End:
-        if (editor) editor->set_caret(editor->length());
+        if (editor) editor->end();
         return;
     case Key::Space:
         // A focused button is pressed by Space as by Enter, a focused option button is turned
@@ -250,19 +258,10 @@ void Runtime::user_key(Key key, Form* active) {
             press_option(static_cast<OptionButton&>(*target));
         }
         return;
-    case Key::Tab: {
-        if (!target) return;
-        std::vector<Control*> const order = target->form().tab_order();
-        auto here = std::find(order.begin(), order.end(), target) - order.begin();
-        for (std::size_t step = 1; step < order.size(); ++step) {
-            Control* next = order[(static_cast<std::size_t>(here) + step) % order.size()];
-            if (next->focusable_now()) {
-                set_focus(*next);
-                return;
-            }
-        }
+    case Key::Tab:
+    case Key::BackTab:
+        if (target) tab(*this, *target, key == Key::BackTab);
         return;
-    }
     }
 }
 

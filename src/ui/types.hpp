@@ -49,7 +49,8 @@ enum class Pointer { Default, ArrowQuestion };
 
 enum class ScrollArrow { Up, Down };
 
-enum class Key { Enter, Tab, Escape, Backspace, Delete, Left, Right, Home, End, Space };
+// BackTab is Shift+Tab: the focus goes back through the tab order.
+enum class Key { Enter, Tab, BackTab, Escape, Backspace, Delete, Left, Right, Home, End, Space };
 
 enum class Kind {
     Label,

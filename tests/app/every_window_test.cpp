@@ -56,9 +56,9 @@ TEST_F(EveryWindowTest, EveryBoxThatTakesANumberHasTheInputMethodOff) {
     EXPECT_GT(boxes, 100);  // the walk saw the windows' boxes
 }
 
-// Tab goes round every control that takes input, in the window's tab order; Enter and Space
-// reach each one as its handlers expect: a button's Click, a box's KeyPress with the key, an
-// option's Click as it turns on.
+// Tab goes round every control that takes input, in the window's tab order, and Shift+Tab
+// back; Enter and Space reach each one as its handlers expect: a button's Click, a box's
+// KeyPress with the key, an option's Click as it turns on.
 TEST_F(EveryWindowTest, EveryWindowIsUsableFromTheKeyboardInItsTabOrder) {
     for (ui::Form* window : every_window()) {
         window->show();
@@ -77,6 +77,15 @@ TEST_F(EveryWindowTest, EveryWindowIsUsableFromTheKeyboardInItsTabOrder) {
             rt().user_key(ui::Key::Tab);
         }
         EXPECT_EQ(focused(), stops.front()) << "Tab does not come round";
+        // Shift+Tab walks the same stops back, and a box it reaches shows its whole text selected.
+        for (auto stop = stops.rbegin(); stop != stops.rend(); ++stop) {
+            rt().user_key(ui::Key::BackTab);
+            ASSERT_EQ(focused(), *stop) << "Shift+Tab skips " << name_of(**stop);
+            if (auto const* box = dynamic_cast<ui::EditableText const*>(*stop)) {
+                EXPECT_EQ(box->sel_start(), 0) << name_of(**stop);
+                EXPECT_EQ(box->sel_length(), box->length()) << name_of(**stop);
+            }
+        }
 
         for (ui::Control* c : stops) {
             rt().user_focus(*c);

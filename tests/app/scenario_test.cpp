@@ -148,6 +148,7 @@ TEST_F(ScenarioTest, ErrorsNameWhatIsWrong) {
              Case{"start\nset Form1.Label1.Colour 1\n", "Form1.Label1.Colour"},
              Case{"start\nprint state Nothing(1)\n", "Nothing(1)"},
              Case{"start\nkey Insert\n", "Insert"},
+             Case{"start\nkey Insert\n", "usage: key NAME [F], NAME one of Enter Tab Shift+Tab Escape"},
              Case{"start\nfrobnicate Form1\n", "frobnicate"},
              Case{"start\nwait soon\n", "soon"},
              Case{"start\ntype \"never closed\n", "quote"},

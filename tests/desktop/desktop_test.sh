@@ -11,8 +11,9 @@
 # The keyboard as a player meets it, with an input method (fcitx5 with anthy) running: a press
 # on the start window's name label after a game switch gives the focus back to the game button,
 # so Tab and Space act there; the name box composes Japanese, while the number boxes take the
-# digits straight in whatever the toggle does; Esc closes the help window and the second-copy
-# box, and Enter presses the box's OK after a click on its text.
+# digits straight in whatever the toggle does; a number box that Tab or Shift+Tab reaches takes
+# the digits typed over its number; Esc closes the help window and the second-copy box, and
+# Enter presses the box's OK after a click on its text.
 #
 # Usage: desktop_test.sh NUMYOSO
 # With NUMYOSO_DESKTOP_SHOT=FILE.png set, the screen after LOTO-6 and 入力 is saved there.
@@ -397,6 +398,16 @@ stored() { [[ $(od -An -tx1 "$data/LotoD6.dat" 2>/dev/null | tr -d ' \n') == 010
 wait_for 30 stored || fail "the draw typed after Ctrl+Space was not stored: $(od -An -c "$data/LotoD6.dat" 2>&1)"
 echo "ok: the number boxes took the digits straight in after Ctrl+Space"
 click Form9 2400 2160 735 375                   # 入終
+expect_place Form9 5410 0
+
+# A correction typed over the stored numbers: the draw loaded by its number, Tab to the second
+# box, whose number shows selected and gives way to the digits typed; Shift+Tab back to it once
+# the digits have stepped the focus on, typed over again; Tab on to the bonus box and Enter.
+click Form9 1320 1560 735 375                   # the draw-number box
+press_keys 1 Return Tab 1 2 shift+Tab 1 3 Tab Tab Tab Tab Return
+corrected() { [[ $(od -An -tx1 "$data/LotoD6.dat" 2>/dev/null | tr -d ' \n') == 01003033313331373235333034313038 ]]; }
+wait_for 30 corrected || fail "the numbers typed over after Tab and Shift+Tab were not stored: $(od -An -c "$data/LotoD6.dat" 2>&1)"
+echo "ok: Tab and Shift+Tab gave the number boxes their numbers selected, typed over"
 
 # Esc closes the help window.
 click Form1 1920 2160 1215 375                  # HELP: the short explanation

@@ -296,6 +296,36 @@ TEST_F(QtViewTest, ASelectionShowsAndCommittedInputReplacesIt) {
     EXPECT_EQ(edit->text(), "b");
 }
 
+// A box that Tab or Shift+Tab gives the focus shows its whole text selected, whichever way Qt
+// delivers Shift+Tab (Backtab, or Tab with Shift held); the keys reach no KeyPress, and the
+// first key typed then replaces the text.
+TEST_F(QtViewTest, TabAndShiftTabShowTheBoxTheyReachWithItsTextSelected) {
+    auto* edit = static_cast<QLineEdit*>(widget("Text1"));
+    window().Text1.set_text("abc");
+    struct Press {
+        char const* name;
+        ui::Control* from;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    Press const presses[] = {
+        {"tab", &window().Command1, Qt::Key_Tab, Qt::NoModifier},
+        {"backtab", &window().List1, Qt::Key_Backtab, Qt::ShiftModifier},
+        {"shift_tab", &window().List1, Qt::Key_Tab, Qt::ShiftModifier},
+    };
+    for (Press const& p : presses) {
+        runtime.user_focus(*p.from);
+        window().Text1.set_sel_start(3);
+        send_key(widget(p.from->name().c_str()), p.key, "\t", p.modifiers);
+        EXPECT_EQ(runtime.focused(), &window().Text1) << p.name;
+        EXPECT_EQ(edit->selectedText(), "abc") << p.name;
+    }
+    EXPECT_EQ(log, Log{});
+    send_key(edit, Qt::Key_B, "b");
+    EXPECT_EQ(window().Text1.text(), "b");
+    EXPECT_EQ(edit->text(), "b");
+}
+
 TEST_F(QtViewTest, SpaceOnAFocusedButtonPressesIt) {
     runtime.user_focus(window().Command1);
     send_key(widget("Command1"), Qt::Key_Space, " ");

@@ -122,6 +122,7 @@ TEST_F(UiTest, TheFirstKeyReplacesTheSelectedText) {
         {"delete", 1, 2, {K::Delete}, "ad", 1, 0},
         {"left", 1, 2, {K::Left, "x"}, "axbcd", 2, 0},
         {"right", 1, 2, {K::Right, "x"}, "abcxd", 4, 0},
+        {"home", 1, 2, {K::Home, "x"}, "xabcd", 1, 0},
         {"end", 0, 4, {K::End, "x"}, "abcdx", 5, 0},
         {"enter", 0, 4, {K::Enter}, "abcd", 0, 4},
     };
@@ -141,6 +142,48 @@ TEST_F(UiTest, TheFirstKeyReplacesTheSelectedText) {
         EXPECT_EQ(w.Text1.text(), c.text) << c.name;
         EXPECT_EQ(w.Text1.sel_start(), c.caret_after) << c.name;
         EXPECT_EQ(w.Text1.sel_length(), c.selected_after) << c.name;
+    }
+}
+
+// Each way the text or the caret changes tells the view only of what changed: the text, the
+// caret, the selection, each when it differs, before Change runs.
+TEST_F(UiTest, TheViewHearsOnlyWhatOfTextCaretAndSelectionChanged) {
+    struct Case {
+        char const* name;
+        int start, length;  // before
+        void (*act)(ui::Runtime&, TestWindow& w);
+        char const* heard;
+    };
+    Case const cases[] = {
+        {"text_written", 0, 0, [](ui::Runtime&, TestWindow& w) { w.Text1.set_text("xyz"); },
+         "changed Form9.Text1.Text Form9.Text1.Change"},
+        {"text_written_behind_the_caret", 2, 0, [](ui::Runtime&, TestWindow& w) { w.Text1.set_text("xyz"); },
+         "changed Form9.Text1.Text changed Form9.Text1.SelStart Form9.Text1.Change"},
+        {"text_written_over_a_selection", 0, 3, [](ui::Runtime&, TestWindow& w) { w.Text1.set_text("xyz"); },
+         "changed Form9.Text1.Text changed Form9.Text1.SelLength Form9.Text1.Change"},
+        {"typed_over_a_selection", 0, 3, [](ui::Runtime& r, TestWindow&) { r.user_type("x"); },
+         "Form9.Text1.KeyPress(120) changed Form9.Text1.Text changed Form9.Text1.SelStart "
+         "changed Form9.Text1.SelLength Form9.Text1.Change"},
+        {"left", 2, 0, [](ui::Runtime& r, TestWindow&) { r.user_key(ui::Key::Left); }, "changed Form9.Text1.SelStart"},
+        {"home_at_the_start_of_a_selection", 0, 2, [](ui::Runtime& r, TestWindow&) { r.user_key(ui::Key::Home); },
+         "changed Form9.Text1.SelLength"},
+        {"caret_written_where_it_is", 1, 0, [](ui::Runtime&, TestWindow& w) { w.Text1.set_sel_start(1); }, ""},
+        {"line_picked", 0, 0, [](ui::Runtime& r, TestWindow& w) { r.user_pick(w.Combo1, 1); },
+         "focus changed Form9.Combo1.ListIndex changed Form9.Combo1.Text"},
+    };
+    TestWindow& w = shown("Form9");
+    for (char const* line : {"one", "two"}) w.Combo1.add_item(line);
+    LogObserver observer(m_log);
+    for (Case const& c : cases) {
+        w.Text1.set_text("abc");
+        w.Text1.set_focus();
+        w.Text1.set_sel_start(c.start);
+        w.Text1.set_sel_length(c.length);
+        take_log();
+        runtime.set_observer(&observer);
+        c.act(runtime, w);
+        runtime.set_observer(nullptr);
+        EXPECT_EQ(take_log(), c.heard) << c.name;
     }
 }
 
@@ -253,7 +296,7 @@ TEST_F(UiTest, APressIntoAnotherWindowGivesItsFocusBack) {
     EXPECT_EQ(focus_name(), "Form17.Text2");
 }
 
-TEST_F(UiTest, TabMovesInTabOrderWithinTheWindowSkippingWhatCannotTakeIt) {
+TEST_F(UiTest, TabAndShiftTabMoveInTabOrderWithinTheWindowSkippingWhatCannotTakeIt) {
     TestWindow& w = shown("Form9");
     shown("Form17");
     for (ui::Control* c : w.controls()) c->set_tab_index(c->tab_index() + 100);
@@ -273,6 +316,77 @@ TEST_F(UiTest, TabMovesInTabOrderWithinTheWindowSkippingWhatCannotTakeIt) {
     runtime.user_key(ui::Key::Tab);
     runtime.user_key(ui::Key::Tab);
     EXPECT_EQ(focus_name(), "Form9.Text1");
+
+    // Shift+Tab walks the same order back, round from the first to the last, and skips a
+    // disabled control as well.
+    w.Option1.set_enabled(false);
+    visited.clear();
+    for (int i = 0; i < 6; ++i) {
+        runtime.user_key(ui::Key::BackTab);
+        visited += focus_name() + " ";
+    }
+    EXPECT_EQ(visited, "Form9.Text2 Form9.Command1 Form9.Combo1 Form9.VScroll1 Form9.Option2 Form9.Text1 ");
+}
+
+// A box that Tab or Shift+Tab gives the focus shows its whole text selected, so the first key
+// typed replaces it; a press into it, a focus given from code, by the runner's keyboard focus or
+// back by the desktop on activation leave its caret as it was, with nothing selected.
+TEST_F(UiTest, TabGivesTheBoxItReachesItsWholeTextSelected) {
+    struct Case {
+        char const* name;
+        void (*act)(ui::Runtime&, TestWindow& w, TestWindow& other);
+        char const* focus;
+        int start, length;
+    };
+    Case const cases[] = {
+        {"tab", [](ui::Runtime& r, TestWindow& w, TestWindow&) { w.Text1.set_focus(), r.user_key(ui::Key::Tab); },
+         "Form9.Text2", 0, 4},
+        {"shift_tab",
+         [](ui::Runtime& r, TestWindow& w, TestWindow&) { w.Command1.set_focus(), r.user_key(ui::Key::BackTab); },
+         "Form9.Text2", 0, 4},
+        {"shift_tab_round_to_the_combo_box",
+         [](ui::Runtime& r, TestWindow& w, TestWindow&) { w.Text1.set_focus(), r.user_key(ui::Key::BackTab); },
+         "Form9.Combo1", 0, 2},
+        {"tab_in_a_window_the_desktop_made_active",
+         [](ui::Runtime& r, TestWindow& w, TestWindow& other) {
+             w.Text1.set_focus();
+             other.Text1.set_focus();
+             r.user_key(ui::Key::Tab, &w);
+         },
+         "Form9.Text2", 0, 4},
+        {"click", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_click(w.Text2); }, "Form9.Text2", 1, 0},
+        {"code", [](ui::Runtime&, TestWindow& w, TestWindow&) { w.Text2.set_focus(); }, "Form9.Text2", 1, 0},
+        {"keyboard_focus", [](ui::Runtime& r, TestWindow& w, TestWindow&) { r.user_focus(w.Text2); }, "Form9.Text2", 1,
+         0},
+        {"activation",
+         [](ui::Runtime& r, TestWindow& w, TestWindow& other) {
+             w.Text2.set_focus();
+             other.Text1.set_focus();
+             r.user_press(w);
+         },
+         "Form9.Text2", 1, 0},
+    };
+    TestWindow& w = shown("Form9");
+    TestWindow& other = shown("Form1");
+    w.Text1.on_key_press = nullptr;
+    for (Case const& c : cases) {
+        w.Text1.set_text("abc");
+        w.Text2.set_text("defg");
+        w.Combo1.set_text("xy");
+        w.Text2.set_sel_start(1);
+        take_log();
+        c.act(runtime, w, other);
+        ASSERT_EQ(focus_name(), c.focus) << c.name;
+        auto& box = dynamic_cast<ui::EditableText&>(*runtime.focused());
+        EXPECT_EQ(box.sel_start(), c.start) << c.name;
+        EXPECT_EQ(box.sel_length(), c.length) << c.name;
+        // Tab and Shift+Tab run no handler of the box they leave or reach.
+        if (c.length > 0) {
+            EXPECT_EQ(take_log(), "") << c.name;
+        }
+        runtime.user_type("z");
+        EXPECT_EQ(box.text(), c.length > 0 ? "z" : "dzefg") << c.name;
+    }
 }
 
 TEST_F(UiTest, EscapeAndEnterPressTheWindowsButtonsWithClickOnly) {
