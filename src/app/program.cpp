@@ -92,7 +92,9 @@ Program::Program(Options options)
 namespace {
 
 // Lies in an install folder from the first write of its first start until every install file is
-// in place: a start that finds it knows the folder was being laid out, not used, and finishes it.
+// in place: a start that finds it knows that a layout was begun there. It does not say that the
+// folder holds only what the layout wrote: a folder can be copied with it, or filled after a
+// first start was cut short.
 constexpr std::string_view kLayingOutMarker = ".numyoso-first-start";
 constexpr std::string_view kLayingOutText = "numyoso lays this folder out; a start that finds this file finishes it.\r\n";
 
@@ -102,26 +104,61 @@ bool holds_install_file(platform::Drive& drive, std::string const& folder) {
     return false;
 }
 
+// Whether the file is exactly `bytes`; a file that cannot be read is not.
+bool holds_bytes(platform::Drive& drive, std::string const& path, std::string_view bytes) {
+    auto const size = drive.file_size(path);
+    if (!size.ok() || size.value != static_cast<std::int64_t>(bytes.size())) return false;
+    auto const read = drive.read_file(path);
+    return read.ok() && read.value == bytes;
+}
+
+// What a folder that holds the marker holds beside it.
+enum class MarkedFolder {
+    Laying,        // install files only as the layout writes them, and no settings: a layout cut short
+    WithSettings,  // its settings: a layout finished, or a folder in use
+    Used,          // no settings, and an install file the layout does not write: a folder that lost them
+};
+
+MarkedFolder marked_folder(platform::Drive& drive, std::string const& folder) {
+    if (shell::holds_exactly(drive, folder, shell::kSettingsName)) return MarkedFolder::WithSettings;
+    // Every install draw file is empty, so a draw file that holds a record shows a used folder,
+    // and so does any install file that differs from the layout's, in its bytes or its name.
+    for (std::size_t i = 0; i < kInstallFileCount; ++i) {
+        InstallFile const& file = kInstallFiles[i];
+        auto const stored = drive.lookup(folder, file.name);
+        if (stored && (*stored != file.name || !holds_bytes(drive, folder + *stored, file.bytes)))
+            return MarkedFolder::Used;
+    }
+    return MarkedFolder::Laying;
+}
+
 }  // namespace
 
 void Program::install_if_new() {
     std::string const x86(shell::kFolderX86), plain(shell::kFolderPlain);
-    auto const laid_out_in = [this](std::string const& folder) {
-        return m_drive.file_exists(folder + std::string(kLayingOutMarker));
-    };
+    auto const marker = [](std::string const& folder) { return folder + std::string(kLayingOutMarker); };
     // A first start that was cut short is finished where it began. Otherwise only a drive where
     // neither folder holds any install file is new, and it gets them in the folder that is there
     // (the "(x86)" one when both are), or in a new "(x86)" one. A folder that holds any install
-    // file has been used: its settings were lost, not never there. Fresh settings would count
-    // no draws and let the next one stored overwrite draw 1, or, laid out beside it, hide its
-    // draws; so nothing is laid out and the start window says the settings are not loaded.
+    // file but its layout's own has been used: its settings were lost, not never there. Fresh
+    // settings would count no draws and let the next one stored overwrite draw 1, or, laid out
+    // beside it, hide its draws; so nothing is laid out and the start window says the settings
+    // are not loaded.
     std::string folder;
-    if (laid_out_in(x86))
+    if (m_drive.file_exists(marker(x86)))
         folder = x86;
-    else if (laid_out_in(plain))
+    else if (m_drive.file_exists(marker(plain)))
         folder = plain;
-    else if (!holds_install_file(m_drive, x86) && !holds_install_file(m_drive, plain))
+    if (!folder.empty()) {
+        // Beside its settings, or in a folder used since, the marker has nothing left to say; a
+        // folder with its settings is used as it stands, and nothing of it is replaced.
+        if (marked_folder(m_drive, folder) != MarkedFolder::Laying) {
+            static_cast<void>(m_drive.delete_file(marker(folder)));
+            return;
+        }
+    } else if (!holds_install_file(m_drive, x86) && !holds_install_file(m_drive, plain)) {
         folder = !m_drive.folder_exists(x86) && m_drive.folder_exists(plain) ? plain : x86;
+    }
     if (folder.empty() || holds_install_file(m_drive, folder == x86 ? plain : x86)) return;
     lay_out(folder);
 }
@@ -158,7 +195,7 @@ void Program::lay_out(std::string const& folder) {
         if (kInstallFiles[i].name != shell::kSettingsName) put(kInstallFiles[i]);
     for (std::size_t i = 0; i < kInstallFileCount; ++i)
         if (kInstallFiles[i].name == shell::kSettingsName) put(kInstallFiles[i]);
-    // A marker that stays is harmless: the next start finds every file there and removes it.
+    // A marker that stays is harmless: the next start finds the settings beside it and removes it.
     if (whole) static_cast<void>(m_drive.delete_file(marker));
 }
 

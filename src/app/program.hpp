@@ -39,7 +39,9 @@ public:
     // files, lays them out in the folder that is there (the "(x86)" one when both are), as an
     // installer would; on a new drive into a new "C:\Program Files (x86)\NUMYOSO\". A first
     // start that was cut short (killed, a power cut, a full disk) is finished by the next one:
-    // the folder carries a marker from before its first install file until its last. What the
+    // the folder carries a marker from before its first install file until its last. A marked
+    // folder that holds its settings, or an install file the layout does not write (a draw file
+    // with a draw, a file of the user's own), is not laid out, and its marker goes. What the
     // folder holds (update copies, files of the user's own) stays as it is. Every file is tried;
     // a file that cannot be written is noted in failures().
     void install_if_new();

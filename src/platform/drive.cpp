@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -333,33 +334,124 @@ Result<std::vector<FileStamp>> Drive::stamp_matching(std::string_view win_folder
     return {Status::success(), std::move(stamps)};
 }
 
+namespace {
+
+// Whether the file at `p` stands exactly as `stamp` stamped it.
+bool stands_as(fs::path const& p, FileStamp const& stamp) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && stamp_of(stamp.name, st) == stamp;
+}
+
+// Whether the file at `p`, moved there since, is the file `stamp` stamped with the bytes it had:
+// the same file on the disk, of the same size and modification time. The move itself set its
+// change time, so that is not compared.
+bool is_stamped_file(fs::path const& p, FileStamp const& stamp) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0)
+        return false;
+    FileStamp moved = stamp_of(stamp.name, st);
+    moved.changed_ns = stamp.changed_ns;
+    return moved == stamp;
+}
+
+// Renames `from` to `to` only while no file has the name `to`: 0, EEXIST when one has, or the
+// error. A file system without the flag for it gets a second name for the file, then loses the
+// first; one without second names either is looked at first (a file may then slip in between).
+int rename_without_replacing(fs::path const& from, fs::path const& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.c_str(), to.c_str()) == 0)
+        return ::unlink(from.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return errno;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// A name for a file of `folder` moved aside by this process that no file has.
+fs::path aside_path(fs::path const& folder, std::string const& name) {
+    auto const nonce = std::chrono::steady_clock::now().time_since_epoch().count();
+    fs::path aside;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        aside = folder / aside_file_name(::getpid(), nonce + attempt, name);
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) != 0)
+            break;
+    }
+    return aside;
+}
+
+}  // namespace
+
 Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
-                               std::vector<std::string> const& keep) {
+                               std::vector<std::string> const& keep, FileStamp const* anchor) {
     if (m_faults.fail_delete)
         return Status::failure(Code::Io, std::string(win_folder) + ": injected delete failure");
     auto const folder = folder_to_change(win_folder);
     if (!folder.ok())
         return folder.status;
     Status result;
-    for (FileStamp const& stamp : stamps) {
+    auto const remove = [&](FileStamp const& stamp) {
         auto const kept = [&stamp](std::string const& k) { return same_name(k, stamp.name); };
         if (std::any_of(keep.begin(), keep.end(), kept))
-            continue;
-        fs::path const p = folder.value / stamp.name;
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || stamp_of(stamp.name, st) != stamp)
-            continue;
-        before_change(p.string());
-        if (::unlink(p.c_str()) != 0 && errno != ENOENT && result.ok())
-            result = errno_status(errno, p.string());
-    }
+            return;
+        if (Status s = delete_if_stamped(folder.value, stamp, anchor); !s.ok() && result.ok())
+            result = std::move(s);
+    };
+    auto const is_anchor = [anchor](FileStamp const& stamp) { return anchor && stamp == *anchor; };
+    for (FileStamp const& stamp : stamps)
+        if (!is_anchor(stamp))
+            remove(stamp);
+    for (FileStamp const& stamp : stamps)
+        if (is_anchor(stamp))
+            remove(stamp);
     return result;
+}
+
+// The check of the file and its removal are one step, so that a file renamed in or written
+// between the two never goes: the file is moved aside first, and what is deleted is the file
+// moved, once it shows it is the one stamped. A stamp's change time moves with the move, so the
+// whole stamp is compared before it.
+Status Drive::delete_if_stamped(fs::path const& folder, FileStamp const& stamp, FileStamp const* anchor) {
+    fs::path const p = folder / stamp.name;
+    auto const set_stands = [&] { return !anchor || *anchor == stamp || stands_as(folder / anchor->name, *anchor); };
+    if (!stands_as(p, stamp) || !set_stands())
+        return Status::success();
+    fs::path const aside = aside_path(folder, stamp.name);
+    before_change(p.string());
+    if (::rename(p.c_str(), aside.c_str()) != 0)
+        return errno == ENOENT ? Status::success() : errno_status(errno, p.string());
+    if (!is_stamped_file(aside, stamp) || !set_stands())
+        return put_back(aside, p);
+    before_change(aside.string());
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
+        return errno_status(errno, aside.string());
+    return Status::success();
+}
+
+// A file taken from `target` goes back there. When another file has taken the name meanwhile,
+// the one aside goes instead: it is the older of the two, and the rename that brought the other
+// one would have replaced it, had it stood there.
+Status Drive::put_back(fs::path const& aside, fs::path const& target) {
+    before_change(aside.string());
+    int const err = rename_without_replacing(aside, target);
+    if (err == 0)
+        return Status::success();
+    if (err != EEXIST)
+        return errno_status(err, target.string());
+    before_change(aside.string());
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
+        return errno_status(errno, aside.string());
+    return Status::success();
 }
 
 bool Drive::unchanged(std::string_view win_folder, FileStamp const& stamp) const {
     auto const folder = resolve(win_folder);
-    struct stat st {};
-    return folder && ::lstat((*folder / stamp.name).c_str(), &st) == 0 && stamp_of(stamp.name, st) == stamp;
+    return folder && stands_as(*folder / stamp.name, stamp);
 }
 
 Status Drive::remove_stale_temporaries(std::string_view win_folder) {
@@ -369,13 +461,22 @@ Status Drive::remove_stale_temporaries(std::string_view win_folder) {
     Status result;
     std::error_code ec;
     for (fs::directory_iterator it(folder.value, ec), end; !ec && it != end; it.increment(ec)) {
-        std::optional<pid_t> const writer = temp_writer(it->path().filename().string());
+        std::string const name = it->path().filename().string();
+        std::optional<AsideFile> const aside = aside_file(name);
+        std::optional<pid_t> const writer = aside ? std::optional<pid_t>(aside->remover) : temp_writer(name);
         std::error_code type_ec;
         if (!writer || process_runs(*writer) || !it->is_regular_file(type_ec))
             continue;
-        before_change(it->path().string());
-        if (::unlink(it->path().c_str()) != 0 && result.ok())
-            result = errno_status(errno, it->path().string());
+        Status s;
+        if (aside) {
+            s = put_back(it->path(), folder.value / aside->name);
+        } else {
+            before_change(it->path().string());
+            if (::unlink(it->path().c_str()) != 0)
+                s = errno_status(errno, it->path().string());
+        }
+        if (!s.ok() && result.ok())
+            result = std::move(s);
     }
     if (ec)
         return errno_status(ec.value(), win_folder);

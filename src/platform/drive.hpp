@@ -50,7 +50,7 @@ struct FaultPlan {
     bool fail_delete = false;    // every delete fails
     // Called with the path just before each change the drive makes on the disk: a rename that
     // ends a whole-file write or copy, a record written in place, a file cut short, a delete, a
-    // folder made. A test does there what another process would do meanwhile, or ends the
+    // file moved aside or back, a folder made. A test does there what another process would do meanwhile, or ends the
     // process as a kill would.
     std::function<void(std::string_view)> before_change = {};
 };
@@ -118,13 +118,21 @@ public:
     Result<std::vector<FileStamp>> stamp_matching(std::string_view win_folder, std::string_view pattern) const;
     // Deletes each file of `win_folder` that still stands exactly as `stamps` stamped it and is
     // not named in `keep` (letter case ignored). A file written, replaced or renamed since stays,
-    // and so does every other file; a stamped file that is gone is no failure.
+    // and so does every other file; a stamped file that is gone is no failure. What goes is the
+    // file checked, whatever arrives meanwhile: the file is moved aside under a name of the
+    // drive's own (aside_file_name) and deleted only when the file moved is the one stamped, else
+    // put back. With an `anchor` the files are one set: each goes only while the anchor still
+    // stands as stamped, checked once the file is aside, and the anchor, when it is among
+    // `stamps`, goes last, so that a process killed in between leaves the anchor with the rest of
+    // its set. A file that a killed process left aside is put back by remove_stale_temporaries.
     Status delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
-                            std::vector<std::string> const& keep = {});
+                            std::vector<std::string> const& keep = {}, FileStamp const* anchor = nullptr);
     // Whether the file `stamp` names in `win_folder` still stands exactly as it was stamped.
     bool unchanged(std::string_view win_folder, FileStamp const& stamp) const;
     // Deletes the temporary files that whole-file writes of processes that no longer run left
-    // in `win_folder` (a process killed during a write leaves one behind).
+    // in `win_folder` (a process killed during a write leaves one behind), and puts back under
+    // its name each file that a removal of such a process left moved aside (delete_unchanged);
+    // one whose name another file has taken since goes, as older than that one.
     Status remove_stale_temporaries(std::string_view win_folder);
     // Creates the folder and any missing parents.
     Status create_folder(std::string_view win_path);
@@ -158,6 +166,9 @@ private:
     Status check_write(std::string_view what);
     Status check_rename(std::string_view what);
     void before_change(std::string_view what) const;
+    // One file of delete_unchanged, and the putting back of a file moved aside.
+    Status delete_if_stamped(std::filesystem::path const& folder, FileStamp const& stamp, FileStamp const* anchor);
+    Status put_back(std::filesystem::path const& aside, std::filesystem::path const& target);
     // Whether the folder the drive reaches its files through is still the locked one.
     Status check_held(std::string_view what) const;
     // The host path of a folder that a delete may change: it exists, and the drive still holds

@@ -110,6 +110,29 @@ std::optional<pid_t> temp_writer(std::string_view name) {
     return parse_number<pid_t>(name.substr(0, dash));
 }
 
+constexpr std::string_view kAsideMark = "-aside-";
+
+std::string aside_file_name(pid_t pid, std::int64_t nonce, std::string_view name) {
+    return std::string(kTempPrefix) + std::to_string(pid) + "-" + std::to_string(nonce) + std::string(kAsideMark) +
+           std::string(name);
+}
+
+std::optional<AsideFile> aside_file(std::string_view name) {
+    if (!name.starts_with(kTempPrefix))
+        return std::nullopt;
+    name.remove_prefix(kTempPrefix.size());
+    std::size_t const dash = name.find('-');
+    std::size_t const mark = name.find(kAsideMark);
+    if (dash == std::string_view::npos || dash > 9 || mark == std::string_view::npos || mark <= dash ||
+        !all_digits(name.substr(0, dash)) || !all_digits(name.substr(dash + 1, mark - dash - 1)) ||
+        mark + kAsideMark.size() == name.size())
+        return std::nullopt;
+    auto const remover = parse_number<pid_t>(name.substr(0, dash));
+    if (!remover)
+        return std::nullopt;
+    return AsideFile{.remover = *remover, .name = std::string(name.substr(mark + kAsideMark.size()))};
+}
+
 std::optional<std::int64_t> record_offset(std::int64_t n, std::int64_t length) {
     if (n < 1 || length < 1 ||
         n - 1 > (std::numeric_limits<std::int64_t>::max() - length) / length)

@@ -1,7 +1,7 @@
 #pragma once
 // The pure logic of the drive's paths and names, which needs no disk: Windows paths split into
 // their names, names compared and matched without regard to letter case, the names of the
-// temporary files of whole-file writes, and where a record starts.
+// temporary files of whole-file writes and of files moved aside, and where a record starts.
 
 #include <sys/types.h>
 
@@ -34,6 +34,17 @@ bool name_matches(std::string_view pattern, std::string_view name);
 std::string temp_file_name(pid_t pid, std::int64_t nonce);
 // The writer's pid of a temporary file's name; nullopt for any other name.
 std::optional<pid_t> temp_writer(std::string_view name);
+
+// A file that a removal by process `pid` has moved aside, to remove it only once it shows it is
+// the file that was checked: ".numyoso-<pid>-<nonce>-aside-<name>". No wildcard of the system
+// ("Loto*.lot") and no name of its files matches it, and a temporary file's name never looks so.
+std::string aside_file_name(pid_t pid, std::int64_t nonce, std::string_view name);
+struct AsideFile {
+    pid_t remover = 0;
+    std::string name;  // the name the file had
+};
+// The remover and the former name of a file moved aside; nullopt for any other name.
+std::optional<AsideFile> aside_file(std::string_view name);
 
 // The byte offset of record n (from 1) of `length` bytes; nullopt when n < 1, length < 1 or
 // the offset overflows.

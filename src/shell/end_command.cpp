@@ -37,13 +37,6 @@ DrawBackup back_up_draws(platform::Drive& drive, ProgramState& state, GameProfil
     return copied.ok() ? DrawBackup::Copied : failed(copied);
 }
 
-// Whether the settings copy that start-up weighed is still there as it was then.
-bool settings_copy_as_weighed(platform::Drive const& drive, ProgramState const& state) {
-    for (platform::FileStamp const& stamp : state.weighed_update_copies)
-        if (stamp.name == kSettingsCopyName) return drive.unchanged(state.install_folder, stamp);
-    return false;
-}
-
 }  // namespace
 
 void end_command(ui::Runtime& runtime, ProgramState& state) {
@@ -72,13 +65,16 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     bool const settings_saved = !state.settings_loaded || step("設定ファイル", write_settings(drive, state));
 
     // A copy taken over at start-up counts on disk only once the settings are saved; until then
-    // the next start must find it to take it again. The copies start-up refused stay as well, and
-    // so do copies that arrived or changed while the program ran, which start-up never weighed.
-    // An update is one set: a settings copy written anew since start-up may count on the draw
-    // copies beside it, however unchanged they are, so then none of them goes.
-    if (settings_saved && settings_copy_as_weighed(drive, state))
+    // the next start must find it to take it again. The copies start-up refused stay as well, so
+    // do draw copies that wait for a settings copy still to come, and so do copies that arrived
+    // or changed while the program ran, which start-up never weighed. An update is one set: a
+    // settings copy written anew since start-up may count on the draw copies beside it, however
+    // unchanged they are, so then none of them goes; and the settings copy goes last, so that an
+    // END cut short leaves it beside whatever is left of its set, for the next END to remove.
+    platform::FileStamp const* const settings_copy = weighed_settings_copy(state.weighed_update_copies);
+    if (settings_saved && settings_copy && drive.unchanged(state.install_folder, *settings_copy))
         step("更新コピーの削除", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
-                                                     state.kept_update_copies));
+                                                     state.kept_update_copies, settings_copy));
 
     // Without loaded settings no backup is replaced: the files beside them may be damaged by
     // whatever damaged the settings (a draw file cut short), and the backup may be the only good

@@ -1,5 +1,7 @@
 #include "shell/install_folder.hpp"
 
+#include <algorithm>
+
 #include "shell/config_files.hpp"
 #include "platform/win_path.hpp"
 #include "shell/text_format.hpp"
@@ -41,6 +43,26 @@ std::int64_t copy_records(platform::Drive& drive, std::string const& copy, GameP
 
 }  // namespace
 
+platform::FileStamp const* weighed_settings_copy(std::vector<platform::FileStamp> const& weighed) {
+    for (platform::FileStamp const& stamp : weighed)
+        if (stamp.name == kSettingsCopyName) return &stamp;
+    return nullptr;
+}
+
+std::vector<std::string> waiting_draw_copies(std::vector<std::string> const& update,
+                                             std::vector<platform::FileStamp> const& weighed) {
+    std::vector<std::string> waiting;
+    if (update.size() <= static_cast<std::size_t>(kSettingsEntries)) return waiting;
+    for (Game g : kGames) {
+        GameProfile const& p = profile(g);
+        for (platform::FileStamp const& stamp : weighed)
+            if (platform::same_name(stamp.name, p.draw_copy) &&
+                stamp.size / p.record_length > text_value(update[p.settings_draw_count]))
+                waiting.push_back(stamp.name);
+    }
+    return waiting;
+}
+
 MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update,
                           std::vector<platform::FileStamp> const& weighed) {
     MergeOutcome out;
@@ -78,16 +100,27 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     // What was taken is saved at once, so that the count on disk always matches the draw file,
     // and a copy goes only once the settings file holds what it brought. Should the write fail,
     // the next start takes the copies over again, instead of leaving draws on disk that no count
-    // names and that the next stored draw would overwrite. Only the copies weighed go, and only
-    // as they were weighed: one renamed in since is a later update, for a later start.
-    // A taken copy that cannot be deleted is ignored: it brings nothing new any more, so the next
-    // start-up takes nothing from it, and END removes it.
-    if (out.taken && write_settings(drive, state).ok()) {
+    // names and that the next stored draw would overwrite. Only the copies weighed go, only as
+    // they were weighed (one renamed in since is a later update, for a later start), and only
+    // while the settings copy weighed stands as it was: one written anew may count on every copy
+    // beside it. The draw copies go first and the settings copy last, so that a start cut short
+    // between them leaves a settings copy that the next start weighs, and END removes with the
+    // rest. A draw copy that holds more draws than were taken from it waits for its own settings
+    // copy (waiting_draw_copies). A taken copy that cannot be deleted is ignored: it brings
+    // nothing new any more, so no later start takes anything from it. END removes it while the
+    // settings copy stays beside it; once the settings copy went (its version taken), the draw
+    // copy stays, and END leaves it there, as it removes copies only beside a settings copy. A
+    // draw copy that waits for its settings copy relies on that.
+    platform::FileStamp const* const settings_copy = weighed_settings_copy(weighed);
+    if (out.taken && write_settings(drive, state).ok() && settings_copy) {
+        std::vector<std::string> const waiting = waiting_draw_copies(update, weighed);
         std::vector<platform::FileStamp> doomed;
         for (platform::FileStamp const& stamp : weighed)
             for (std::string const& name : taken_copies)
-                if (platform::same_name(stamp.name, name)) doomed.push_back(stamp);
-        static_cast<void>(drive.delete_unchanged(folder, doomed));
+                if (platform::same_name(stamp.name, name) &&
+                    std::find(waiting.begin(), waiting.end(), stamp.name) == waiting.end())
+                    doomed.push_back(stamp);
+        static_cast<void>(drive.delete_unchanged(folder, doomed, {}, settings_copy));
     }
     return out;
 }

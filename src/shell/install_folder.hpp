@@ -27,14 +27,25 @@ enum class Probe { A, B, C };
 // (form A always answers true).
 bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe form);
 
+// The stamp of the settings copy among the update copies `weighed`; null when it was not weighed.
+platform::FileStamp const* weighed_settings_copy(std::vector<platform::FileStamp> const& weighed);
+
+// The draw copies among `weighed` that hold more draws than the settings copy `update` counts
+// for their game: an installer that writes the draw copy before its settings copy left them for
+// a settings copy still to come, so they wait for it, and neither start-up nor END removes them.
+std::vector<std::string> waiting_draw_copies(std::vector<std::string> const& update,
+                                             std::vector<platform::FileStamp> const& weighed);
+
 // Takes over the update copies an installer left in the install folder: a newer version
 // text, and for each game a larger draw count together with its draw file. A game is taken
 // only when its copy holds at least the draws its count names; the draw file is replaced
 // first, and only when that worked is its count taken. What was taken is written to the
 // settings file at once, so that the count on disk always matches the draw file, and only when
 // that worked are the copies taken deleted: each only while it stands as `weighed` stamped it
-// before start-up read it. A game that is refused keeps its copy and the settings copy beside
-// it, for a later start to take once the copy is whole.
+// before start-up read it, only while the settings copy does too (the update is one set), the
+// draw copies first and the settings copy last, and never a draw copy that waits for a later
+// settings copy (waiting_draw_copies). A game that is refused keeps its copy and the settings
+// copy beside it, for a later start to take once the copy is whole.
 struct MergeOutcome {
     bool taken = false;    // something was taken over
     bool refused = false;  // a game's larger count could not be taken; its copy stays

@@ -84,6 +84,10 @@ bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
         update_refused = merged.refused;
         s.kept_update_copies = std::move(merged.kept);
     }
+    // A draw copy that holds more draws than the settings copy counts waits for the settings copy
+    // still to come: END keeps it, whatever became of the merge.
+    for (std::string& waiting : waiting_draw_copies(update, s.weighed_update_copies))
+        s.kept_update_copies.push_back(std::move(waiting));
     return update_refused;
 }
 

@@ -146,6 +146,59 @@ TEST_F(PlatformDrive, DeletesOnlyFilesThatStillStandAsStamped) {
     EXPECT_EQ(names("NUMYOSO").count("LotoD7.lot"), 0u);
 }
 
+// The check of a file and its removal are one step: a file renamed in under the name after the
+// check, before the checked file is moved aside or after, stays, and only the file checked goes.
+// When the file moved aside is not the one checked and another one took the name meanwhile, the
+// file moved aside goes: the rename that brought the other one would have replaced it.
+TEST_F(PlatformDrive, RemovesOnlyTheFileItChecked) {
+    struct Case {
+        char const* name;
+        std::set<int> renamed_in_at;  // the changes of the removal before which a new file is renamed in
+        char const* left;
+    };
+    Case const cases[] = {
+        {"before the move", {1}, "new 1"}, {"after the move", {2}, "new 2"}, {"before and after", {1, 2}, "new 2"}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "NUMYOSO");
+        put("NUMYOSO/LotoD6.lot", "weighed");
+        auto const stamps = drive.stamp_matching(R"(C:\numyoso\)", "Loto*.lot");
+        ASSERT_TRUE(stamps.ok());
+        int changes = 0;
+        drive.set_faults({.before_change = [&](std::string_view) {
+            if (!c.renamed_in_at.contains(++changes)) return;
+            put("NUMYOSO/new", "new " + std::to_string(changes));
+            fs::rename(root / "NUMYOSO/new", root / "NUMYOSO/LotoD6.lot");
+        }});
+        EXPECT_TRUE(drive.delete_unchanged(R"(C:\numyoso\)", stamps.value).ok());
+        drive.set_faults({});
+        EXPECT_GE(changes, *c.renamed_in_at.rbegin());
+        EXPECT_EQ(names("NUMYOSO"), std::set<std::string>{"LotoD6.lot"});
+        EXPECT_EQ(host("NUMYOSO/LotoD6.lot"), c.left);
+    }
+}
+
+// A removal cut short by a kill leaves its file moved aside: the clean-up after the process puts it
+// back under its name, unless a newer file took the name since (which would have replaced it). A
+// file that a process still running moved aside stays.
+TEST_F(PlatformDrive, PutsBackWhatTheRemovalOfAProcessThatIsGoneMovedAside) {
+    pid_t const gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    std::string const dead = ".numyoso-" + std::to_string(gone);
+    std::string const running = ".numyoso-" + std::to_string(::getpid()) + "-7-aside-LotoD7.lot";
+    put("NUMYOSO/" + dead + "-5-aside-LotoD6.lot", "moved aside");
+    put("NUMYOSO/" + dead + "-6-aside-LOTOPSW.lot", "older");
+    put("NUMYOSO/LOTOPSW.lot", "newer");
+    put("NUMYOSO/" + running, "being removed");
+    ASSERT_TRUE(drive.remove_stale_temporaries(R"(C:\numyoso\)").ok());
+    EXPECT_EQ(names("NUMYOSO"), (std::set<std::string>{"LotoD6.lot", "LOTOPSW.lot", running}));
+    EXPECT_EQ(host("NUMYOSO/LotoD6.lot"), "moved aside");
+    EXPECT_EQ(host("NUMYOSO/LOTOPSW.lot"), "newer");
+}
+
 // A program that holds the lock on its folder reaches its files there, also after the folder was
 // renamed and another folder made under the old name: it reads and writes its own files, and
 // never the new folder's.

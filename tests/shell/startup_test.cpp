@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
+#include "draws.hpp"
 #include "fixture.hpp"
+#include "install_state.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
 
@@ -93,18 +97,11 @@ std::vector<std::string> names_in(TestDrive& t, std::filesystem::path const& hos
 // Runs a first start in a process of its own that is killed just before its n-th change of the
 // disk; answers whether the kill came (false: the start made fewer changes and ended).
 bool first_start_killed_at(TestDrive& t, int n) {
-    pid_t const child = ::fork();
-    if (child == 0) {
+    return killed_at_change(n, [&t](platform::FaultPlan plan) {
         app::Program p(t.options());
-        p.drive().set_faults({.before_change = [n, changes = 0](std::string_view) mutable {
-            if (++changes == n) ::raise(SIGKILL);
-        }});
+        p.drive().set_faults(std::move(plan));
         p.start();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    });
 }
 
 }  // namespace
@@ -133,7 +130,9 @@ TEST(StartUp, AFirstStartCutShortAnywhereIsFinishedByTheNext) {
             EXPECT_FALSE(t.read(kInstall + "READMLOTO.msg").empty());
             EXPECT_EQ(t.read(kInstall + "LOTOADOR.dat").substr(0, 10), "0,0\r\n3300,");
             EXPECT_EQ(p.state().count(shell::Game::Loto6), with_copies ? 3 : 0);
-            if (with_copies) EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_copy);
+            if (with_copies) {
+                EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_copy);
+            }
             p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
             EXPECT_TRUE(p.failures().empty());
             std::vector<std::string> const expected = {"LOTOADOR.dat", "LOTOPSW.dat", "LotoD6.dat", "LotoD7.dat",
@@ -143,6 +142,125 @@ TEST(StartUp, AFirstStartCutShortAnywhereIsFinishedByTheNext) {
         }
         // A folder made, its marker, six files, the marker removed; with copies, the merge too.
         EXPECT_GE(kills, with_copies ? 11 : 9);
+    }
+}
+
+namespace {
+
+std::string const kMarker = ".numyoso-first-start";
+std::string const kBackup = "C:\\Program Files (x86)\\LOTOTMP\\";
+
+// The files a first start lays out, by name, as it lays them out on a drive of their own.
+Files fresh_install() {
+    TestDrive fresh("fresh-install");
+    app::Program p(fresh.options());
+    p.start();
+    return install_files(fresh);
+}
+
+// The stamps of the files of the install folder, by name.
+std::map<std::string, platform::FileStamp> stamps_in(TestDrive& t) {
+    std::map<std::string, platform::FileStamp> stamps;
+    for (platform::FileStamp const& stamp : t.drive.stamp_matching(kInstall, "*").value) stamps[stamp.name] = stamp;
+    return stamps;
+}
+
+}  // namespace
+
+// The marker says that a layout was begun, not that the folder holds only what the layout wrote.
+// Beside a draw file that holds a draw, or any install file that differs from the one a first
+// start writes, the folder has been used and has lost its settings: nothing is laid out, the start
+// window says the settings are not loaded, no game opens (so no draw typed can be stored over
+// draw 1), END replaces no backup, and the marker that said otherwise goes.
+TEST(StartUp, AMarkerBesideAUsedFolderLaysNothingOutAndReplacesNothing) {
+    Files const fresh = fresh_install();
+    Files fresh_but_mini = fresh;
+    fresh_but_mini.erase("LOTOPSW.dat");
+    fresh_but_mini["LotoDm.dat"] = record(1, "030915223007");
+    struct Case {
+        char const* name;
+        Files held;
+    };
+    Case const cases[] = {
+        {"a hundred draws and positions, no settings",
+         {{"LotoD6.dat", draw_file_bytes(shell::profile(shell::Game::Loto6), 100)}, {"LOTOADOR.dat", positions_bytes()}}},
+        {"positions of the user's own", {{"LOTOADOR.dat", positions_bytes()}}},
+        {"a short explanation of the user's own", {{"READMLOTO.msg", "my own notes\r\n"}}},
+        {"the layout's files beside a draw file with a draw", fresh_but_mini},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("marker-beside-used");
+        must(t.drive.create_folder(kInstall));
+        t.write(kInstall + kMarker, "left by a first start");
+        for (auto const& [name, bytes] : c.held) t.write(kInstall + name, bytes);
+        must(t.drive.create_folder(kBackup));
+        Files backups;
+        for (char const* name : {"LOTOPSW.lot", "LotoDm.lot", "LotoD6.lot", "LotoD7.lot"})
+            t.write(kBackup + name, backups[name] = std::string("the backup of ") + name);
+
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(caption(p, "Label3"), "設定未読込");
+        EXPECT_EQ(install_files(t), c.held);
+        p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command2"));
+        EXPECT_EQ(p.runtime().find("Form9"), nullptr);
+        p.runtime().user_click(p.runtime().form("Form1").control<ui::CommandButton>("Command3"));
+        EXPECT_TRUE(p.runtime().ended());
+        EXPECT_EQ(install_files(t), c.held);
+        for (auto const& [name, bytes] : backups) EXPECT_EQ(t.read(kBackup + name), bytes) << name;
+        EXPECT_FALSE(t.drive.folder_exists("C:\\Program Files\\NUMYOSO\\"));
+    }
+}
+
+// Beside the marker, a folder that holds only files as a first start writes them is a first start
+// cut short: the next start finishes it and rewrites none of them. One that holds its settings is
+// used as it stands, whatever else it holds. Either way the marker goes.
+TEST(StartUp, AMarkerBesideTheLayoutsOwnFilesOrItsSettings) {
+    Files const fresh = fresh_install();
+    auto settings = default_settings(0, 2, 0);
+    settings[1] = "山田";
+    std::string const draws = record(1, "01020304050607") + record(2, "02030405060708");
+    struct Case {
+        char const* name;
+        Files held;
+        char const* name_label;
+        int loto6;
+    };
+    Case const cases[] = {
+        {"a first start cut short",
+         {{"LOTOADOR.dat", fresh.at("LOTOADOR.dat")}, {"READMLOTO.msg", fresh.at("READMLOTO.msg")},
+          {"LotoDm.dat", fresh.at("LotoDm.dat")}},
+         "Name", 0},
+        {"the settings, draws and files of the user's own",
+         {{"LOTOPSW.dat", settings_bytes(settings)}, {"LotoD6.dat", draws}, {"LOTOADOR.dat", positions_bytes()},
+          {"READMLOTO.msg", "my own notes\r\n"}},
+         "山田", 2},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("marker-beside-own");
+        must(t.drive.create_folder(kInstall));
+        t.write(kInstall + kMarker, "left by a first start");
+        for (auto const& [name, bytes] : c.held) t.write(kInstall + name, bytes);
+        auto const before = stamps_in(t);
+
+        app::Program p(t.options());
+        p.start();
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(caption(p, "Label3"), c.name_label);
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), c.loto6);
+        auto const after = stamps_in(t);
+        EXPECT_FALSE(after.contains(kMarker));
+        for (auto const& [name, bytes] : c.held) {
+            EXPECT_EQ(t.read(kInstall + name), bytes) << name;
+            EXPECT_EQ(after.at(name), before.at(name)) << name << " was written anew";
+        }
+        if (c.held.contains("LOTOPSW.dat")) {
+            EXPECT_EQ(after.size(), c.held.size());
+        } else {
+            EXPECT_EQ(install_files(t), fresh);
+        }
     }
 }
 
@@ -174,7 +292,9 @@ TEST(StartUp, LaysOutOnlyAFolderThatHoldsNoInstallFile) {
         EXPECT_EQ(t.drive.file_exists(c.folder + "LOTOPSW.dat"), c.laid_out) << c.name;
         EXPECT_EQ(t.drive.file_exists(c.folder + "READMLOTO.msg"), c.laid_out) << c.name;
         EXPECT_EQ(caption(p, "Label3"), c.name_label) << c.name;
-        if (c.folder == plain) EXPECT_FALSE(t.drive.folder_exists(kInstall)) << c.name;
+        if (c.folder == plain) {
+            EXPECT_FALSE(t.drive.folder_exists(kInstall)) << c.name;
+        }
         EXPECT_TRUE(p.failures().empty()) << c.name;
     }
 }

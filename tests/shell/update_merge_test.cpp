@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "child_process.hpp"
+#include "draws.hpp"
 #include "fixture.hpp"
 #include "shell/config_files.hpp"
 #include "shell/start_window.hpp"
@@ -285,7 +290,8 @@ TEST(UpdateMerge, TheSettingsCopyStaysUntilTheSettingsFileHoldsWhatItBrings) {
         EXPECT_EQ(p.state().count(shell::Game::Loto6), c.loto6);
         EXPECT_EQ(shell::parse_settings(t.read(kInstall + "LOTOPSW.dat")).entries[4], "3.80");
         EXPECT_FALSE(t.drive.file_exists(kInstall + "LOTOPSW.lot"));
-        EXPECT_EQ(t.drive.file_exists(kInstall + "LotoD6.lot"), c.loto6 == 50);  // not taken: END's to remove
+        // A draw copy not taken stays once the settings copy went, and END leaves it there.
+        EXPECT_EQ(t.drive.file_exists(kInstall + "LotoD6.lot"), c.loto6 == 50);
     }
 }
 
@@ -315,4 +321,202 @@ TEST(UpdateMerge, CopiesRenamedInWhileStartUpTakesAnUpdateStay) {
     p.start();
     EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
     EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
+}
+
+namespace {
+
+std::string loto7_draws(int count) { return draw_file_bytes(shell::profile(shell::Game::Loto7), count); }
+
+// Settings with a version text that compares by its number ("Ver3.80" would not be newer than
+// anything: a text that does not begin with a number counts as 0).
+std::vector<std::string> settings_with_version(int loto6, int loto7, std::string const& version) {
+    auto entries = default_settings(0, loto6, loto7);
+    entries[3] = version;
+    return entries;
+}
+
+// The names in the install folder: an update copy left there, or a file of the program's own, shows.
+std::vector<std::string> names_in_install(TestDrive& t) {
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(t.root / "Program Files (x86)" / "NUMYOSO"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> const kInstalled = {"LOTOADOR.dat", "LOTOPSW.dat", "LotoD6.dat", "LotoD7.dat", "LotoDm.dat"};
+
+// A change the drive makes in the install folder whose path ends with `name`.
+bool in_install_folder(std::string_view what, std::string_view name) {
+    return what.find("NUMYOSO") != std::string_view::npos && what.ends_with(name);
+}
+
+}  // namespace
+
+// An installer that writes the draw copy of its update before the settings copy that counts it,
+// beside an older settings copy that was never taken: the start takes what the older one counts
+// and leaves the longer draw copy, and so does END, whether the older settings copy goes at the
+// start (a newer version) or at END; the start after the settings copy arrives counts every draw.
+TEST(UpdateMerge, ADrawCopyThatHoldsMoreWaitsForTheSettingsCopyThatCountsIt) {
+    for (bool const newer : {true, false}) {
+        SCOPED_TRACE(newer ? "a newer version" : "the same version");
+        TestDrive t("merge-two-steps");
+        loto6_with_update(t, 70, 80);
+        t.write(kInstall + "LOTOPSW.dat", settings_bytes(settings_with_version(50, 0, "3.70")));
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(settings_with_version(70, 0, newer ? "3.80" : "3.70")));
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            app::Program p(t.options());
+            p.start();
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
+            EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(80));
+            press_end(p);
+            EXPECT_TRUE(p.failures().empty());
+            EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(80));
+        }
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(settings_with_version(80, 0, newer ? "3.90" : "3.70")));
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 80);
+        EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(80));
+        EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(), "2024/01/02");
+        press_end(p);
+        EXPECT_EQ(names_in_install(t), kInstalled);
+    }
+}
+
+// An update is one set: when its settings copy is written anew while start-up takes it (at the
+// settings write, or at the first removal of a copy), every copy of the set stays for the next
+// start, which takes the new set.
+TEST(UpdateMerge, ASettingsCopyRewrittenDuringTheMergeKeepsEveryCopy) {
+    for (std::string_view const at : {"LOTOPSW.dat", ".lot"}) {
+        SCOPED_TRACE(std::string("rewritten at the change of ") + std::string(at));
+        TestDrive t("merge-rewritten");
+        loto6_with_update(t, 60, 60);
+        t.write(kInstall + "LOTOPSW.dat", settings_bytes(settings_with_version(50, 0, "3.70")));
+        t.write(kInstall + "LOTOPSW.lot", settings_bytes(settings_with_version(60, 0, "3.80")));
+        std::string const rewritten = settings_bytes(settings_with_version(60, 3, "3.80"));
+        bool held = false;
+        {
+            app::Program p(t.options());
+            p.drive().set_faults({.before_change = [&, at](std::string_view what) {
+                if (held || !in_install_folder(what, at)) return;
+                held = true;
+                t.write(kInstall + "LOTOPSW.lot", rewritten);
+                t.write(kInstall + "LotoD7.lot", loto7_draws(3));
+            }});
+            p.start();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), 60);
+            EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(60));
+            EXPECT_EQ(t.read(kInstall + "LOTOPSW.lot"), rewritten);
+            press_end(p);
+            EXPECT_TRUE(p.failures().empty());
+            EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(60));
+            EXPECT_EQ(t.read(kInstall + "LotoD7.lot"), loto7_draws(3));
+        }
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().version_text, "3.80");
+        EXPECT_EQ(p.state().count(shell::Game::Loto7), 3);
+        EXPECT_EQ(t.read(kInstall + "LotoD7.dat"), loto7_draws(3));
+        press_end(p);
+        EXPECT_EQ(names_in_install(t), kInstalled);
+    }
+}
+
+namespace {
+
+// An installed LOTO6 of 50 draws and LOTO7 of 1, with an update in a version `version` that brings
+// LOTO6 to 60: in a newer version it brings LOTO7 to 2 as well, and the merge removes every copy;
+// otherwise its LOTO7 copy brings nothing, and END removes it with the settings copy.
+void with_first_update(TestDrive& t, std::string const& version) {
+    int const loto7 = version == "3.70" ? 1 : 2;
+    t.install(settings_with_version(50, 1, "3.70"));
+    t.write(kInstall + "LotoD6.dat", loto6_draws(50));
+    t.write(kInstall + "LotoD7.dat", loto7_draws(1));
+    t.write(kInstall + "LOTOPSW.lot", settings_bytes(settings_with_version(60, loto7, version)));
+    t.write(kInstall + "LotoD6.lot", loto6_draws(60));
+    t.write(kInstall + "LotoD7.lot", loto7_draws(loto7));
+}
+
+}  // namespace
+
+// A second update renamed in while a copy of the first is being removed (the check of a copy and
+// its removal held apart, at each of the removal's changes) is not removed with the first: the
+// merge's removals and END's leave it, and the next start takes it.
+TEST(UpdateMerge, ACopyRenamedInAtARemovalStaysForTheNextStart) {
+    struct Case {
+        std::string version;  // 3.80 is newer: the merge removes the settings copy
+        std::string removed;  // the copy whose removal is held
+    };
+    Case const cases[] = {{"3.80", "LotoD6.lot"}, {"3.80", "LOTOPSW.lot"}, {"3.70", "LotoD6.lot"},
+                          {"3.70", "LotoD7.lot"}, {"3.70", "LOTOPSW.lot"}};
+    for (Case const& c : cases) {
+        for (int const change : {1, 2}) {
+            SCOPED_TRACE(c.version + ", change " + std::to_string(change) + " of the removal of " + c.removed);
+            TestDrive t("merge-renamed-in-at-removal");
+            with_first_update(t, c.version);
+            std::string const second = settings_bytes(settings_with_version(70, 3, "3.90"));
+            int seen = 0;
+            {
+                app::Program p(t.options());
+                p.drive().set_faults({.before_change = [&](std::string_view what) {
+                    if (!in_install_folder(what, c.removed) || ++seen != change) return;
+                    t.write(kInstall + "LOTOPSW.lot", second);
+                    t.write(kInstall + "LotoD6.lot", loto6_draws(70));
+                    t.write(kInstall + "LotoD7.lot", loto7_draws(3));
+                }});
+                p.start();
+                press_end(p);
+                EXPECT_GE(seen, change) << "the removal made fewer changes";
+                if (seen < change) continue;
+                EXPECT_TRUE(p.failures().empty());
+                EXPECT_EQ(t.read(kInstall + "LOTOPSW.lot"), second);
+                EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(70));
+                EXPECT_EQ(t.read(kInstall + "LotoD7.lot"), loto7_draws(3));
+            }
+            app::Program p(t.options());
+            p.start();
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
+            EXPECT_EQ(p.state().count(shell::Game::Loto7), 3);
+            EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
+            EXPECT_EQ(t.read(kInstall + "LotoD7.dat"), loto7_draws(3));
+            press_end(p);
+            EXPECT_EQ(names_in_install(t), kInstalled);
+        }
+    }
+}
+
+// A start and its END killed at any change they make (within a removal, between the merge's
+// removals, between END's): the next start and END take what is left of the update and remove
+// it, and no draw is lost.
+TEST(UpdateMerge, AKillAnywhereInAStartAndItsEndLeavesNoCopyForGood) {
+    for (std::string const version : {"3.80", "3.70"}) {
+        int kills = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(version + ", killed at change " + std::to_string(n));
+            TestDrive t("merge-killed");
+            with_first_update(t, version);
+            bool const killed = killed_at_change(n, [&t](platform::FaultPlan plan) {
+                app::Program p(t.options());
+                p.drive().set_faults(std::move(plan));
+                p.start();
+                press_end(p);
+            });
+            if (!killed) break;
+            ++kills;
+            app::Program p(t.options());
+            p.start();
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), 60);
+            int const loto7 = version == "3.70" ? 1 : 2;
+            EXPECT_EQ(p.state().count(shell::Game::Loto7), loto7);
+            EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(60));
+            EXPECT_EQ(t.read(kInstall + "LotoD7.dat"), loto7_draws(loto7));
+            press_end(p);
+            EXPECT_TRUE(p.failures().empty());
+            EXPECT_EQ(names_in_install(t), kInstalled);
+        }
+        EXPECT_GE(kills, 8);
+    }
 }

@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/drive.hpp"
 
 namespace testing_support {
 
@@ -81,6 +84,22 @@ inline Ended finish(Child const& runner, std::string_view lines) {
     std::string err = read_all(runner.err);
     if (!sent) err.insert(0, "the script could not be written\n");
     return {.status = wait_exit(runner.pid), .err = std::move(err)};
+}
+
+// Runs `act` in a process of its own that is killed (as by a power cut) just before the n-th
+// change it makes on the disk: `act` installs the plan it is handed on its program's drive.
+// Answers whether the kill came (false: `act` made fewer changes and ended).
+inline bool killed_at_change(int n, std::function<void(platform::FaultPlan)> const& act) {
+    pid_t const child = ::fork();
+    if (child == 0) {
+        act({.before_change = [n, changes = 0](std::string_view) mutable {
+            if (++changes == n) ::raise(SIGKILL);
+        }});
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 }  // namespace testing_support
