@@ -48,7 +48,7 @@ struct BenchDrive {
         shell::ProgramState state;
         state.install_folder = testing_support::kInstall;
         state.history.reset(game.fields(), kMaxDraws + 1);
-        if (!shell::history_load(t.drive, state, game, kMaxDraws)) state.history.reset(game.fields(), 1);
+        if (!shell::history_load(t.drive, state, game, kMaxDraws).read) state.history.reset(game.fields(), 1);
         return state;
     }
 };

@@ -23,7 +23,7 @@ void HistoryLoad(benchmark::State& st, shell::Game g) {
     state.install_folder = shell::kFolderX86;
     for (auto _ : st) {
         state.history.reset(game.fields(), kMaxDraws + 1);
-        if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) st.SkipWithError("history_load failed");
+        if (!shell::history_load(d.t.drive, state, game, kMaxDraws).read) st.SkipWithError("history_load failed");
         benchmark::DoNotOptimize(state.history);
     }
     if (state.history.record_text(kMaxDraws).size() != static_cast<std::size_t>(game.digits()))

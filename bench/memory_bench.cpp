@@ -35,7 +35,7 @@ void HistoryMemory(benchmark::State& st, shell::Game g) {
         std::size_t const before = bench_support::heap_bytes();
         bench_support::restart_heap_peak();
         state.history.reset(game.fields(), kMaxDraws + 1);
-        if (!shell::history_load(d.t.drive, state, game, kMaxDraws)) st.SkipWithError("history_load failed");
+        if (!shell::history_load(d.t.drive, state, game, kMaxDraws).read) st.SkipWithError("history_load failed");
         peak = bench_support::heap_peak() - before;
         stays = bench_support::heap_bytes() - before;
     }

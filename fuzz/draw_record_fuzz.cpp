@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_check.hpp"
 #include "shell/draw_file.hpp"
@@ -40,11 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     history.set_column(1, 1, "99");
     history.commit_records(1, count, file, length, 2);
     platform::Drive::Record record;
+    std::vector<bool> lacking(static_cast<std::size_t>(count) + 1, false);  // by the plain rule, per draw
     for (int d = 1; d <= count; ++d) {
         auto const at = static_cast<std::size_t>(d - 1) * length;
         record.bytes.assign(at < file.size() ? file.substr(at, length) : std::string_view());
         record.beyond_end = record.bytes.size() < length;
         record.bytes.resize(length, '\0');
+        lacking[static_cast<std::size_t>(d)] = record.beyond_end || record.bytes.find_first_not_of('\0') == std::string::npos;
         std::string const digits = shell::decode_draw_digits(game, record);
         fuzz_support::check(digits.empty() || digits.size() == static_cast<std::size_t>(game.digits()),
                             "a record holds all its digits or none");
@@ -60,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                                 (line.empty() || line.size() == static_cast<std::size_t>(3 * game.fields() - 1)),
                             "DrawLine has every field");
         fuzz_support::check(columns_match(history, d, digits), "the columns are the record's cells");
+    }
+    // The first draw the file lacks: one that it ends before or inside, or one of zero bytes only.
+    for (int from : {1, (count + 1) / 2, count}) {
+        int first = 0;
+        for (int d = from; d <= count && first == 0; ++d)
+            if (lacking[static_cast<std::size_t>(d)]) first = d;
+        fuzz_support::check(shell::first_draw_lacking(game, file, count, from) == first,
+                            "the first draw lacking is the first record beyond the end or of zero bytes");
     }
     // Live cells written over a few draws, stored or not, go back to what the records hold.
     int const written[] = {0, 1, (count + 1) / 2, count};

@@ -26,6 +26,8 @@ constexpr StoreRule kStoreRules[] = {
 };
 StoreRule const& store_rule(shell::Game game) { return kStoreRules[static_cast<int>(game)]; }
 
+bool written(StoreOutcome outcome) { return outcome == StoreOutcome::Stored || outcome == StoreOutcome::Corrected; }
+
 StoreOutcome store_correction(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game,
                               int n, std::string const& digits) {
     // A record write that fails leaves the record as it was.
@@ -82,40 +84,45 @@ StoreOutcome store_new_draw(platform::Drive& drive, shell::ProgramState& state, 
 
 }  // namespace
 
-StoreOutcome store_draw(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game, int n,
-                        std::span<int const> values, platform::DateTime const& now) {
+StoreResult store_draw(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game, int n,
+                       std::span<int const> values, platform::DateTime const& now) {
     // Only the current game's history is in memory; another game's menu stores nothing.
-    if (state.current_game != game.game) return StoreOutcome::Refused;
+    if (state.current_game != game.game) return {StoreOutcome::Refused};
     int const count = state.count(game.game);
     // A draw number outside the stored draws and the next one writes nothing, not even a
     // column. With every draw number taken there is no next draw to name.
     if (check_draw(game, n, count, values) == DrawFault::DrawNumber)
-        return count < std::numeric_limits<std::int16_t>::max() ? StoreOutcome::WrongDrawNumber : StoreOutcome::Refused;
+        return {count < std::numeric_limits<std::int16_t>::max() ? StoreOutcome::WrongDrawNumber : StoreOutcome::Refused};
 
     // The columns take the typed values before the tests, as the boxes do; a draw not stored
     // gets its own columns back from its record.
     for (std::size_t i = 0; i < values.size(); ++i)
         state.history.set_column(static_cast<int>(i) + 1, n, shell::format_2(values[i]));
-    StoreOutcome outcome = StoreOutcome::Refused;
+    StoreResult result;
     if (check_draw(game, n, count, values) == DrawFault::None) {
-        // A record goes only where the file holds every record before it: one written past
-        // the end would leave the draws between as zero bytes, and the file would look whole.
-        // So a file that lacks counted draws takes the first of them, then the next, and a new
-        // draw only once it is whole.
-        auto const held = shell::draw_file_records(drive, state, game);
+        // A record goes only where the file holds every counted draw before it: one written past
+        // the end would leave the draws between as zero bytes, and one written past a record of
+        // zero bytes would hide it. So a file that lacks counted draws takes the first of them,
+        // then the next, and a new draw only once it is whole.
+        auto const records = shell::read_counted_records(drive, state, game);
+        int const missing = records.ok() ? shell::first_draw_lacking(game, records.value, count) : 0;
         std::string const digits = record_digits(values);
         bool const correction = state.menu_mode == shell::kMenuModeCorrecting &&
                                 (store_rule(game.game).corrects_latest ? n <= count : n < count);
-        if (!held.ok())
-            outcome = StoreOutcome::NotSaved;
-        else if (n > held.value + 1)
-            outcome = StoreOutcome::DrawFileShort;
+        result.first_missing = missing;
+        if (!records.ok())
+            result.outcome = StoreOutcome::NotSaved;
+        else if (missing > 0 && n > missing)
+            result.outcome = StoreOutcome::DrawFileShort;
         else
-            outcome = correction ? store_correction(drive, state, game, n, digits)
-                                 : store_new_draw(drive, state, game, n, digits, now);
+            result.outcome = correction ? store_correction(drive, state, game, n, digits)
+                                        : store_new_draw(drive, state, game, n, digits, now);
+        // The draw that was lacking first is there now: the next one is named.
+        if (written(result.outcome) && n == missing)
+            result.first_missing = shell::first_draw_lacking(game, records.value, count, n + 1);
     }
-    if (outcome != StoreOutcome::Stored && outcome != StoreOutcome::Corrected) state.history.revert(n);
-    return outcome;
+    if (!written(result.outcome)) state.history.revert(n);
+    return result;
 }
 
 std::string next_draw_text(int draw_count) { return "次は" + shell::format_4(draw_count + 1) + "回です"; }

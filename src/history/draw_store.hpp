@@ -21,12 +21,19 @@ enum class StoreOutcome {
     DrawFileShort,    // the draw file lacks draws before this one: nothing written
 };
 
+// What a store came to, and the first counted draw that the draw file lacks after it (0: none),
+// known once the numbers have passed the tests: the menu names it.
+struct StoreResult {
+    StoreOutcome outcome = StoreOutcome::Refused;
+    int first_missing = 0;
+};
+
 // Stores draw n with the K + B values of the boxes (field order) into the game's draw file and,
 // on the new-draw path, the settings file; `now` stamps a new draw. Whatever fails, every file
 // is as it was before and the history holds what the files hold; the columns of a draw that
 // was not stored go back to its record.
-StoreOutcome store_draw(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game, int n,
-                        std::span<int const> values, platform::DateTime const& now);
+StoreResult store_draw(platform::Drive& drive, shell::ProgramState& state, shell::GameProfile const& game, int n,
+                       std::span<int const> values, platform::DateTime const& now);
 
 // What the menu says when a draw number is refused: the number the store takes next,
 // "次は0001回です" with no draw stored.

@@ -198,11 +198,11 @@ void GameMenuWindow::clear_click() {
 
 void GameMenuWindow::finish_click() { leave_entry_mode(runtime(), m_state, m_game); }
 
-void GameMenuWindow::show_after_switch(int n, bool loaded) {
+void GameMenuWindow::show_after_switch(int n, shell::HistoryLoaded const& loaded) {
     set_top(0);
     set_left(m_layout.switch_left);
     show();
-    std::string const trouble = draw_file_trouble(runtime().drive(), m_state, m_game, loaded);
+    std::string const trouble = draw_file_trouble(loaded);
     std::string const status = trouble.empty() ? menu_status_text(m_state, m_game) : trouble;
     show_status(std::string(static_cast<std::size_t>(m_layout.switch_status_blanks), ' ') + status);
     show_draw(n);
@@ -276,8 +276,7 @@ void GameMenuWindow::leave_entry_mode(ui::Runtime& runtime, shell::ProgramState&
     int const n = state.count(game.game);
     std::string trouble;
     if (!skip && state.current_game == game.game) {
-        bool const loaded = shell::history_load(runtime.drive(), state, game, n);
-        trouble = draw_file_trouble(runtime.drive(), state, game, loaded);
+        trouble = draw_file_trouble(shell::history_load(runtime.drive(), state, game, n));
         ui::Form* list = layout.quirks.finish_refills_list ? runtime.find(game.history_form) : nullptr;
         if (list && list->visible()) runtime.form_as<HistoryListWindow>(game.history_form).show_unselected();
     }

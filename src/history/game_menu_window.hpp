@@ -23,7 +23,7 @@ public:
 
     void Form_Load() override;        // finds the install folder again (probe C)
     void title_bar_close() override;  // an unfinished correction goes with the window
-    void show_after_switch(int n, bool loaded) override;
+    void show_after_switch(int n, shell::HistoryLoaded const& loaded) override;
 
     // What the history list asks of the menu's boxes.
     // Back to a new draw: the next draw number, empty number boxes, the entry look, and every

@@ -146,9 +146,9 @@ void GameMenuWindow::store_draw() {
         values.push_back(box_value(box(field).text()));
         m_entered[static_cast<std::size_t>(field)] = values.back();
     }
-    platform::Drive& drive = runtime().drive();
-    StoreOutcome const outcome = history::store_draw(drive, m_state, m_game, n, values, runtime().clock().now());
-    int const missing = first_missing_draw(drive, m_state, m_game);
+    StoreResult const result = history::store_draw(runtime().drive(), m_state, m_game, n, values, runtime().clock().now());
+    StoreOutcome const outcome = result.outcome;
+    int const missing = result.first_missing;
     switch (outcome) {
     case StoreOutcome::Stored:
         show_status(menu_status_text(m_state, m_game));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/drive.hpp"
+#include "shell/draw_file.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"
 
@@ -15,19 +16,18 @@ namespace history {
 // read: the menu then shows no draws, and the user must not take that for an empty history.
 inline constexpr std::string_view kDrawFileUnreadable = "当選番号ファイルを読めません";
 
-// Shown the same way when the draw file holds fewer records than the count, naming the first
-// draw it lacks: "0003回の当選番号が欠けています". The menu takes no new draw until the file
-// is whole again; the draw-number box takes the named draw, typed as a correction is.
+// Shown the same way when the draw file lacks a counted draw, naming the first draw it lacks:
+// "0003回の当選番号が欠けています". The menu takes no new draw until the file is whole again;
+// the draw-number box takes the named draw, typed as a correction is.
 std::string missing_draw_text(int first_missing);
 
-// The first counted draw that the game's draw file lacks: 0 when it holds every counted draw,
-// or when it cannot be read (which draw_file_trouble tells apart).
+// The first counted draw that the game's draw file lacks (past its end, or a record of zero
+// bytes): 0 when it holds every counted draw, or when it cannot be read.
 int first_missing_draw(platform::Drive const& drive, shell::ProgramState const& state, shell::GameProfile const& game);
 
-// What the menu's status line says in place of its usual text when the game's draw file is
-// not whole: unreadable (`loaded` false), or shorter than the count; empty when it is whole.
-std::string draw_file_trouble(platform::Drive const& drive, shell::ProgramState const& state,
-                              shell::GameProfile const& game, bool loaded);
+// What the menu's status line says in place of its usual text when the draw file that a
+// history load read is not whole: unreadable, or lacking a counted draw; empty when it is whole.
+std::string draw_file_trouble(shell::HistoryLoaded const& loaded);
 
 // The menu's status line in menu mode: the draw day, "最終入=" and the last entry stamp.
 std::string menu_status_text(shell::ProgramState const& state, shell::GameProfile const& game);

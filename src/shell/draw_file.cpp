@@ -1,6 +1,7 @@
 #include "shell/draw_file.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace shell {
 
@@ -25,25 +26,42 @@ std::string draw_file_path(ProgramState const& state, GameProfile const& game) {
     return state.install_folder + std::string(game.draw_file);
 }
 
-platform::Result<std::int64_t> draw_file_records(platform::Drive const& drive, ProgramState const& state,
-                                                 GameProfile const& game) {
-    std::string const path = draw_file_path(state, game);
-    if (!drive.file_exists(path)) return {platform::Status::success(), 0};
-    auto size = drive.file_size(path);
-    if (!size.ok()) return {size.status, 0};
-    return {platform::Status::success(), size.value / game.record_length};
+int first_draw_lacking(GameProfile const& game, std::string_view records, int count, int from) {
+    auto const length = static_cast<std::size_t>(game.record_length);
+    auto const whole = static_cast<std::int64_t>(records.size() / length);
+    std::int64_t const first = std::max(from, 1);
+    // Every record of the file is read at each game switch: a record is passed by its first
+    // eight bytes (every record is longer), which hold the draw number and digits in every
+    // record a store wrote.
+    for (std::int64_t d = first; d <= std::min<std::int64_t>(count, whole); ++d) {
+        char const* const record = records.data() + static_cast<std::size_t>(d - 1) * length;
+        std::uint64_t head = 0;
+        std::memcpy(&head, record, sizeof head);
+        if (head == 0 && std::all_of(record + sizeof head, record + length, [](char c) { return c == '\0'; }))
+            return static_cast<int>(d);
+    }
+    // Then the records that the bytes end before or inside.
+    return whole < count && first <= count ? static_cast<int>(std::max(whole + 1, first)) : 0;
 }
 
-bool history_load(platform::Drive& drive, ProgramState& state, GameProfile const& game, int n) {
+platform::Result<std::string> read_counted_records(platform::Drive const& drive, ProgramState const& state,
+                                                   GameProfile const& game) {
     std::string const path = draw_file_path(state, game);
-    if (!drive.ensure_file(path).ok()) return false;
-    if (n <= 0) return true;
+    int const count = state.count(game.game);
+    if (count <= 0 || !drive.file_exists(path)) return {platform::Status::success(), {}};
+    return drive.read_file(path, static_cast<std::int64_t>(count) * game.record_length);
+}
+
+HistoryLoaded history_load(platform::Drive& drive, ProgramState& state, GameProfile const& game, int n) {
+    std::string const path = draw_file_path(state, game);
+    if (!drive.ensure_file(path).ok()) return {};
+    if (n <= 0) return {.read = true};
     // One read of the whole span, cut in place: even the largest history loads without an
     // allocation per draw. A record that the file ends inside holds no draw.
     auto bytes = drive.read_file(path, static_cast<std::int64_t>(n) * game.record_length);
-    if (!bytes.ok()) return false;
+    if (!bytes.ok()) return {};
     state.history.commit_records(1, n, bytes.value, static_cast<std::size_t>(game.record_length), 2);
-    return true;
+    return {.read = true, .first_missing = first_draw_lacking(game, bytes.value, n)};
 }
 
 platform::Result<std::string> read_draw(platform::Drive& drive, ProgramState const& state,

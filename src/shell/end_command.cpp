@@ -14,26 +14,29 @@ namespace {
 // draws, or not written.
 enum class DrawBackup { Copied, Kept, Failed };
 
-// Copies a draw file into the backup folder. A draw file that holds fewer records than its game
-// counts (missing, cut short, or left a record short by a store) keeps the old backup, which is
-// said in `state.end_notices`: a backup is never replaced by less than the draws it should
-// hold. A step that could not write goes into `failures`.
+// Copies a draw file into the backup folder. A draw file that lacks draws its game counts
+// (missing, cut short, or holding a counted draw as zero bytes, never written) keeps the old
+// backup, which is said in `state.end_notices`: a backup is never replaced by less than the
+// draws it should hold. The backup is written from the bytes that were checked, read once. A
+// step that could not write goes into `failures`.
 DrawBackup back_up_draws(platform::Drive& drive, ProgramState& state, GameProfile const& game,
                          std::vector<std::string>& failures) {
     auto const failed = [&failures](platform::Status const& status) {
         failures.push_back(failure_line("当選番号のバックアップ", status));
         return DrawBackup::Failed;
     };
-    auto const records = draw_file_records(drive, state, game);
-    if (!records.ok()) return failed(records.status);
-    if (records.value < state.count(game.game)) {
+    std::string const path = draw_file_path(state, game);
+    bool const exists = drive.file_exists(path);
+    auto const draws = exists ? drive.read_file(path) : platform::Result<std::string>{};
+    if (!draws.ok()) return failed(draws.status);
+    if (first_draw_lacking(game, draws.value, state.count(game.game)) > 0) {
         bool const old_backup = drive.file_exists(state.backup_folder + std::string(game.draw_copy));
         state.end_notices.push_back(std::string(game.draw_file) + "に当選番号が欠けているので、" +
                                     (old_backup ? "前のバックアップを残しました" : "バックアップしませんでした"));
         return DrawBackup::Kept;
     }
-    if (!drive.file_exists(draw_file_path(state, game))) return DrawBackup::Copied;  // nothing counted
-    auto const copied = drive.copy_file(draw_file_path(state, game), state.backup_folder + std::string(game.draw_copy));
+    if (!exists) return DrawBackup::Copied;  // nothing counted
+    auto const copied = drive.write_file(state.backup_folder + std::string(game.draw_copy), draws.value);
     return copied.ok() ? DrawBackup::Copied : failed(copied);
 }
 

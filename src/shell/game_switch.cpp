@@ -37,7 +37,7 @@ void game_switch(ui::Runtime& runtime, ProgramState& state, Game g) {
 
     if (!probe_install_folder(runtime.drive(), state, Probe::B)) return;
 
-    bool const loaded = history_load(runtime.drive(), state, game, n);
+    HistoryLoaded const loaded = history_load(runtime.drive(), state, game, n);
 
     if (g != Game::Mini) {
         runtime.beep();

@@ -1,6 +1,7 @@
 #pragma once
 // The game buttons of the start window: the only way into a game.
 
+#include "shell/draw_file.hpp"
 #include "shell/program_state.hpp"
 #include "ui/runtime.hpp"
 
@@ -11,9 +12,9 @@ namespace shell {
 class GameMenu {
 public:
     // Shows the menu at its place beside the start window with draw n (the game's count), the
-    // next draw number and the status line; `loaded` is false when the draw file could not be
-    // read, which the status line then says.
-    virtual void show_after_switch(int n, bool loaded) = 0;
+    // next draw number and the status line, which says what `loaded` found wrong with the draw
+    // file: that it could not be read, or the first counted draw it lacks.
+    virtual void show_after_switch(int n, HistoryLoaded const& loaded) = 0;
 
 protected:
     ~GameMenu() = default;

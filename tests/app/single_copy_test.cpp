@@ -133,15 +133,55 @@ TEST(SingleCopy, AProgramWhoseFolderIsRenamedWritesOnlyIntoThatFolder) {
 }
 
 // A draw file that lacks counted draws, as a data folder copied from another install may hold:
-// END makes no backup of it on purpose (an old one would be kept), says so, and ends as a
-// success, for nothing failed to write.
-TEST(SingleCopy, EndBesideADrawFileShortOfItsCountSaysWhyItMadeNoBackupAndSucceeds) {
-    TestDrive t("short-draw-file-end");
-    t.install(default_settings(0, 3, 0));
-    t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "02030405060708"));
-    Child runner = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", t.root.string()}, false);
-    ASSERT_GT(runner.pid, 0);
-    Ended const ended = finish(runner, "start\nclick Form1.Command3\nexpect ended True\n");
-    EXPECT_EQ(ended.status, 0);
-    EXPECT_EQ(ended.err, "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n");
+// END makes no backup of it on purpose (an old one is kept), says so, and ends as a success, for
+// nothing failed to write. What an END said before a restart is said with the rest when the run
+// ends. LOTO6 counts three draws.
+namespace {
+
+struct EndBesideADrawFileThatLacksDrawsRow {
+    char const* name;
+    std::string draws;        // LotoD6.dat
+    std::string old_backup;   // LotoD6.lot in the backup folder; empty: none
+    char const* script;
+    char const* err;
+    std::string backup;       // LotoD6.lot after the run; empty: none
+};
+
+std::string const kD6First = record(1, "01020304050607") + record(2, "02030405060708");
+std::string const kD6Whole = kD6First + record(3, "03040506070809");
+
+EndBesideADrawFileThatLacksDrawsRow const kEndBesideADrawFileThatLacksDraws[] = {
+    {"short_of_its_count", kD6First, "", "start\nclick Form1.Command3\nexpect ended True\n",
+     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n", ""},
+    {"a_record_of_zero_bytes", record(1, "01020304050607") + std::string(16, '\0') + record(3, "03040506070809"), kD6Whole,
+     "start\nclick Form1.Command3\nexpect ended True\n",
+     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、前のバックアップを残しました\n", kD6Whole},
+    // The draw is typed after a restart: the second END backs the file up and says nothing.
+    {"short_then_typed_after_a_restart", kD6First, "",
+     "start\nclick Form1.Command3\nrestart\nclick Form1.Command2\nclick Form9.Text1\ntype 3\nkey Enter\n"
+     "type 03040506070809\nkey Enter\nclick Form1.Command3\nexpect ended True\n",
+     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n", kD6Whole},
+};
+
+}  // namespace
+
+TEST(SingleCopy, EndBesideADrawFileThatLacksDrawsSaysWhyItKeptTheBackupAndSucceeds) {
+    for (auto const& c : kEndBesideADrawFileThatLacksDraws) {
+        SCOPED_TRACE(c.name);
+        TestDrive t(std::string("end-lacking-") + c.name);
+        t.install(default_settings(0, 3, 0));
+        t.write(kInstall + "LotoD6.dat", c.draws);
+        std::string const backup = "C:\\Program Files (x86)\\LOTOTMP\\LotoD6.lot";
+        if (!c.old_backup.empty()) {
+            must(t.drive.create_folder("C:\\Program Files (x86)\\LOTOTMP\\"));
+            t.write(backup, c.old_backup);
+        }
+        Child runner = spawn({NUMYOSO_SCENARIO_RUNNER, "--drive-c", t.root.string()}, false);
+        ASSERT_GT(runner.pid, 0);
+        Ended const ended = finish(runner, c.script);
+        EXPECT_EQ(ended.status, 0);
+        EXPECT_EQ(ended.err, c.err);
+        EXPECT_EQ(t.drive.file_exists(backup), !c.backup.empty());
+        if (!c.backup.empty()) EXPECT_EQ(t.read(backup), c.backup);
+    }
 }

@@ -37,6 +37,8 @@ platform::DateTime now() {
 std::string const kMiniDraws = record(1, "010203040506") + record(2, "020304050607");
 std::string const kLoto6Draws = record(1, "01020304050607") + record(2, "02030405060708") + record(3, "03040506070809");
 std::string const kLoto7Draws = record(1, "010203040506070809");
+// LOTO6 with its second record zero bytes, never written.
+std::string const kLoto6SecondZero = kLoto6Draws.substr(0, 16) + std::string(16, '\0') + kLoto6Draws.substr(32);
 
 void install(TestDrive& t) {
     t.install(testing_support::default_settings(2, 3, 1));
@@ -129,6 +131,15 @@ StoreRow const kStoreRows[] = {
     {.name = "Loto6LatestPastTheGap", .game = Game::Loto6, .n = 3, .values = {2, 8, 14, 21, 38, 41, 29},
      .outcome = StoreOutcome::DrawFileShort, .mode = "XX",
      .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws.substr(0, 16)); }, .mode_after = "XX"},
+    // A counted draw whose record is zero bytes, as a file grows when a record is written past
+    // its end, is lacking as well: no new draw past it, and it is itself stored in place.
+    {.name = "Loto6NewDrawPastAZeroRecord", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
+     .outcome = StoreOutcome::DrawFileShort,
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6SecondZero); }},
+    {.name = "Loto6ZeroRecordStoredInPlace", .game = Game::Loto6, .n = 2, .values = {2, 8, 14, 21, 38, 41, 29},
+     .outcome = StoreOutcome::Corrected, .mode = "XX",
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6SecondZero); },
+     .draws = kLoto6Draws.substr(0, 16) + record(2, "02081421384129") + kLoto6Draws.substr(32)},
     // A settings file cut short is not loaded: nothing may replace it, so the draw waits.
     {.name = "SettingsNotLoaded", .game = Game::Mini, .n = 3, .values = {4, 10, 17, 23, 29, 12},
      .outcome = StoreOutcome::NotSaved,
@@ -182,7 +193,7 @@ TEST_P(DrawStore, WritesWhatThePathMeansAndNothingElse) {
     auto const slot_left = state.slot_left;
     Files const before = testing_support::install_files(t);
 
-    EXPECT_EQ(history::store_draw(t.drive, state, shell::profile(c.game), c.n, c.values, now()), c.outcome);
+    EXPECT_EQ(history::store_draw(t.drive, state, shell::profile(c.game), c.n, c.values, now()).outcome, c.outcome);
 
     Files after = testing_support::install_files(t);
     Files expected = before;
@@ -235,8 +246,8 @@ TEST(DrawStoreTransaction, TheNextDrawAfterAStoreIsCountedAgain) {
     install(t);
     shell::ProgramState state = testing_support::install_state(t.drive, Game::Loto6);
     auto const& game = shell::profile(Game::Loto6);
-    ASSERT_EQ(history::store_draw(t.drive, state, game, 4, std::vector<int>{3, 11, 17, 25, 30, 41, 8}, now()), StoreOutcome::Stored);
-    ASSERT_EQ(history::store_draw(t.drive, state, game, 5, std::vector<int>{1, 2, 3, 4, 5, 6, 7}, now()), StoreOutcome::Stored);
+    ASSERT_EQ(history::store_draw(t.drive, state, game, 4, std::vector<int>{3, 11, 17, 25, 30, 41, 8}, now()).outcome, StoreOutcome::Stored);
+    ASSERT_EQ(history::store_draw(t.drive, state, game, 5, std::vector<int>{1, 2, 3, 4, 5, 6, 7}, now()).outcome, StoreOutcome::Stored);
     EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), kLoto6Draws + record(4, "03111725304108") + record(5, "01020304050607"));
     EXPECT_EQ(settings_on_disk(testing_support::install_files(t))[6], " 5");
     EXPECT_EQ(state.slot_left[19], 5);
@@ -249,7 +260,7 @@ TEST(DrawStoreTransaction, WithoutTheSettingsFileTheSettingsGoToTheOtherName) {
     install(t);
     shell::ProgramState state = testing_support::install_state(t.drive, Game::Mini);
     testing_support::must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
-    ASSERT_EQ(history::store_draw(t.drive, state, shell::profile(Game::Mini), 3, std::vector<int>{4, 10, 17, 23, 29, 12}, now()),
+    ASSERT_EQ(history::store_draw(t.drive, state, shell::profile(Game::Mini), 3, std::vector<int>{4, 10, 17, 23, 29, 12}, now()).outcome,
               StoreOutcome::Stored);
     Files const files = testing_support::install_files(t);
     EXPECT_EQ(files.count("LOTOPSW.dat"), 0u);
@@ -306,7 +317,7 @@ StoreRun run(FailureRow const& c, platform::FaultPlan plan) {
     r.state_before = r.state;
     r.before = testing_support::install_files(t);
     t.drive.set_faults(plan);
-    r.outcome = history::store_draw(t.drive, r.state, shell::profile(c.game), c.n, c.values, now());
+    r.outcome = history::store_draw(t.drive, r.state, shell::profile(c.game), c.n, c.values, now()).outcome;
     t.drive.set_faults({});
     r.after = testing_support::install_files(t);
     return r;

@@ -327,6 +327,103 @@ TEST_F(StoreMessages, AShortDrawFileIsFilledDrawByDrawFromTheFirstItLacks) {
     EXPECT_EQ(file("LotoD6.dat").size(), 5u * 16);
 }
 
+// A record of zero bytes inside the count is a draw that was counted and never written (a file
+// grows with zero bytes when a record is written past its end): the file lacks it as it lacks a
+// draw past its end. Each game counts ten draws whose records 5 and 6 are zero bytes; they are
+// typed by their numbers, the first first, and then new draws are taken again.
+struct ZeroRecordsInsideTheCountAreTypedByTheirNumbersRow {
+    Game game;
+    std::string ordinary;        // the digits of draws 1 to 4 and 7 to 10
+    std::string fifth, sixth;    // typed for draws 5 and 6
+    std::string eleventh;        // a new draw
+    std::string switch_blanks;   // before the status line's text after a game switch
+    std::string store_blanks;    // before the store's message
+    std::string draw_day;        // the status line with the settings' last entry stamp
+    std::string stamped;         // the status line after a new draw
+    std::string fifth_line;      // DrawLine(5) once typed
+};
+ZeroRecordsInsideTheCountAreTypedByTheirNumbersRow const kZeroRecordsInsideTheCountAreTypedByTheirNumbers[] = {
+    {Game::Mini, "010203040506", "030915223007", "041017232912", "010512202811", "", "",
+     "抽選=火曜  最終入=06-11-2024 20:00:00", "抽選=火曜  最終入=06-14-2024 19:05:33", "03 09 15 22 30 07"},
+    {Game::Loto6, "01020304050607", "03111725304108", "05121826314209", "02081421384129", "", std::string(15, ' '),
+     "抽選=月/木曜  最終入=06-13-2024 20:00:00", "抽選=月/木曜  最終入=06-14-2024 19:05:33", "03 11 17 25 30 41 08"},
+    {Game::Loto7, "010203040506070809", "020713192631350422", "030612192529351023", "040812162024283236",
+     std::string(10, ' '), "", "抽選=金曜  最終入=06-07-2024 20:00:00", "抽選=金曜  最終入=06-14-2024 19:05:33",
+     "02 07 13 19 26 31 35 04 22"},
+};
+
+class ZeroRecordsInsideTheCountAreTypedByTheirNumbers
+    : public testing_support::Rows<StoreMessages, ZeroRecordsInsideTheCountAreTypedByTheirNumbersRow> {};
+
+TEST_P(ZeroRecordsInsideTheCountAreTypedByTheirNumbers, Row) {
+    auto const& c = GetParam();
+    shell::GameProfile const& game = profile(c.game);
+    auto const length = static_cast<std::size_t>(game.record_length);
+    auto settings = shell::parse_settings(read_host("LOTOPSW.dat")).entries;
+    settings[static_cast<std::size_t>(game.settings_draw_count)] = " 10";
+    write_host("LOTOPSW.dat", shell::format_settings(settings));
+    auto const records = [&](int first, int last) {
+        std::string bytes;
+        for (int d = first; d <= last; ++d) bytes += testing_support::record(d, c.ordinary);
+        return bytes;
+    };
+    std::string const zero(length, '\0');
+    write_host(draw_file(c.game), records(1, 4) + zero + zero + records(7, 10));
+    start();
+    switch_to(c.game);
+    EXPECT_EQ(status(c.game), c.switch_blanks + "0005回の当選番号が欠けています");
+    std::string const settings_before = file("LOTOPSW.dat");
+    std::string const draws_before = file(draw_file(c.game));
+    std::string const lacks_5 = c.store_blanks + "0005回の当選番号が欠けています";
+
+    // No new draw.
+    click(game.menu_form, "Command6");
+    type(c.eleventh);
+    enter();
+    EXPECT_EQ(status(c.game), lacks_5);
+    EXPECT_EQ(file(draw_file(c.game)), draws_before);
+    EXPECT_EQ(state().count(c.game), 10);
+
+    // Nor the second draw of zeros before the first.
+    load(c.game, 6);
+    EXPECT_EQ(box(c.game, 0).text(), "");
+    EXPECT_EQ(status(c.game), lacks_5);
+
+    // The first is typed as any correction, then the second.
+    load(c.game, 5);
+    EXPECT_EQ(box(c.game, 0).text(), "0005");
+    for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "") << field;
+    EXPECT_EQ(focus(), menu_control(c.game, "Text2"));
+    type(c.fifth);
+    enter();
+    EXPECT_EQ(file(draw_file(c.game)),
+              records(1, 4) + testing_support::record(5, c.fifth) + zero + records(7, 10));
+    EXPECT_EQ(state().history.draw_line(5), c.fifth_line);
+    EXPECT_EQ(status(c.game), c.store_blanks + "0006回の当選番号が欠けています");
+
+    load(c.game, 6);
+    EXPECT_EQ(box(c.game, 0).text(), "0006");
+    type(c.sixth);
+    enter();
+    EXPECT_EQ(file(draw_file(c.game)), records(1, 4) + testing_support::record(5, c.fifth) +
+                                           testing_support::record(6, c.sixth) + records(7, 10));
+    EXPECT_EQ(status(c.game), c.draw_day);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
+    EXPECT_EQ(state().count(c.game), 10);
+
+    // Whole again: a new draw is taken and counted.
+    EXPECT_EQ(box(c.game, 0).text(), "0011");
+    type(c.eleventh);
+    enter();
+    EXPECT_EQ(state().count(c.game), 11);
+    EXPECT_EQ(file(draw_file(c.game)).size(), 11 * length);
+    EXPECT_EQ(status(c.game), c.stamped);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreMessages, ZeroRecordsInsideTheCountAreTypedByTheirNumbers,
+                         ::testing::ValuesIn(kZeroRecordsInsideTheCountAreTypedByTheirNumbers),
+                         testing_support::RowName());
+
 // The files refuse a right draw: said in words of its own, not as wrong numbers, and the draw
 // stays typed for another try.
 TEST_F(StoreMessages, AFailedWriteSaysNotSavedAndKeepsTheDrawTyped) {

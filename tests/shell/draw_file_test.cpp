@@ -140,3 +140,66 @@ TEST(DrawFile, AnUnreadableDrawFileIsSaidSoInTheMenu) {
     p.runtime().user_click(p.runtime().form("Form9").control<ui::CommandButton>("Command7"));
     EXPECT_EQ(p.runtime().form("Form9").control<ui::Label>("Label18").caption(), "当選番号ファイルを読めません");
 }
+
+namespace {
+
+using testing_support::PrintTo;  // a failing row prints its name
+
+// Which record is a draw that the file lacks: only one of zero bytes, the draw-number field
+// included, as a file grows between its end and a record written past it. A record whose
+// draw-number field says anything (it is never read) and whose digits are written is a draw as
+// ever, and so is one whose digits are blanks; one with a draw number but no digits was written
+// by no store. LOTO6 counts three draws; the rows differ in record 2. A draw the file lacks is
+// named in the menu, taken by the draw-number box to be typed, and keeps END from replacing
+// the backup; every other record loads, and END backs the file up.
+struct WhichRecordIsADrawTheFileLacksRow {
+    char const* name;
+    std::string_view second;  // the bytes of record 2
+    bool lacking;
+    char const* loaded;       // Text1 and Text2 after Enter on the draw number 2
+};
+WhichRecordIsADrawTheFileLacksRow const kWhichRecordIsADrawTheFileLacks[] = {
+    {"ordinary", {"\x02\x00" "02030405060708", 16}, false, "0002 02"},
+    {"draw_number_field_0", {"\x00\x00" "02030405060708", 16}, false, "0002 02"},
+    {"draw_number_field_of_another_draw", {"\x07\x01" "02030405060708", 16}, false, "0002 02"},
+    {"digits_blank", {"\x02\x00" "              ", 16}, false, "0002 "},
+    {"draw_number_without_digits", {"\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16},
+     false, " "},
+    {"zero_bytes", {"\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16}, true, "0002 "},
+};
+
+class WhichRecordIsADrawTheFileLacks
+    : public testing_support::Rows<ProgramTest, WhichRecordIsADrawTheFileLacksRow> {};
+
+TEST_P(WhichRecordIsADrawTheFileLacks, Row) {
+    auto const& c = GetParam();
+    std::string const backup = "C:\\Program Files (x86)\\LOTOTMP\\";
+    t.install(default_settings(0, 3, 0));
+    std::string const draws = record(1, "01020304050607") + std::string(c.second) + record(3, "03040506070809");
+    t.write(kInstall + "LotoD6.dat", draws);
+    must(t.drive.create_folder(backup));
+    t.write(backup + "LotoD6.lot", record(1, "01020304050607") + record(2, "02030405060708") + record(3, "03040506070809"));
+    std::string const old_backup = t.read(backup + "LotoD6.lot");
+    start();
+    click("Form1.Command2");
+    EXPECT_EQ(caption("Form9.Label18"),
+              c.lacking ? "0002回の当選番号が欠けています" : "抽選=月/木曜  最終入=01-02-2024 11:00:00");
+
+    // Draw 2 by its number: a draw the file lacks is taken to be typed, with empty boxes.
+    rt().user_click(control<ui::TextBox>("Form9.Text1"));
+    rt().user_type("2");
+    rt().user_key(ui::Key::Enter);
+    EXPECT_EQ(control<ui::TextBox>("Form9.Text1").text() + " " + control<ui::TextBox>("Form9.Text2").text(), c.loaded);
+
+    click("Form1.Command3");
+    EXPECT_EQ(t.read(backup + "LotoD6.lot"), c.lacking ? old_backup : draws);
+    EXPECT_EQ(program().notices(),
+              c.lacking ? std::vector<std::string>{"LotoD6.datに当選番号が欠けているので、前のバックアップを残しました"}
+                        : std::vector<std::string>{});
+    EXPECT_EQ(program().failures(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawFile, WhichRecordIsADrawTheFileLacks, testing::ValuesIn(kWhichRecordIsADrawTheFileLacks),
+                         RowName());
+
+}  // namespace

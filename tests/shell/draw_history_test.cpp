@@ -190,7 +190,7 @@ TEST(DrawHistory, LoadStopsAtTheCount) {
     state.install_folder = shell::kFolderX86;
     auto const& mini = shell::profile(shell::Game::Mini);
     state.history.reset(mini.fields(), 3);
-    ASSERT_TRUE(shell::history_load(drive, state, mini, 2));
+    ASSERT_TRUE(shell::history_load(drive, state, mini, 2).read);
     EXPECT_EQ(state.history.draw_line(2), "02 03 04 05 06 07");
     EXPECT_FALSE(state.history.present(3));
 }
