@@ -165,6 +165,13 @@ std::map<std::string, platform::FileStamp> stamps_in(TestDrive& t) {
     return stamps;
 }
 
+// An install folder that holds the marker a first start lays before its first file, and `held`.
+void lay_marked_folder(TestDrive& t, Files const& held) {
+    must(t.drive.create_folder(kInstall));
+    t.write(kInstall + kMarker, "left by a first start");
+    for (auto const& [name, bytes] : held) t.write(kInstall + name, bytes);
+}
+
 }  // namespace
 
 // The marker says that a layout was begun, not that the folder holds only what the layout wrote.
@@ -191,9 +198,7 @@ TEST(StartUp, AMarkerBesideAUsedFolderLaysNothingOutAndReplacesNothing) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         TestDrive t("marker-beside-used");
-        must(t.drive.create_folder(kInstall));
-        t.write(kInstall + kMarker, "left by a first start");
-        for (auto const& [name, bytes] : c.held) t.write(kInstall + name, bytes);
+        lay_marked_folder(t, c.held);
         must(t.drive.create_folder(kBackup));
         Files backups;
         for (char const* name : {"LOTOPSW.lot", "LotoDm.lot", "LotoD6.lot", "LotoD7.lot"})
@@ -240,9 +245,7 @@ TEST(StartUp, AMarkerBesideTheLayoutsOwnFilesOrItsSettings) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         TestDrive t("marker-beside-own");
-        must(t.drive.create_folder(kInstall));
-        t.write(kInstall + kMarker, "left by a first start");
-        for (auto const& [name, bytes] : c.held) t.write(kInstall + name, bytes);
+        lay_marked_folder(t, c.held);
         auto const before = stamps_in(t);
 
         app::Program p(t.options());
