@@ -50,8 +50,8 @@ struct FaultPlan {
     bool fail_delete = false;    // every delete fails
     // Called with the path just before each change the drive makes on the disk: a rename that
     // ends a whole-file write or copy, a record written in place, a file cut short, a delete, a
-    // file moved aside or back, a folder made. A test does there what another process would do meanwhile, or ends the
-    // process as a kill would.
+    // file moved aside or back, a folder made. A test does there what another process would do
+    // meanwhile, or ends the process as a kill would.
     std::function<void(std::string_view)> before_change = {};
 };
 

@@ -182,6 +182,8 @@ TEST(SingleCopy, EndBesideADrawFileThatLacksDrawsSaysWhyItKeptTheBackupAndSuccee
         EXPECT_EQ(ended.status, 0);
         EXPECT_EQ(ended.err, c.err);
         EXPECT_EQ(t.drive.file_exists(backup), !c.backup.empty());
-        if (!c.backup.empty()) EXPECT_EQ(t.read(backup), c.backup);
+        if (!c.backup.empty()) {
+            EXPECT_EQ(t.read(backup), c.backup);
+        }
     }
 }

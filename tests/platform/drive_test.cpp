@@ -20,6 +20,16 @@ using platform::Drive;
 using platform::FaultPlan;
 using Code = platform::Status::Code;
 
+// The pid of a process that has ended, for the files a process that is gone left behind.
+pid_t process_gone() {
+    pid_t const gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    if (gone > 0)
+        ::waitpid(gone, nullptr, 0);
+    return gone;
+}
+
 // A fresh folder that plays C: for one test, removed afterwards.
 class PlatformDrive : public testing::Test {
 protected:
@@ -182,11 +192,8 @@ TEST_F(PlatformDrive, RemovesOnlyTheFileItChecked) {
 // back under its name, unless a newer file took the name since (which would have replaced it). A
 // file that a process still running moved aside stays.
 TEST_F(PlatformDrive, PutsBackWhatTheRemovalOfAProcessThatIsGoneMovedAside) {
-    pid_t const gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
+    pid_t const gone = process_gone();
     ASSERT_GT(gone, 0);
-    ::waitpid(gone, nullptr, 0);
     std::string const dead = ".numyoso-" + std::to_string(gone);
     std::string const running = ".numyoso-" + std::to_string(::getpid()) + "-7-aside-LotoD7.lot";
     put("NUMYOSO/" + dead + "-5-aside-LotoD6.lot", "moved aside");
@@ -372,11 +379,8 @@ TEST_F(PlatformDrive, RefusesWhatIsNotARegularFile) {
 }
 
 TEST_F(PlatformDrive, RemovesTheTemporariesOfWritersThatAreGone) {
-    pid_t const gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
+    pid_t const gone = process_gone();
     ASSERT_GT(gone, 0);
-    ::waitpid(gone, nullptr, 0);
     std::string const mine = std::to_string(::getpid());
     std::string const dead = std::to_string(gone);
     for (std::string const& name : std::vector<std::string>{".numyoso-" + dead + "-17.tmp", ".numyoso-" + mine + "-18.tmp",
