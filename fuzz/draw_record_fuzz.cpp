@@ -78,5 +78,29 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     history.revert_all();
     for (int d : written)
         fuzz_support::check(columns_match(history, d, history.record_text(d)), "revert restores the committed cells");
+
+    // The rule that keeps a draw file from being replaced by less, against its plain reading: the
+    // first half of the bytes in the place of the second, under counts within and past its end.
+    std::string_view const newer = file.substr(0, file.size() / 2);
+    std::string_view const older = file.substr(file.size() / 2);
+    auto const nonzero = [](std::string_view bytes) { return bytes.find_first_not_of('\0') != std::string_view::npos; };
+    for (int c : {0, count / 2, count}) {
+        shell::Replacement expected;
+        if (static_cast<int>(newer.size() / length) < c) {
+            expected = {shell::Replacement::Verdict::ShortOfCount, static_cast<int>(newer.size() / length) + 1};
+        } else {
+            for (std::size_t d = 1; d * length <= older.size(); ++d) {
+                bool const held = d * length <= newer.size() && nonzero(newer.substr((d - 1) * length, length));
+                if (nonzero(older.substr((d - 1) * length, length)) && !held) {
+                    expected = {shell::Replacement::Verdict::LacksDraw, static_cast<int>(d)};
+                    break;
+                }
+            }
+        }
+        shell::Replacement const weighed = shell::weigh_replacement(game, newer, c, older);
+        fuzz_support::check(weighed.verdict == expected.verdict && weighed.draw == expected.draw,
+                            "a file replaces another only holding its count and every draw the other holds");
+        fuzz_support::check(shell::weigh_replacement(game, newer, 0, newer).whole(), "a file may replace itself");
+    }
     return 0;
 }

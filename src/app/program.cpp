@@ -7,6 +7,7 @@
 #include "prediction/prediction_window.hpp"
 #include "shell/config_files.hpp"
 #include "shell/failure_line.hpp"
+#include "shell/game_profile.hpp"
 #include "shell/help_windows.hpp"
 #include "shell/install_folder.hpp"
 #include "shell/start_window.hpp"
@@ -98,10 +99,18 @@ namespace {
 constexpr std::string_view kLayingOutMarker = ".numyoso-first-start";
 constexpr std::string_view kLayingOutText = "numyoso lays this folder out; a start that finds this file finishes it.\r\n";
 
+// Whether the folder holds a prediction file: the layout writes none, so one shows a folder used.
+bool holds_prediction_file(platform::Drive& drive, std::string const& folder) {
+    for (shell::Game g : shell::kGames)
+        if (drive.file_exists(folder + std::string(shell::profile(g).prediction_file))) return true;
+    return false;
+}
+
+// Whether the folder holds a file of an install: one the layout writes, or a prediction file.
 bool holds_install_file(platform::Drive& drive, std::string const& folder) {
     for (std::size_t i = 0; i < kInstallFileCount; ++i)
         if (drive.file_exists(folder + std::string(kInstallFiles[i].name))) return true;
-    return false;
+    return holds_prediction_file(drive, folder);
 }
 
 // Whether the file is exactly `bytes`; a file that cannot be read is not.
@@ -116,11 +125,13 @@ bool holds_bytes(platform::Drive& drive, std::string const& path, std::string_vi
 enum class MarkedFolder {
     Laying,        // install files only as the layout writes them, and no settings: a layout cut short
     WithSettings,  // its settings: a layout finished, or a folder in use
-    Used,          // no settings, and an install file the layout does not write: a folder that lost them
+    Used,          // no settings, and an install file the layout does not write, or a prediction file:
+                   // a folder that lost them
 };
 
 MarkedFolder marked_folder(platform::Drive& drive, std::string const& folder) {
     if (shell::holds_exactly(drive, folder, shell::kSettingsName)) return MarkedFolder::WithSettings;
+    if (holds_prediction_file(drive, folder)) return MarkedFolder::Used;
     // Every install draw file is empty, so a draw file that holds a record shows a used folder,
     // and so does any install file that differs from the layout's, in its bytes or its name.
     for (std::size_t i = 0; i < kInstallFileCount; ++i) {

@@ -41,9 +41,9 @@ public:
     // start that was cut short (killed, a power cut, a full disk) is finished by the next one:
     // the folder carries a marker from before its first install file until its last. A marked
     // folder that holds its settings, or an install file the layout does not write (a draw file
-    // with a draw, a file of the user's own), is not laid out, and its marker goes. What the
-    // folder holds (update copies, files of the user's own) stays as it is. Every file is tried;
-    // a file that cannot be written is noted in failures().
+    // with a draw, a file of the user's own, a prediction file), is not laid out, and its marker
+    // goes. What the folder holds (update copies, files of the user's own) stays as it is. Every
+    // file is tried; a file that cannot be written is noted in failures().
     void install_if_new();
     // Starts the program: install_if_new, then the start window is created and its load
     // step runs start-up.

@@ -100,23 +100,28 @@ StoreResult store_draw(platform::Drive& drive, shell::ProgramState& state, shell
         state.history.set_column(static_cast<int>(i) + 1, n, shell::format_2(values[i]));
     StoreResult result;
     if (check_draw(game, n, count, values) == DrawFault::None) {
-        // A record goes only where the file holds every counted draw before it: one written past
-        // the end would leave the draws between as zero bytes, and one written past a record of
-        // zero bytes would hide it. So a file that lacks counted draws takes the first of them,
-        // then the next, and a new draw only once it is whole.
+        // A record is written in place, or at the end of the file, never past it: one written past
+        // the end would leave the draws between as zero bytes, draws counted and never written. So
+        // a file that ends before its count takes the draw at its end, then the next, and a new
+        // draw only once it covers the count; a draw lacking inside it (a record of zero bytes) is
+        // typed by its number whenever it comes, and the draws around it are stored and corrected
+        // as ever.
         auto const records = shell::read_counted_records(drive, state, game);
         int const missing = records.ok() ? shell::first_draw_lacking(game, records.value, count) : 0;
+        int const at_end = shell::draw_at_end(game, static_cast<std::int64_t>(records.value.size()));
         std::string const digits = record_digits(values);
         bool const correction = state.menu_mode == shell::kMenuModeCorrecting &&
                                 (store_rule(game.game).corrects_latest ? n <= count : n < count);
         result.first_missing = missing;
-        if (!records.ok())
+        if (!records.ok()) {
             result.outcome = StoreOutcome::NotSaved;
-        else if (missing > 0 && n > missing)
+        } else if (n > at_end) {
             result.outcome = StoreOutcome::DrawFileShort;
-        else
+            result.first_missing = at_end;
+        } else {
             result.outcome = correction ? store_correction(drive, state, game, n, digits)
                                         : store_new_draw(drive, state, game, n, digits, now);
+        }
         // The draw that was lacking first is there now: the next one is named.
         if (written(result.outcome) && n == missing)
             result.first_missing = shell::first_draw_lacking(game, records.value, count, n + 1);

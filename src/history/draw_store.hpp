@@ -18,11 +18,12 @@ enum class StoreOutcome {
     Refused,          // a number fails the store's tests: nothing written
     WrongDrawNumber,  // no draw the store can take has this number: nothing written
     NotSaved,         // the files refused it, or the settings were not loaded: every file as before
-    DrawFileShort,    // the draw file lacks draws before this one: nothing written
+    DrawFileShort,    // the draw file ends before this draw's record: nothing written
 };
 
 // What a store came to, and the first counted draw that the draw file lacks after it (0: none),
-// known once the numbers have passed the tests: the menu names it.
+// known once the numbers have passed the tests: the menu names it. A store refused as
+// DrawFileShort names the draw at the file's end, which it waits for.
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Refused;
     int first_missing = 0;

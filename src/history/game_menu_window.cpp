@@ -308,27 +308,30 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     int const n = draw_number_value(box(0).text());
     set_edit_draw(n);
 
-    // Only a stored draw whose record holds its numbers can be loaded, and the first counted
-    // draw that the file lacks, which is then typed; anything else empties the box, which
-    // keeps the focus.
+    // Only a stored draw whose record holds its numbers can be loaded, and a counted draw that
+    // the file lacks where its record can be written (inside the file, or at its end), which is
+    // then typed; anything else empties the box, which keeps the focus.
     std::string digits;
-    int missing = 0;
+    int at_end = 0;  // for a draw the file lacks: the draw at the file's end
     if (holds_current_game() && n >= 1 && n <= count()) {
-        auto read = shell::read_draw(runtime().drive(), m_state, m_game, n);
+        platform::Drive& drive = runtime().drive();
+        auto read = shell::read_draw(drive, m_state, m_game, n);
+        auto const size = read.ok() ? drive.file_size(shell::draw_file_path(m_state, m_game))
+                                    : platform::Result<std::int64_t>{read.status};
         // A file that cannot be read is not a draw that is missing: say so, and keep the
         // number for another try.
-        if (!read.ok()) {
+        if (!size.ok()) {
             show_status(store_message(kNotRead));
             return;
         }
         if (read.value.size() == static_cast<std::size_t>(m_game.digits()))
             digits = read.value;
         else
-            missing = first_missing_draw(runtime().drive(), m_state, m_game);
+            at_end = shell::draw_at_end(m_game, size.value);
     }
-    if (digits.empty() && (missing == 0 || n != missing)) {
-        // A later draw the file lacks waits for the ones before it: the message names the first.
-        if (missing > 0 && n > missing) show_status(store_message(missing_draw_text(missing)));
+    if (digits.empty() && (at_end == 0 || n > at_end)) {
+        // A draw past the file's end waits for the draw at its end: the message names it.
+        if (at_end > 0) show_status(store_message(missing_draw_text(at_end)));
         box(0).set_text("");
         box(0).set_focus();
         return;

@@ -17,13 +17,10 @@ namespace history {
 inline constexpr std::string_view kDrawFileUnreadable = "当選番号ファイルを読めません";
 
 // Shown the same way when the draw file lacks a counted draw, naming the first draw it lacks:
-// "0003回の当選番号が欠けています". The menu takes no new draw until the file is whole again;
-// the draw-number box takes the named draw, typed as a correction is.
+// "0003回の当選番号が欠けています". The draw-number box takes a draw the file lacks, typed as a
+// correction is; a draw whose record would lie past the file's end (a new one among them) waits
+// for the draw at its end, which the message then names.
 std::string missing_draw_text(int first_missing);
-
-// The first counted draw that the game's draw file lacks (past its end, or a record of zero
-// bytes): 0 when it holds every counted draw, or when it cannot be read.
-int first_missing_draw(platform::Drive const& drive, shell::ProgramState const& state, shell::GameProfile const& game);
 
 // What the menu's status line says in place of its usual text when the draw file that a
 // history load read is not whole: unreadable, or lacking a counted draw; empty when it is whole.

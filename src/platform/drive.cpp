@@ -180,6 +180,8 @@ std::filesystem::path Drive::host_path_for_create(std::string_view win_path) con
 }
 
 Result<std::string> Drive::read_file(std::string_view win_path, std::int64_t limit) const {
+    if (m_faults.before_read)
+        m_faults.before_read(win_path);
     auto const p = resolve(win_path);
     if (!p)
         return {Status::failure(Code::NotFound, std::string(win_path) + ": not found"), {}};
@@ -197,6 +199,8 @@ Status Drive::write_file(std::string_view win_path, std::string_view bytes) {
 
 Status Drive::copy_file(std::string_view from_win_path, std::string_view to_win_path) {
     Status const fault = check_write(to_win_path);
+    if (m_faults.before_read)
+        m_faults.before_read(from_win_path);
     auto const source = resolve(from_win_path);
     if (!source)
         return Status::failure(Code::NotFound, std::string(from_win_path) + ": not found");
@@ -395,19 +399,24 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
     if (!folder.ok())
         return folder.status;
     Status result;
+    // Whether every file of the set that was to go went: a file changed since its stamp stays, and
+    // then so does the anchor, for a later start to weigh the set again.
+    bool set_gone = true;
     auto const remove = [&](FileStamp const& stamp) {
         auto const kept = [&stamp](std::string const& k) { return same_name(k, stamp.name); };
         if (std::any_of(keep.begin(), keep.end(), kept))
             return;
-        if (Status s = delete_if_stamped(folder.value, stamp, anchor); !s.ok() && result.ok())
+        bool stays = false;
+        if (Status s = delete_if_stamped(folder.value, stamp, anchor, stays); !s.ok() && result.ok())
             result = std::move(s);
+        set_gone = set_gone && !stays;
     };
     auto const is_anchor = [anchor](FileStamp const& stamp) { return anchor && stamp == *anchor; };
     for (FileStamp const& stamp : stamps)
         if (!is_anchor(stamp))
             remove(stamp);
     for (FileStamp const& stamp : stamps)
-        if (is_anchor(stamp))
+        if (is_anchor(stamp) && set_gone)
             remove(stamp);
     return result;
 }
@@ -416,20 +425,30 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
 // between the two never goes: the file is moved aside first, and what is deleted is the file
 // moved, once it shows it is the one stamped. A stamp's change time moves with the move, so the
 // whole stamp is compared before it.
-Status Drive::delete_if_stamped(fs::path const& folder, FileStamp const& stamp, FileStamp const* anchor) {
+Status Drive::delete_if_stamped(fs::path const& folder, FileStamp const& stamp, FileStamp const* anchor, bool& stays) {
     fs::path const p = folder / stamp.name;
     auto const set_stands = [&] { return !anchor || *anchor == stamp || stands_as(folder / anchor->name, *anchor); };
-    if (!stands_as(p, stamp) || !set_stands())
+    auto const present = [&p] {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0;
+    };
+    stays = true;
+    if (!stands_as(p, stamp) || !set_stands()) {
+        stays = present();
         return Status::success();
+    }
     fs::path const aside = aside_path(folder, stamp.name);
     before_change(p.string());
-    if (::rename(p.c_str(), aside.c_str()) != 0)
+    if (::rename(p.c_str(), aside.c_str()) != 0) {
+        stays = errno != ENOENT;
         return errno == ENOENT ? Status::success() : errno_status(errno, p.string());
+    }
     if (!is_stamped_file(aside, stamp) || !set_stands())
         return put_back(aside, p);
     before_change(aside.string());
     if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
         return errno_status(errno, aside.string());
+    stays = false;
     return Status::success();
 }
 

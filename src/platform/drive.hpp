@@ -53,6 +53,9 @@ struct FaultPlan {
     // file moved aside or back, a folder made. A test does there what another process would do
     // meanwhile, or ends the process as a kill would.
     std::function<void(std::string_view)> before_change = {};
+    // Called with the path just before each whole file is read (a read, or the read of a copy's
+    // source): a test changes the file there as a writer still at work on it would.
+    std::function<void(std::string_view)> before_read = {};
 };
 
 // A file as it stands: its name as the folder stores it, its size, its modification and change
@@ -124,7 +127,9 @@ public:
     // put back. With an `anchor` the files are one set: each goes only while the anchor still
     // stands as stamped, checked once the file is aside, and the anchor, when it is among
     // `stamps`, goes last, so that a process killed in between leaves the anchor with the rest of
-    // its set. A file that a killed process left aside is put back by remove_stale_temporaries.
+    // its set, and only once every other file of the set that was to go went: beside a file that
+    // changed since its stamp the anchor stays. A file that a killed process left aside is put
+    // back by remove_stale_temporaries.
     Status delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
                             std::vector<std::string> const& keep = {}, FileStamp const* anchor = nullptr);
     // Whether the file `stamp` names in `win_folder` still stands exactly as it was stamped.
@@ -167,7 +172,9 @@ private:
     Status check_rename(std::string_view what);
     void before_change(std::string_view what) const;
     // One file of delete_unchanged, and the putting back of a file moved aside.
-    Status delete_if_stamped(std::filesystem::path const& folder, FileStamp const& stamp, FileStamp const* anchor);
+    // `stays` tells whether a file still stands under the stamp's name afterwards.
+    Status delete_if_stamped(std::filesystem::path const& folder, FileStamp const& stamp, FileStamp const* anchor,
+                             bool& stays);
     Status put_back(std::filesystem::path const& aside, std::filesystem::path const& target);
     // Whether the folder the drive reaches its files through is still the locked one.
     Status check_held(std::string_view what) const;

@@ -1,7 +1,9 @@
 #include "shell/draw_file.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace shell {
 
@@ -42,6 +44,26 @@ int first_draw_lacking(GameProfile const& game, std::string_view records, int co
     }
     // Then the records that the bytes end before or inside.
     return whole < count && first <= count ? static_cast<int>(std::max(whole + 1, first)) : 0;
+}
+
+int draw_at_end(GameProfile const& game, std::int64_t size) {
+    return static_cast<int>(std::clamp<std::int64_t>(size / game.record_length + 1, 1, std::numeric_limits<int>::max()));
+}
+
+Replacement weigh_replacement(GameProfile const& game, std::string_view file, int count, std::string_view replaced) {
+    auto const length = static_cast<std::size_t>(game.record_length);
+    auto const held_whole = static_cast<std::int64_t>(file.size() / length);
+    if (held_whole < count) return {Replacement::Verdict::ShortOfCount, static_cast<int>(held_whole + 1)};
+    auto const any_byte = [](std::string_view bytes) {
+        return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\0'; });
+    };
+    // A record that the bytes end inside holds no draw, in either file.
+    for (std::size_t at = 0; at + length <= replaced.size(); at += length) {
+        if (!any_byte(replaced.substr(at, length))) continue;
+        if (at + length > file.size() || !any_byte(file.substr(at, length)))
+            return {Replacement::Verdict::LacksDraw, static_cast<int>(at / length + 1)};
+    }
+    return {};
 }
 
 platform::Result<std::string> read_counted_records(platform::Drive const& drive, ProgramState const& state,

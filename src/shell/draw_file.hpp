@@ -30,6 +30,30 @@ std::string draw_file_path(ProgramState const& state, GameProfile const& game);
 // is no draw the file lacks. 0 when the file holds every one.
 int first_draw_lacking(GameProfile const& game, std::string_view records, int count, int from = 1);
 
+// The draw whose record a draw file of `size` bytes ends before or inside. Its record and every
+// one before it is written in place or at the end; one written past it would leave the records
+// between as zero bytes, draws counted and never written.
+int draw_at_end(GameProfile const& game, std::int64_t size);
+
+// Whether a file of a game's draws may take the place of another: the one rule of the backups
+// END writes and of the update copies start-up takes, by which nothing is ever replaced by less.
+// `file` must hold a record for every draw its `count` names (its length covers them), and every
+// draw that `replaced` holds: wherever `replaced` holds a whole record with a byte that is not
+// zero, `file` holds a whole record with a byte that is not zero (its digits may differ: a
+// correction replaces the old numbers). A gap both share loses nothing, and a record that the
+// bytes end inside holds no draw, as a load reads it.
+struct Replacement {
+    enum class Verdict {
+        Whole,         // nothing is lost
+        ShortOfCount,  // `file` ends before its count: `draw` is the first it lacks
+        LacksDraw,     // `replaced` holds `draw`, which `file` lacks
+    };
+    Verdict verdict = Verdict::Whole;
+    int draw = 0;
+    bool whole() const { return verdict == Verdict::Whole; }
+};
+Replacement weigh_replacement(GameProfile const& game, std::string_view file, int count, std::string_view replaced);
+
 // The bytes of the records 1..count of the game's draw file, fewer when it is shorter (a
 // missing file holds none): what first_draw_lacking reads. The callers that would write over
 // a draw file look here first.

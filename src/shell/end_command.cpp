@@ -10,15 +10,16 @@
 namespace shell {
 namespace {
 
-// What a draw file's backup came to: replaced by the file, kept because the file lacks counted
-// draws, or not written.
+// What a draw file's backup came to: replaced by the file, kept because the file holds less than
+// it, or not written.
 enum class DrawBackup { Copied, Kept, Failed };
 
-// Copies a draw file into the backup folder. A draw file that lacks draws its game counts
-// (missing, cut short, or holding a counted draw as zero bytes, never written) keeps the old
-// backup, which is said in `state.end_notices`: a backup is never replaced by less than the
-// draws it should hold. The backup is written from the bytes that were checked, read once. A
-// step that could not write goes into `failures`.
+// Copies a draw file into the backup folder, but never over a backup that holds more: a draw file
+// that ends before its count (missing, cut short), or that lacks a draw the backup holds (a fresh
+// install beside the backups of an earlier one), keeps the old backup, which is said in
+// `state.end_notices`. A record of zero bytes that the backup lacks too loses nothing, so the
+// draws stored since get their backup. The backup is written from the bytes that were weighed,
+// read once. A step that could not read or write goes into `failures`.
 DrawBackup back_up_draws(platform::Drive& drive, ProgramState& state, GameProfile const& game,
                          std::vector<std::string>& failures) {
     auto const failed = [&failures](platform::Status const& status) {
@@ -26,17 +27,26 @@ DrawBackup back_up_draws(platform::Drive& drive, ProgramState& state, GameProfil
         return DrawBackup::Failed;
     };
     std::string const path = draw_file_path(state, game);
+    std::string const backup = state.backup_folder + std::string(game.draw_copy);
     bool const exists = drive.file_exists(path);
     auto const draws = exists ? drive.read_file(path) : platform::Result<std::string>{};
     if (!draws.ok()) return failed(draws.status);
-    if (first_draw_lacking(game, draws.value, state.count(game.game)) > 0) {
-        bool const old_backup = drive.file_exists(state.backup_folder + std::string(game.draw_copy));
+    bool const old_backup = drive.file_exists(backup);
+    auto const backed_up = old_backup ? drive.read_file(backup) : platform::Result<std::string>{};
+    if (!backed_up.ok()) return failed(backed_up.status);
+    Replacement const weighed = weigh_replacement(game, draws.value, state.count(game.game), backed_up.value);
+    if (weighed.verdict == Replacement::Verdict::ShortOfCount) {
         state.end_notices.push_back(std::string(game.draw_file) + "に当選番号が欠けているので、" +
                                     (old_backup ? "前のバックアップを残しました" : "バックアップしませんでした"));
         return DrawBackup::Kept;
     }
-    if (!exists) return DrawBackup::Copied;  // nothing counted
-    auto const copied = drive.write_file(state.backup_folder + std::string(game.draw_copy), draws.value);
+    if (weighed.verdict == Replacement::Verdict::LacksDraw) {
+        state.end_notices.push_back(std::string(game.draw_file) + "には、前のバックアップ" + std::string(game.draw_copy) +
+                                    "にある" + format_4(weighed.draw) + "回の当選番号がないので、前のバックアップを残しました");
+        return DrawBackup::Kept;
+    }
+    if (!exists) return DrawBackup::Copied;  // nothing counted, and nothing backed up to lose
+    auto const copied = drive.write_file(backup, draws.value);
     return copied.ok() ? DrawBackup::Copied : failed(copied);
 }
 
@@ -89,16 +99,25 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
         bool draws_backed_up = true;
         for (Game g : kGames)
             draws_backed_up = back_up_draws(drive, state, profile(g), failures) == DrawBackup::Copied && draws_backed_up;
+        std::string const settings_backup = state.backup_folder + std::string(kSettingsCopyName);
         if (draws_backed_up)
-            step("設定ファイルのバックアップ", drive.copy_file(state.install_folder + std::string(kSettingsName),
-                                                    state.backup_folder + std::string(kSettingsCopyName)));
+            step("設定ファイルのバックアップ",
+                 drive.copy_file(state.install_folder + std::string(kSettingsName), settings_backup));
+        else
+            state.end_notices.push_back(drive.file_exists(settings_backup)
+                                            ? "設定のバックアップ" + std::string(kSettingsCopyName) + "も、前のものを残しました"
+                                            : std::string("設定はバックアップしませんでした"));
     }
 
-    Positions positions;
-    positions.top = state.slot_top;
-    positions.left = state.slot_left;
-    step("ウィンドウ位置ファイル",
-         drive.write_file(state.install_folder + std::string(kPositionsName), format_positions(positions)));
+    // A run that loaded no settings stores nothing, the window positions included: a positions
+    // file written into a folder without settings would make that folder look used.
+    if (state.settings_loaded) {
+        Positions positions;
+        positions.top = state.slot_top;
+        positions.left = state.slot_left;
+        step("ウィンドウ位置ファイル",
+             drive.write_file(state.install_folder + std::string(kPositionsName), format_positions(positions)));
+    }
 
     if (holds_exactly(drive, kInstallerFolder, "setup.exe"))
         step("インストーラのファイルの削除", drive.delete_matching(kInstallerFolder, "*.*"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/config_files.hpp"
+#include "shell/draw_file.hpp"
 #include "platform/win_path.hpp"
 #include "shell/text_format.hpp"
 
@@ -34,11 +35,16 @@ bool probe_install_folder(platform::Drive& drive, ProgramState& state, Probe for
 
 namespace {
 
-// How many whole records a game's draw copy holds; a missing copy holds none.
-std::int64_t copy_records(platform::Drive& drive, std::string const& copy, GameProfile const& game) {
-    if (!drive.file_exists(copy)) return 0;
-    auto const size = drive.file_size(copy);
-    return size.ok() ? size.value / game.record_length : 0;
+// Replaces the game's draw file by its draw copy when the copy holds the `count` draws and every
+// draw the file holds; answers whether it did.
+bool take_draw_copy(platform::Drive& drive, std::string const& folder, GameProfile const& game, int count) {
+    std::string const copy = folder + std::string(game.draw_copy);
+    std::string const file = folder + std::string(game.draw_file);
+    if (!drive.file_exists(copy)) return false;
+    auto const offered = drive.read_file(copy);
+    auto const held = drive.file_exists(file) ? drive.read_file(file) : platform::Result<std::string>{};
+    return offered.ok() && held.ok() && weigh_replacement(game, offered.value, count, held.value).whole() &&
+           drive.write_file(file, offered.value).ok();
 }
 
 }  // namespace
@@ -78,11 +84,11 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
         GameProfile const& p = profile(g);
         int const entry = p.settings_draw_count;
         if (!(text_number(state.setting(entry)) < text_number(update[entry]))) continue;
-        std::string const copy = folder + std::string(p.draw_copy);
-        // A count the writer would never store, or a copy that lacks draws its count names,
-        // would replace good draws with fewer: nothing of that game is taken.
-        if (!is_count_entry(update[entry]) || copy_records(drive, copy, p) < text_value(update[entry]) ||
-            !drive.copy_file(copy, folder + std::string(p.draw_file)).ok()) {
+        // A count the writer would never store, or a copy that holds less than the draw file or
+        // than its count names, would replace good draws with fewer: nothing of that game is
+        // taken. The copy is read once, and the bytes weighed are the bytes written, so a copy
+        // still being written is taken whole or not at all.
+        if (!is_count_entry(update[entry]) || !take_draw_copy(drive, folder, p, clamp16(text_value(update[entry])))) {
             out.refused = true;
             out.kept.emplace_back(p.draw_copy);
             continue;

@@ -38,7 +38,8 @@ std::vector<std::string> waiting_draw_copies(std::vector<std::string> const& upd
 
 // Takes over the update copies an installer left in the install folder: a newer version
 // text, and for each game a larger draw count together with its draw file. A game is taken
-// only when its copy holds at least the draws its count names; the draw file is replaced
+// only when its copy holds at least the draws its count names and every draw the draw file holds
+// (weigh_replacement), weighed on the bytes that are then written; the draw file is replaced
 // first, and only when that worked is its count taken. What was taken is written to the
 // settings file at once, so that the count on disk always matches the draw file, and only when
 // that worked are the copies taken deleted: each only while it stands as `weighed` stamped it

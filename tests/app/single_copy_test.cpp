@@ -152,15 +152,18 @@ std::string const kD6Whole = kD6First + record(3, "03040506070809");
 
 EndBesideADrawFileThatLacksDrawsRow const kEndBesideADrawFileThatLacksDraws[] = {
     {"short_of_its_count", kD6First, "", "start\nclick Form1.Command3\nexpect ended True\n",
-     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n", ""},
+     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n"
+     "numyoso-scenario: 設定はバックアップしませんでした\n", ""},
     {"a_record_of_zero_bytes", record(1, "01020304050607") + std::string(16, '\0') + record(3, "03040506070809"), kD6Whole,
      "start\nclick Form1.Command3\nexpect ended True\n",
-     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、前のバックアップを残しました\n", kD6Whole},
+     "numyoso-scenario: LotoD6.datには、前のバックアップLotoD6.lotにある0002回の当選番号がないので、前のバックアップを残しました\n"
+     "numyoso-scenario: 設定はバックアップしませんでした\n", kD6Whole},
     // The draw is typed after a restart: the second END backs the file up and says nothing.
     {"short_then_typed_after_a_restart", kD6First, "",
      "start\nclick Form1.Command3\nrestart\nclick Form1.Command2\nclick Form9.Text1\ntype 3\nkey Enter\n"
      "type 03040506070809\nkey Enter\nclick Form1.Command3\nexpect ended True\n",
-     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n", kD6Whole},
+     "numyoso-scenario: LotoD6.datに当選番号が欠けているので、バックアップしませんでした\n"
+     "numyoso-scenario: 設定はバックアップしませんでした\n", kD6Whole},
 };
 
 }  // namespace

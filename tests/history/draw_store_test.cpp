@@ -132,10 +132,17 @@ StoreRow const kStoreRows[] = {
      .outcome = StoreOutcome::DrawFileShort, .mode = "XX",
      .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6Draws.substr(0, 16)); }, .mode_after = "XX"},
     // A counted draw whose record is zero bytes, as a file grows when a record is written past
-    // its end, is lacking as well: no new draw past it, and it is itself stored in place.
+    // its end, is lacking as well, and is itself stored in place; but the file's length covers
+    // the count, so a new draw goes at its end, and a later draw is corrected in place.
     {.name = "Loto6NewDrawPastAZeroRecord", .game = Game::Loto6, .n = 4, .values = {3, 11, 17, 25, 30, 41, 8},
-     .outcome = StoreOutcome::DrawFileShort,
-     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6SecondZero); }},
+     .outcome = StoreOutcome::Stored,
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6SecondZero); },
+     .draws = kLoto6SecondZero + record(4, "03111725304108"), .settings = {{6, " 4"}, {19, std::string(kStamp)}},
+     .count = 4, .slot = {19, false}},
+    {.name = "MiniCorrectionPastAZeroRecord", .game = Game::Mini, .n = 2, .values = {2, 6, 13, 19, 27, 30},
+     .outcome = StoreOutcome::Corrected, .mode = "XX",
+     .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoDm.dat", std::string(14, '\0') + kMiniDraws.substr(14)); },
+     .draws = std::string(14, '\0') + record(2, "020613192730")},
     {.name = "Loto6ZeroRecordStoredInPlace", .game = Game::Loto6, .n = 2, .values = {2, 8, 14, 21, 38, 41, 29},
      .outcome = StoreOutcome::Corrected, .mode = "XX",
      .lay_out = [](TestDrive& t) { t.write(kInstall + "LotoD6.dat", kLoto6SecondZero); },

@@ -328,9 +328,10 @@ TEST_F(StoreMessages, AShortDrawFileIsFilledDrawByDrawFromTheFirstItLacks) {
 }
 
 // A record of zero bytes inside the count is a draw that was counted and never written (a file
-// grows with zero bytes when a record is written past its end): the file lacks it as it lacks a
-// draw past its end. Each game counts ten draws whose records 5 and 6 are zero bytes; they are
-// typed by their numbers, the first first, and then new draws are taken again.
+// grows with zero bytes when a record is written past its end): the menu names it, and it is typed
+// by its number whenever the player has its numbers, in any order. It blocks nothing else: the
+// file's length covers the count, so a new draw is stored at its end. Each game counts ten draws
+// whose records 5 and 6 are zero bytes.
 struct ZeroRecordsInsideTheCountAreTypedByTheirNumbersRow {
     Game game;
     std::string ordinary;        // the digits of draws 1 to 4 and 7 to 10
@@ -338,18 +339,16 @@ struct ZeroRecordsInsideTheCountAreTypedByTheirNumbersRow {
     std::string eleventh;        // a new draw
     std::string switch_blanks;   // before the status line's text after a game switch
     std::string store_blanks;    // before the store's message
-    std::string draw_day;        // the status line with the settings' last entry stamp
     std::string stamped;         // the status line after a new draw
     std::string fifth_line;      // DrawLine(5) once typed
 };
 ZeroRecordsInsideTheCountAreTypedByTheirNumbersRow const kZeroRecordsInsideTheCountAreTypedByTheirNumbers[] = {
     {Game::Mini, "010203040506", "030915223007", "041017232912", "010512202811", "", "",
-     "抽選=火曜  最終入=06-11-2024 20:00:00", "抽選=火曜  最終入=06-14-2024 19:05:33", "03 09 15 22 30 07"},
+     "抽選=火曜  最終入=06-14-2024 19:05:33", "03 09 15 22 30 07"},
     {Game::Loto6, "01020304050607", "03111725304108", "05121826314209", "02081421384129", "", std::string(15, ' '),
-     "抽選=月/木曜  最終入=06-13-2024 20:00:00", "抽選=月/木曜  最終入=06-14-2024 19:05:33", "03 11 17 25 30 41 08"},
+     "抽選=月/木曜  最終入=06-14-2024 19:05:33", "03 11 17 25 30 41 08"},
     {Game::Loto7, "010203040506070809", "020713192631350422", "030612192529351023", "040812162024283236",
-     std::string(10, ' '), "", "抽選=金曜  最終入=06-07-2024 20:00:00", "抽選=金曜  最終入=06-14-2024 19:05:33",
-     "02 07 13 19 26 31 35 04 22"},
+     std::string(10, ' '), "", "抽選=金曜  最終入=06-14-2024 19:05:33", "02 07 13 19 26 31 35 04 22"},
 };
 
 class ZeroRecordsInsideTheCountAreTypedByTheirNumbers
@@ -372,52 +371,41 @@ TEST_P(ZeroRecordsInsideTheCountAreTypedByTheirNumbers, Row) {
     start();
     switch_to(c.game);
     EXPECT_EQ(status(c.game), c.switch_blanks + "0005回の当選番号が欠けています");
-    std::string const settings_before = file("LOTOPSW.dat");
-    std::string const draws_before = file(draw_file(c.game));
     std::string const lacks_5 = c.store_blanks + "0005回の当選番号が欠けています";
+    std::string const eleventh = testing_support::record(11, c.eleventh);
 
-    // No new draw.
+    // A new draw is stored at the end and counted; the menu still names the draw the file lacks.
     click(game.menu_form, "Command6");
     type(c.eleventh);
     enter();
+    EXPECT_EQ(state().count(c.game), 11);
+    EXPECT_EQ(file(draw_file(c.game)), records(1, 4) + zero + zero + records(7, 10) + eleventh);
     EXPECT_EQ(status(c.game), lacks_5);
-    EXPECT_EQ(file(draw_file(c.game)), draws_before);
-    EXPECT_EQ(state().count(c.game), 10);
+    std::string const settings_after_the_new_draw = file("LOTOPSW.dat");
 
-    // Nor the second draw of zeros before the first.
-    load(c.game, 6);
-    EXPECT_EQ(box(c.game, 0).text(), "");
-    EXPECT_EQ(status(c.game), lacks_5);
-
-    // The first is typed as any correction, then the second.
-    load(c.game, 5);
-    EXPECT_EQ(box(c.game, 0).text(), "0005");
-    for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "") << field;
-    EXPECT_EQ(focus(), menu_control(c.game, "Text2"));
-    type(c.fifth);
-    enter();
-    EXPECT_EQ(file(draw_file(c.game)),
-              records(1, 4) + testing_support::record(5, c.fifth) + zero + records(7, 10));
-    EXPECT_EQ(state().history.draw_line(5), c.fifth_line);
-    EXPECT_EQ(status(c.game), c.store_blanks + "0006回の当選番号が欠けています");
-
+    // The second draw of zeros first: typed by its number, stored in place.
     load(c.game, 6);
     EXPECT_EQ(box(c.game, 0).text(), "0006");
+    for (int field = 1; field <= game.fields(); ++field) EXPECT_EQ(box(c.game, field).text(), "") << field;
+    EXPECT_EQ(focus(), menu_control(c.game, "Text2"));
     type(c.sixth);
     enter();
-    EXPECT_EQ(file(draw_file(c.game)), records(1, 4) + testing_support::record(5, c.fifth) +
-                                           testing_support::record(6, c.sixth) + records(7, 10));
-    EXPECT_EQ(status(c.game), c.draw_day);
-    EXPECT_EQ(file("LOTOPSW.dat"), settings_before);
-    EXPECT_EQ(state().count(c.game), 10);
+    EXPECT_EQ(file(draw_file(c.game)),
+              records(1, 4) + zero + testing_support::record(6, c.sixth) + records(7, 10) + eleventh);
+    EXPECT_EQ(status(c.game), lacks_5);
 
-    // Whole again: a new draw is taken and counted.
-    EXPECT_EQ(box(c.game, 0).text(), "0011");
-    type(c.eleventh);
+    // Then the first; the file holds every draw again.
+    load(c.game, 5);
+    EXPECT_EQ(box(c.game, 0).text(), "0005");
+    type(c.fifth);
     enter();
-    EXPECT_EQ(state().count(c.game), 11);
-    EXPECT_EQ(file(draw_file(c.game)).size(), 11 * length);
+    EXPECT_EQ(file(draw_file(c.game)), records(1, 4) + testing_support::record(5, c.fifth) +
+                                           testing_support::record(6, c.sixth) + records(7, 10) + eleventh);
+    EXPECT_EQ(state().history.draw_line(5), c.fifth_line);
     EXPECT_EQ(status(c.game), c.stamped);
+    EXPECT_EQ(file("LOTOPSW.dat"), settings_after_the_new_draw);
+    EXPECT_EQ(state().count(c.game), 11);
+    EXPECT_EQ(box(c.game, 0).text(), "0012");
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreMessages, ZeroRecordsInsideTheCountAreTypedByTheirNumbers,

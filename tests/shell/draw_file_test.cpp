@@ -149,9 +149,10 @@ using testing_support::PrintTo;  // a failing row prints its name
 // included, as a file grows between its end and a record written past it. A record whose
 // draw-number field says anything (it is never read) and whose digits are written is a draw as
 // ever, and so is one whose digits are blanks; one with a draw number but no digits was written
-// by no store. LOTO6 counts three draws; the rows differ in record 2. A draw the file lacks is
-// named in the menu, taken by the draw-number box to be typed, and keeps END from replacing
-// the backup; every other record loads, and END backs the file up.
+// by no store, and is typed like a draw the file lacks, though the menu names none. LOTO6 counts
+// three draws; the rows differ in record 2. A draw the file lacks is named in the menu, taken by
+// the draw-number box to be typed, and keeps END from replacing the backup that holds it; every
+// other record loads, and END backs the file up.
 struct WhichRecordIsADrawTheFileLacksRow {
     char const* name;
     std::string_view second;  // the bytes of record 2
@@ -164,7 +165,7 @@ WhichRecordIsADrawTheFileLacksRow const kWhichRecordIsADrawTheFileLacks[] = {
     {"draw_number_field_of_another_draw", {"\x07\x01" "02030405060708", 16}, false, "0002 02"},
     {"digits_blank", {"\x02\x00" "              ", 16}, false, "0002 "},
     {"draw_number_without_digits", {"\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16},
-     false, " "},
+     false, "0002 "},
     {"zero_bytes", {"\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16}, true, "0002 "},
 };
 
@@ -193,9 +194,10 @@ TEST_P(WhichRecordIsADrawTheFileLacks, Row) {
 
     click("Form1.Command3");
     EXPECT_EQ(t.read(backup + "LotoD6.lot"), c.lacking ? old_backup : draws);
-    EXPECT_EQ(program().notices(),
-              c.lacking ? std::vector<std::string>{"LotoD6.datに当選番号が欠けているので、前のバックアップを残しました"}
-                        : std::vector<std::string>{});
+    std::vector<std::string> const kept = {
+        "LotoD6.datには、前のバックアップLotoD6.lotにある0002回の当選番号がないので、前のバックアップを残しました",
+        "設定はバックアップしませんでした"};
+    EXPECT_EQ(program().notices(), c.lacking ? kept : std::vector<std::string>{});
     EXPECT_EQ(program().failures(), std::vector<std::string>{});
 }
 

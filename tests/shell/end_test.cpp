@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "fixture.hpp"
+#include "install_state.hpp"
 #include "shell/config_files.hpp"
 #include "shell/text_format.hpp"
 
@@ -98,7 +101,50 @@ TEST(End, NeverReplacesABackupWithLessThanItShouldHold) {
     EXPECT_EQ(p.failures(), std::vector<std::string>());
     EXPECT_EQ(p.state().end_notices,
               (std::vector<std::string>{"LotoDm.datに当選番号が欠けているので、前のバックアップを残しました",
-                                        "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました"}));
+                                        "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました",
+                                        "設定はバックアップしませんでした"}));
+}
+
+// A run that loaded no settings stores nothing: END writes no file, the window positions
+// included, and ends as a success, for nothing failed to write. A positions file made in an empty
+// "C:\Program Files\NUMYOSO\" would make that folder look used.
+TEST(End, WithoutSettingsWritesNoFile) {
+    std::string const plain = "C:\\Program Files\\NUMYOSO\\";
+    struct Case {
+        char const* name;
+        bool plain_folder;       // an empty "C:\Program Files\NUMYOSO\" is there
+        char const* settings;    // LOTOPSW.dat in the (x86) folder; null: none
+    };
+    Case const cases[] = {
+        {"no settings and no plain folder", false, nullptr},
+        {"no settings beside an empty plain folder", true, nullptr},
+        {"damaged settings", false, "\"\"\r\n\"Name\"\r\n"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("end-without-settings");
+        t.install(default_settings(0, 2, 0));
+        t.write(kInstall + "LotoD6.dat", record(1, "01020304050607") + record(2, "02030405060708"));
+        if (c.settings)
+            t.write(kInstall + "LOTOPSW.dat", c.settings);
+        else
+            must(t.drive.delete_file(kInstall + "LOTOPSW.dat"));
+        if (c.plain_folder) must(t.drive.create_folder(plain));
+        auto const before = install_files(t);
+
+        app::Program p(t.options());
+        p.start();
+        ASSERT_FALSE(p.state().settings_loaded);
+        press_end(p);
+        EXPECT_TRUE(p.runtime().ended());
+        EXPECT_EQ(p.failures(), std::vector<std::string>());
+        EXPECT_EQ(install_files(t), before);
+        EXPECT_FALSE(t.drive.folder_exists(kBackup));
+        EXPECT_EQ(t.drive.folder_exists(plain), c.plain_folder);
+        if (c.plain_folder) {
+            EXPECT_TRUE(t.drive.stamp_matching(plain, "*").value.empty());
+        }
+    }
 }
 
 TEST(End, FailedStepsDoNotStopTheLaterOnes) {
@@ -178,10 +224,10 @@ using testing_support::PrintTo;  // a failing row prints its name
 
 // What END backs up, and copies into slots 40 to 42, by whether start-up loaded the settings and
 // what the LOTO6 draw file holds (the settings count 3 draws). Settings that were not loaded
-// replace no backup, whatever the draw files hold, and leave the slots as they were loaded. A
-// draw file that lacks a counted draw replaces neither its backup nor the settings' backup,
-// which would count the draw. Neither is a write that failed: END fails nothing, and says why
-// it kept a backup.
+// replace no backup, whatever the draw files hold, and write no file at all. A draw file that
+// lacks a counted draw replaces neither its backup nor the settings' backup, which would count
+// the draw. Neither is a write that failed: END fails nothing, and says why it kept a backup.
+// The backups of an earlier END hold draw 1 of each game.
 struct EndRow {
     char const* name;
     bool settings_loaded;  // else a stray empty line after entry 10 keeps them from loading
@@ -189,13 +235,14 @@ struct EndRow {
     bool others_backed_up; // the Mini and LOTO7 backups replaced by the files they copy
     bool loto6_backed_up;  // the LOTO6 and the settings backups replaced by the files they copy
     char const* slots;     // lines 40 to 42 of LOTOADOR.dat after END
-    char const* notice = "";  // what END says of a backup it kept
+    std::vector<std::string> notices = {};  // what END says of the backups it kept
 };
 constexpr char kLoto6Kept[] = "LotoD6.datに当選番号が欠けているので、前のバックアップを残しました";
-constexpr EndRow kEndRows[] = {
+constexpr char kSettingsKept[] = "設定のバックアップLOTOPSW.lotも、前のものを残しました";
+EndRow const kEndRows[] = {
     {"loaded", true, 3, true, true, "7,800\r\n0,820\r\n0,840\r\n"},
-    {"loaded_draw_file_one_short", true, 2, true, false, "7,800\r\n0,820\r\n0,840\r\n", kLoto6Kept},
-    {"loaded_draw_file_emptied", true, 0, true, false, "7,800\r\n0,820\r\n0,840\r\n", kLoto6Kept},
+    {"loaded_draw_file_one_short", true, 2, true, false, "7,800\r\n0,820\r\n0,840\r\n", {kLoto6Kept, kSettingsKept}},
+    {"loaded_draw_file_emptied", true, 0, true, false, "7,800\r\n0,820\r\n0,840\r\n", {kLoto6Kept, kSettingsKept}},
     {"not_loaded", false, 3, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
     {"not_loaded_draw_file_cut", false, 1, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
     {"not_loaded_draw_file_emptied", false, 0, false, false, "400,800\r\n410,820\r\n420,840\r\n"},
@@ -221,8 +268,13 @@ TEST_P(EndBackups, ReplaceOnlyWhatLoadedSettingsCountWhole) {
     t.write(kInstall + "LotoD6.dat", loto6);
     t.write(kInstall + "LotoD7.dat", loto7);
     must(t.drive.create_folder(kBackup));
-    for (auto name : {"LOTOPSW.lot", "LotoDm.lot", "LotoD6.lot", "LotoD7.lot"})
-        t.write(kBackup + name, std::string("backup of an earlier END: ") + name);
+    std::map<std::string, std::string> const earlier = {
+        {"LOTOPSW.lot", "backup of an earlier END: LOTOPSW.lot"},
+        {"LotoDm.lot", record(1, "010203040506")},
+        {"LotoD6.lot", record(1, "01020304050607")},
+        {"LotoD7.lot", record(1, "010203040506070809")},
+    };
+    for (auto const& [name, bytes] : earlier) t.write(kBackup + name, bytes);
     std::string const settings = t.read(kInstall + "LOTOPSW.dat");
 
     app::Program p(t.options());
@@ -231,7 +283,7 @@ TEST_P(EndBackups, ReplaceOnlyWhatLoadedSettingsCountWhole) {
     press_end(p);
 
     auto const backup = [&](bool replaced, std::string const& name, std::string const& copied) {
-        return replaced ? copied : "backup of an earlier END: " + name;
+        return replaced ? copied : earlier.at(name);
     };
     bool const all = c.others_backed_up && c.loto6_backed_up;
     EXPECT_EQ(t.read(kBackup + "LOTOPSW.lot"), backup(all, "LOTOPSW.lot", t.read(kInstall + "LOTOPSW.dat")));
@@ -240,11 +292,12 @@ TEST_P(EndBackups, ReplaceOnlyWhatLoadedSettingsCountWhole) {
     EXPECT_EQ(t.read(kBackup + "LotoD7.lot"), backup(c.others_backed_up, "LotoD7.lot", loto7));
     if (!c.settings_loaded) {
         EXPECT_EQ(t.read(kInstall + "LOTOPSW.dat"), settings);
+        EXPECT_EQ(t.read(kInstall + "LOTOADOR.dat"), positions_bytes());
     }
     std::string const positions = t.read(kInstall + "LOTOADOR.dat");
     EXPECT_NE(positions.find("\r\n390,780\r\n" + std::string(c.slots) + "430,860\r\n"), std::string::npos) << positions;
     EXPECT_EQ(p.failures(), std::vector<std::string>());
-    EXPECT_EQ(p.state().end_notices, *c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>());
+    EXPECT_EQ(p.state().end_notices, c.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(End, EndBackups, testing::ValuesIn(kEndRows), RowName());

@@ -194,6 +194,13 @@ TEST(StartUp, AMarkerBesideAUsedFolderLaysNothingOutAndReplacesNothing) {
         {"positions of the user's own", {{"LOTOADOR.dat", positions_bytes()}}},
         {"a short explanation of the user's own", {{"READMLOTO.msg", "my own notes\r\n"}}},
         {"the layout's files beside a draw file with a draw", fresh_but_mini},
+        {"the layout's files beside a prediction file", [&] {
+             Files held = fresh;
+             held.erase("LOTOPSW.dat");
+             held["LotoD6Y.dat"] = std::string("\x01\x00", 2) + std::string(60, '1');
+             return held;
+         }()},
+        {"prediction files alone", {{"LotoDmY.dat", "predictions"}, {"LotoD7Y.dat", "predictions"}}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,6 +291,8 @@ TEST(StartUp, LaysOutOnlyAFolderThatHoldsNoInstallFile) {
         {"x86 folder with an update copy", kInstall, "LotoD6.lot", true, "Name"},
         {"x86 folder with a draw file", kInstall, "LotoD6.dat", false, "設定未読込"},
         {"plain folder with positions in lower case", plain, "lotoador.dat", false, "設定未読込"},
+        {"x86 folder with a prediction file", kInstall, "LotoDmY.dat", false, "設定未読込"},
+        {"plain folder with a prediction file", plain, "LotoD7Y.dat", false, "設定未読込"},
     };
     for (Case const& c : cases) {
         TestDrive t("existing");

@@ -520,3 +520,97 @@ TEST(UpdateMerge, AKillAnywhereInAStartAndItsEndLeavesNoCopyForGood) {
         EXPECT_GE(kills, 8);
     }
 }
+
+// An installer still writing the draw copy rewrites it in place (cut back to 30 draws, then
+// finished) while the merge reads it. The merge writes the bytes it weighed: a copy read while
+// short is refused, and the 50 draws stay; one rewritten once it was read is taken as read, and
+// stays beside its settings copy, changed, for the next start to weigh with it. Either way no
+// draw the file held is lost, and the finished copy is never left without its settings copy.
+TEST(UpdateMerge, ACopyRewrittenWhileTheMergeReadsItIsTakenWholeOrNotAtAll) {
+    struct Case {
+        char const* name;
+        bool at_read;  // rewritten as it is read; else as the draw file is replaced
+        int count;     // the LOTO6 count after the first start
+    };
+    for (Case const& c : {Case{"as it is read", true, 50}, Case{"once it was read", false, 70}}) {
+        SCOPED_TRACE(c.name);
+        TestDrive t("merge-copy-rewritten");
+        loto6_with_update(t, 70, 70);
+        bool rewritten = false;
+        auto const rewrite = [&](std::string_view what) {
+            if (rewritten || !in_install_folder(what, c.at_read ? "LotoD6.lot" : "LotoD6.dat")) return;
+            rewritten = true;
+            t.write(kInstall + "LotoD6.lot", loto6_draws(30));
+        };
+        {
+            app::Program p(t.options());
+            p.drive().set_faults(c.at_read ? platform::FaultPlan{.before_read = rewrite}
+                                           : platform::FaultPlan{.before_change = rewrite});
+            p.start();
+            ASSERT_TRUE(rewritten);
+            EXPECT_EQ(p.state().count(shell::Game::Loto6), c.count);
+            EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(c.count));
+            EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(),
+                      c.at_read ? "更新未取込" : "2024/01/02");
+            press_end(p);
+            EXPECT_TRUE(p.failures().empty());
+            EXPECT_TRUE(t.drive.file_exists(kInstall + "LOTOPSW.lot"));
+            EXPECT_EQ(t.read(kInstall + "LotoD6.lot"), loto6_draws(30));
+        }
+        // The installer finishes the copy: the next start takes what it brings, and END clears it.
+        t.write(kInstall + "LotoD6.lot", loto6_draws(70));
+        app::Program p(t.options());
+        p.start();
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 70);
+        EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(70));
+        press_end(p);
+        EXPECT_EQ(names_in_install(t), kInstalled);
+    }
+}
+
+// An install folder lost and laid out afresh: its first END keeps the backups of the earlier
+// install, which hold the draws. Copied into the install folder, where they carry the update
+// copies' names, they bring every draw back at the next start, and END then backs the whole
+// install up again.
+TEST(UpdateMerge, BackupsKeptBesideAFreshInstallBringItsDrawsBack) {
+    TestDrive t("merge-backups-back");
+    std::string const backup = "C:\\Program Files (x86)\\LOTOTMP\\";
+    std::string const mini = draw_file_bytes(shell::profile(shell::Game::Mini), 20);
+    t.install(default_settings(20, 100, 0));
+    t.write(kInstall + "LotoDm.dat", mini);
+    t.write(kInstall + "LotoD6.dat", loto6_draws(100));
+    {
+        app::Program p(t.options());
+        p.start();
+        press_end(p);
+    }
+    std::filesystem::remove_all(t.root / "Program Files (x86)" / "NUMYOSO");
+    {
+        app::Program p(t.options());
+        p.start();  // a first start: a fresh install, counting no draws
+        EXPECT_EQ(p.state().count(shell::Game::Loto6), 0);
+        press_end(p);
+        EXPECT_TRUE(p.failures().empty());
+        EXPECT_EQ(p.notices(),
+                  (std::vector<std::string>{
+                      "LotoDm.datには、前のバックアップLotoDm.lotにある0001回の当選番号がないので、前のバックアップを残しました",
+                      "LotoD6.datには、前のバックアップLotoD6.lotにある0001回の当選番号がないので、前のバックアップを残しました",
+                      "設定のバックアップLOTOPSW.lotも、前のものを残しました"}));
+        EXPECT_EQ(t.read(backup + "LotoD6.lot"), loto6_draws(100));
+    }
+    for (auto name : {"LOTOPSW.lot", "LotoDm.lot", "LotoD6.lot", "LotoD7.lot"})
+        t.write(kInstall + name, t.read(backup + name));
+    app::Program p(t.options());
+    p.start();
+    EXPECT_EQ(p.state().count(shell::Game::Mini), 20);
+    EXPECT_EQ(p.state().count(shell::Game::Loto6), 100);
+    EXPECT_EQ(t.read(kInstall + "LotoDm.dat"), mini);
+    EXPECT_EQ(t.read(kInstall + "LotoD6.dat"), loto6_draws(100));
+    EXPECT_EQ(p.runtime().form("Form1").control<ui::Label>("Label4").caption(), "");  // no name entered yet
+    press_end(p);
+    EXPECT_TRUE(p.notices().empty());
+    EXPECT_EQ(names_in_install(t), (std::vector<std::string>{"LOTOADOR.dat", "LOTOPSW.dat", "LotoD6.dat", "LotoD7.dat",
+                                                             "LotoDm.dat", "READMLOTO.msg"}));
+    EXPECT_EQ(t.read(backup + "LotoD6.lot"), loto6_draws(100));
+    EXPECT_EQ(shell::parse_settings(t.read(backup + "LOTOPSW.lot")).entries[6], " 100");
+}
