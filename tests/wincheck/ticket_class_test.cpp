@@ -27,10 +27,10 @@ enum class Change {
 
 struct GameTickets {
     Game game;
-    int line;                                   // the history line handed over (from 0)
+    int line;                                         // the history line handed over (from 0)
     std::array<std::vector<char const*>, 3> tickets;  // tickets 1 to 3, typed with Enter
-    std::array<char const*, 3> classes;         // their classes against that draw
-    std::array<char const*, 5> results;         // the ResultLabels of tickets 1 to 5
+    std::array<char const*, 3> classes;               // their classes against that draw
+    std::array<char const*, 5> results;               // the ResultLabels of tickets 1 to 5
 };
 
 // history_small: Mini draw 2 is 01 05 12 20 28 (11); LOTO6 draw 4 is 02 08 14 21 38 41 (30);
@@ -96,8 +96,8 @@ TEST_P(TicketClass, AChangedCellEmptiesItsTicketsClassOnly) {
     t.copy_fixture("history_small");
     start();
     click("Form1." + std::string(shell::StartWindow::game_button(g.game)));
-    click(std::string(game.menu_form) + ".Command3");                     // 当番号: the history list
-    click(std::string(game.history_form) + ".Command4");                  // 当選確認
+    click(std::string(game.menu_form) + ".Command3");     // 当番号: the history list
+    click(std::string(game.history_form) + ".Command4");  // 当選確認: the ticket check window
     auto& lines = control<ui::ListBox>(std::string(game.history_form) + ".List1");
     rt().user_select_line(lines, g.line);
     rt().user_mouse_down(cell(2), ui::MouseButton::Left);
