@@ -75,6 +75,13 @@ void expect_count(std::vector<std::string> const& tokens, std::size_t low, std::
     if (args < low || args > high) fail(std::string("usage: ") + usage);
 }
 
+// The words of a `print` or `expect` that name what is looked at: tokens[1] up to `at`.
+std::string what_of(std::vector<std::string> const& tokens, std::size_t at) {
+    std::string what;
+    for (std::size_t i = 1; i < at; ++i) what += (i > 1 ? " " : "") + tokens[i];
+    return what;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> tokenize(std::string_view line) {
@@ -133,127 +140,195 @@ int Scenario::run(std::istream& script) {
     return kPassed;
 }
 
-void Scenario::execute(Tokens const& tokens) {
-    std::string const& command = tokens[0];
-    if (command == "print") {
-        std::size_t at = 1;
-        std::string const value = value_of(tokens, at);
-        if (at != tokens.size()) fail("usage: print WHAT");
-        std::string what;
-        for (std::size_t i = 1; i < at; ++i) what += (i > 1 ? " " : "") + tokens[i];
-        m_out << what << "=\"" << value << "\"\n";
-        return;
-    }
-    if (command == "expect") {
-        std::size_t at = 1;
-        std::string const actual = value_of(tokens, at);
-        if (at + 1 != tokens.size()) fail("usage: expect WHAT VALUE");
-        std::string const& wanted = tokens[at];
-        if (actual != wanted) {
-            std::string what;
-            for (std::size_t i = 1; i < at; ++i) what += (i > 1 ? " " : "") + tokens[i];
-            throw Failure{kExpectFailed, "expect " + what + ": expected \"" + wanted + "\", got \"" + actual + "\""};
-        }
-        return;
-    }
-    if (command == "restart") {
-        expect_count(tokens, 0, 0, "restart");
-        if (!m_started || !m_runtime->ended()) fail("restart: the program has not ended");
-        if (!m_hooks.restart) fail("restart: this runner cannot start the program again");
-        m_runtime = &m_hooks.restart();
-        return;
-    }
-    if (m_runtime->ended()) fail(command + ": the program has ended");
+// One command of the script: its first word and the member that runs it.
+struct Scenario::Command {
+    std::string_view name;
+    void (Scenario::*run)(Tokens const&);
+    bool after_end;  // it only looks, or starts the next program, so it runs after END too
+};
 
-    if (command == "start") {
-        expect_count(tokens, 0, 0, "start");
-        if (m_started) fail("the program has already started");
-        m_started = true;
-        m_hooks.start();
-    } else if (command == "click") {
-        expect_count(tokens, 1, 1, "click F.C");
-        m_runtime->user_click(control_at(tokens[1]));
-    } else if (command == "mousedown" && tokens.size() == 2 && tokens[1].find('.') == std::string::npos) {
+Scenario::Command const* Scenario::command_named(std::string_view name) {
+    static constexpr Command kCommands[] = {
+        {"print", &Scenario::run_print, true},
+        {"expect", &Scenario::run_expect, true},
+        {"restart", &Scenario::run_restart, true},
+        {"start", &Scenario::run_start, false},
+        {"click", &Scenario::run_click, false},
+        {"mousedown", &Scenario::run_mousedown, false},
+        {"mousemove", &Scenario::run_mousemove, false},
+        {"select", &Scenario::run_select, false},
+        {"type", &Scenario::run_type, false},
+        {"key", &Scenario::run_key, false},
+        {"focus", &Scenario::run_focus, false},
+        {"scroll", &Scenario::run_scroll, false},
+        {"wait", &Scenario::run_wait, false},
+        {"move", &Scenario::run_move, false},
+        {"close", &Scenario::run_close, false},
+        {"set", &Scenario::run_set, false},
+        {"snapshot", &Scenario::run_snapshot, false},
+        {"layout", &Scenario::run_layout, false},
+    };
+    for (Command const& command : kCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+void Scenario::execute(Tokens const& tokens) {
+    std::string const& name = tokens[0];
+    Command const* command = command_named(name);
+    if (m_runtime->ended() && !(command && command->after_end)) fail(name + ": the program has ended");
+    if (!command) fail("unknown command " + name);
+    (this->*command->run)(tokens);
+}
+
+// ---- Looking ----
+
+void Scenario::run_print(Tokens const& tokens) {
+    std::size_t at = 1;
+    std::string const value = value_of(tokens, at);
+    if (at != tokens.size()) fail("usage: print WHAT");
+    m_out << what_of(tokens, at) << "=\"" << value << "\"\n";
+}
+
+void Scenario::run_expect(Tokens const& tokens) {
+    std::size_t at = 1;
+    std::string const actual = value_of(tokens, at);
+    if (at + 1 != tokens.size()) fail("usage: expect WHAT VALUE");
+    std::string const& wanted = tokens[at];
+    if (actual != wanted)
+        throw Failure{kExpectFailed,
+                      "expect " + what_of(tokens, at) + ": expected \"" + wanted + "\", got \"" + actual + "\""};
+}
+
+void Scenario::run_snapshot(Tokens const& tokens) {
+    expect_count(tokens, 2, 2, "snapshot F FILE.png");
+    snapshot(tokens[1], tokens[2]);
+}
+
+void Scenario::run_layout(Tokens const& tokens) {
+    expect_count(tokens, 1, 1, "layout F");
+    check_layout(tokens[1]);
+}
+
+// ---- Starting ----
+
+void Scenario::run_restart(Tokens const& tokens) {
+    expect_count(tokens, 0, 0, "restart");
+    if (!m_started || !m_runtime->ended()) fail("restart: the program has not ended");
+    if (!m_hooks.restart) fail("restart: this runner cannot start the program again");
+    m_runtime = &m_hooks.restart();
+}
+
+void Scenario::run_start(Tokens const& tokens) {
+    expect_count(tokens, 0, 0, "start");
+    if (m_started) fail("the program has already started");
+    m_started = true;
+    m_hooks.start();
+}
+
+// ---- What a user does ----
+
+void Scenario::run_click(Tokens const& tokens) {
+    expect_count(tokens, 1, 1, "click F.C");
+    m_runtime->user_click(control_at(tokens[1]));
+}
+
+void Scenario::run_mousedown(Tokens const& tokens) {
+    expect_count(tokens, 1, 4, "mousedown F.C [left|right] [X Y] | mousedown F");
+    if (tokens.size() == 2 && tokens[1].find('.') == std::string::npos) {
         // A press on the window's own surface or its frame.
         m_runtime->user_press(shown_form(tokens[1]));
-    } else if (command == "mousedown") {
-        expect_count(tokens, 1, 4, "mousedown F.C [left|right] [X Y] | mousedown F");
-        ui::Control& control = control_at(tokens[1]);
-        std::size_t at = 2;
-        ui::MouseButton button = ui::MouseButton::Left;
-        if (at < tokens.size() && (tokens[at] == "left" || tokens[at] == "right"))
-            button = tokens[at++] == "left" ? ui::MouseButton::Left : ui::MouseButton::Right;
-        if (tokens.size() - at != 0 && tokens.size() - at != 2) fail("usage: mousedown F.C [left|right] [X Y]");
-        int const x = at < tokens.size() ? number<int>(tokens[at]) : 0;
-        int const y = at < tokens.size() ? number<int>(tokens[at + 1]) : 0;
-        m_runtime->user_mouse_down(control, button, 0, x, y);
-    } else if (command == "mousemove") {
-        expect_count(tokens, 1, 3, "mousemove F.C [X Y] | mousemove F X Y");
-        if (tokens.size() == 3) fail("usage: mousemove F.C [X Y] | mousemove F X Y");
-        int const x = tokens.size() == 4 ? number<int>(tokens[2]) : 0;
-        int const y = tokens.size() == 4 ? number<int>(tokens[3]) : 0;
-        if (tokens[1].find('.') == std::string::npos) {
-            if (tokens.size() != 4) fail("usage: mousemove F X Y");
-            m_runtime->user_mouse_move(shown_form(tokens[1]), x, y);
-        } else {
-            m_runtime->user_mouse_move(control_at(tokens[1]), x, y);
-        }
-    } else if (command == "select") {
-        expect_count(tokens, 2, 2, "select F.LIST N");
-        ui::Control& control = control_at(tokens[1]);
-        int const line = number<int>(tokens[2]);
-        if (line < 0) fail("no line " + tokens[2]);
-        if (auto* list = dynamic_cast<ui::ListBox*>(&control))
-            m_runtime->user_select_line(*list, line);
-        else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control))
-            m_runtime->user_pick(*combo, line);
-        else
-            fail(tokens[1] + " is not a list");
-    } else if (command == "type") {
-        expect_count(tokens, 1, 1, "type TEXT (quote a text with blanks)");
-        m_runtime->user_type(tokens[1]);
-    } else if (command == "key") {
-        // With a window named, the key is pressed in that window, as the desktop delivers a key
-        // to the window it made active.
-        expect_count(tokens, 1, 2, key_usage().c_str());
-        auto const key = key_named(tokens[1]);
-        if (!key) fail("unknown key " + tokens[1] + "; usage: " + key_usage());
-        m_runtime->user_key(*key, tokens.size() == 3 ? &shown_form(tokens[2]) : nullptr);
-    } else if (command == "focus") {
-        expect_count(tokens, 1, 1, "focus F.C");
-        m_runtime->user_focus(control_at(tokens[1]));
-    } else if (command == "scroll") {
-        expect_count(tokens, 2, 2, "scroll F.C VALUE|up|down");
-        auto* bar = dynamic_cast<ui::VScrollBar*>(&control_at(tokens[1]));
-        if (!bar) fail(tokens[1] + " is not a scroll bar");
-        if (tokens[2] == "up" || tokens[2] == "down")
-            m_runtime->user_scroll_arrow(*bar, tokens[2] == "up" ? ui::ScrollArrow::Up : ui::ScrollArrow::Down);
-        else
-            m_runtime->user_scroll(*bar, number<int>(tokens[2]));
-    } else if (command == "wait") {
-        expect_count(tokens, 1, 1, "wait MS");
-        auto const ms = number<std::int64_t>(tokens[1]);
-        if (ms < 0) fail("cannot wait " + tokens[1] + " ms");
-        m_runtime->advance(ms);
-    } else if (command == "move") {
-        expect_count(tokens, 3, 3, "move F TOP LEFT");
-        ui::Form& form = shown_form(tokens[1]);
-        m_runtime->user_move(form, number<int>(tokens[2]), number<int>(tokens[3]));
-    } else if (command == "close") {
-        expect_count(tokens, 1, 1, "close F");
-        m_runtime->user_close(shown_form(tokens[1]));
-    } else if (command == "set") {
-        expect_count(tokens, 2, 2, "set F.C.PROP VALUE | set F.PROP VALUE");
-        set_value(tokens[1], tokens[2]);
-    } else if (command == "snapshot") {
-        expect_count(tokens, 2, 2, "snapshot F FILE.png");
-        snapshot(tokens[1], tokens[2]);
-    } else if (command == "layout") {
-        expect_count(tokens, 1, 1, "layout F");
-        check_layout(tokens[1]);
-    } else {
-        fail("unknown command " + command);
+        return;
     }
+    ui::Control& control = control_at(tokens[1]);
+    std::size_t at = 2;
+    ui::MouseButton button = ui::MouseButton::Left;
+    if (at < tokens.size() && (tokens[at] == "left" || tokens[at] == "right"))
+        button = tokens[at++] == "left" ? ui::MouseButton::Left : ui::MouseButton::Right;
+    if (tokens.size() - at != 0 && tokens.size() - at != 2) fail("usage: mousedown F.C [left|right] [X Y]");
+    int const x = at < tokens.size() ? number<int>(tokens[at]) : 0;
+    int const y = at < tokens.size() ? number<int>(tokens[at + 1]) : 0;
+    m_runtime->user_mouse_down(control, button, 0, x, y);
+}
+
+void Scenario::run_mousemove(Tokens const& tokens) {
+    expect_count(tokens, 1, 3, "mousemove F.C [X Y] | mousemove F X Y");
+    if (tokens.size() == 3) fail("usage: mousemove F.C [X Y] | mousemove F X Y");
+    int const x = tokens.size() == 4 ? number<int>(tokens[2]) : 0;
+    int const y = tokens.size() == 4 ? number<int>(tokens[3]) : 0;
+    if (tokens[1].find('.') != std::string::npos) {
+        m_runtime->user_mouse_move(control_at(tokens[1]), x, y);
+        return;
+    }
+    if (tokens.size() != 4) fail("usage: mousemove F X Y");
+    m_runtime->user_mouse_move(shown_form(tokens[1]), x, y);
+}
+
+void Scenario::run_select(Tokens const& tokens) {
+    expect_count(tokens, 2, 2, "select F.LIST N");
+    ui::Control& control = control_at(tokens[1]);
+    int const line = number<int>(tokens[2]);
+    if (line < 0) fail("no line " + tokens[2]);
+    if (auto* list = dynamic_cast<ui::ListBox*>(&control))
+        m_runtime->user_select_line(*list, line);
+    else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control))
+        m_runtime->user_pick(*combo, line);
+    else
+        fail(tokens[1] + " is not a list");
+}
+
+void Scenario::run_type(Tokens const& tokens) {
+    expect_count(tokens, 1, 1, "type TEXT (quote a text with blanks)");
+    m_runtime->user_type(tokens[1]);
+}
+
+void Scenario::run_key(Tokens const& tokens) {
+    // With a window named, the key is pressed in that window, as the desktop delivers a key to
+    // the window it made active.
+    expect_count(tokens, 1, 2, key_usage().c_str());
+    auto const key = key_named(tokens[1]);
+    if (!key) fail("unknown key " + tokens[1] + "; usage: " + key_usage());
+    m_runtime->user_key(*key, tokens.size() == 3 ? &shown_form(tokens[2]) : nullptr);
+}
+
+void Scenario::run_focus(Tokens const& tokens) {
+    expect_count(tokens, 1, 1, "focus F.C");
+    m_runtime->user_focus(control_at(tokens[1]));
+}
+
+void Scenario::run_scroll(Tokens const& tokens) {
+    expect_count(tokens, 2, 2, "scroll F.C VALUE|up|down");
+    auto* bar = dynamic_cast<ui::VScrollBar*>(&control_at(tokens[1]));
+    if (!bar) fail(tokens[1] + " is not a scroll bar");
+    if (tokens[2] == "up" || tokens[2] == "down")
+        m_runtime->user_scroll_arrow(*bar, tokens[2] == "up" ? ui::ScrollArrow::Up : ui::ScrollArrow::Down);
+    else
+        m_runtime->user_scroll(*bar, number<int>(tokens[2]));
+}
+
+void Scenario::run_wait(Tokens const& tokens) {
+    expect_count(tokens, 1, 1, "wait MS");
+    auto const ms = number<std::int64_t>(tokens[1]);
+    if (ms < 0) fail("cannot wait " + tokens[1] + " ms");
+    m_runtime->advance(ms);
+}
+
+void Scenario::run_move(Tokens const& tokens) {
+    expect_count(tokens, 3, 3, "move F TOP LEFT");
+    ui::Form& form = shown_form(tokens[1]);
+    m_runtime->user_move(form, number<int>(tokens[2]), number<int>(tokens[3]));
+}
+
+void Scenario::run_close(Tokens const& tokens) {
+    expect_count(tokens, 1, 1, "close F");
+    m_runtime->user_close(shown_form(tokens[1]));
+}
+
+// ---- What code does ----
+
+void Scenario::run_set(Tokens const& tokens) {
+    expect_count(tokens, 2, 2, "set F.C.PROP VALUE | set F.PROP VALUE");
+    set_value(tokens[1], tokens[2]);
 }
 
 std::string Scenario::value_of(Tokens const& tokens, std::size_t& at) {

@@ -58,7 +58,30 @@ private:
     struct Failure;
     using Tokens = std::vector<std::string>;
 
+    struct Command;
+    static Command const* command_named(std::string_view name);  // nullptr for an unknown command
     void execute(Tokens const& tokens);
+
+    // The commands, one a member, each with its tokens, the command's own word first.
+    void run_print(Tokens const& tokens);
+    void run_expect(Tokens const& tokens);
+    void run_snapshot(Tokens const& tokens);
+    void run_layout(Tokens const& tokens);
+    void run_restart(Tokens const& tokens);
+    void run_start(Tokens const& tokens);
+    void run_click(Tokens const& tokens);
+    void run_mousedown(Tokens const& tokens);
+    void run_mousemove(Tokens const& tokens);
+    void run_select(Tokens const& tokens);
+    void run_type(Tokens const& tokens);
+    void run_key(Tokens const& tokens);
+    void run_focus(Tokens const& tokens);
+    void run_scroll(Tokens const& tokens);
+    void run_wait(Tokens const& tokens);
+    void run_move(Tokens const& tokens);
+    void run_close(Tokens const& tokens);
+    void run_set(Tokens const& tokens);
+
     std::string value_of(Tokens const& tokens, std::size_t& at);
     std::string property_value(std::string const& what);
     void set_value(std::string const& target, std::string const& value);

@@ -39,8 +39,9 @@ constexpr ui::DesignRow button(std::string_view name, std::string_view word, int
             .kind = ui::Kind::CommandButton, .back = ground};
 }
 
-constexpr TabRun kMiniTabs[] = {{"Text", 1, 1}, {"Text", 7, 26},   {"Text", 2, 2},
-                                {"Command", 1, 1}, {"Text", 3, 6}, {"Command", 2, 3}};
+// The three windows walk alike: the draw number, 検索, the cells in grid order, then the other
+// two buttons. So Tab after a cell's two digits always reaches the cell that follows it.
+constexpr TabRun kMiniTabs[] = {{"Text", 1, 1}, {"Command", 1, 1}, {"Text", 2, 26}, {"Command", 2, 3}};
 constexpr TabRun kLoto6Tabs[] = {{"Text", 1, 1}, {"Command", 1, 1}, {"Text", 2, 31}, {"Command", 2, 3}};
 constexpr TabRun kLoto7Tabs[] = {{"Text", 1, 1}, {"Command", 1, 1}, {"Text", 2, 36}, {"Command", 2, 3}};
 

@@ -30,6 +30,7 @@ TicketCheckWindow::TicketCheckWindow(ui::Runtime& runtime, shell::ProgramState& 
         for (int c = 1; c <= m_game.main_count; ++c) {
             cell(t, c).on_key_press = [this, t, c](int& key) { cell_key_press(t, c, key); };
             cell(t, c).on_mouse_down = [this, t, c](ui::MouseButton, int, int, int) { cell_mouse_down(t, c); };
+            cell(t, c).on_change = [this, t] { cell_change(t); };
         }
     m_search->on_click = [this] { Command1_Click(); };
     control<ui::CommandButton>("Command2").on_click = [this] { Command2_Click(); };
@@ -241,5 +242,10 @@ void TicketCheckWindow::cell_mouse_down(int t, int c) {
     cell(t, c).set_text("");
     cell(t, c).set_focus();
 }
+
+// A class belongs to the numbers it was checked for: once a cell of its ticket changes, typed
+// over, emptied by a click or by the Enter of the cell before it, the ticket holds other numbers
+// and its class goes until 検索 gives it its class again. The other tickets keep theirs.
+void TicketCheckWindow::cell_change(int t) { m_results[static_cast<std::size_t>(t - 1)]->set_caption(""); }
 
 }  // namespace wincheck

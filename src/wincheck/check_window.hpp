@@ -34,6 +34,7 @@ private:
     void Command3_Click();                // CLS
     void cell_key_press(int t, int c, int& key_ascii);
     void cell_mouse_down(int t, int c);
+    void cell_change(int t);  // empties ticket t's class
 
     void build_design();
     void add_winning_label(int k);

@@ -32,7 +32,7 @@ struct OrderRow {
 OrderRow const kOrders[] = {
     {"start_window", Opened::StartWindow, "Form1", "Picture1 Command1 Command2 Command3 Command4 Command5 Picture2",
      true},
-    {"Mini_ticket_check", Opened::TicketCheck, "Form27", "Text1 Text7-26 Text2 Command1 Text3-6 Command2 Command3", true,
+    {"Mini_ticket_check", Opened::TicketCheck, "Form27", "Text1 Command1 Text2-26 Command2 Command3", true,
      Game::Mini},
     {"LOTO6_ticket_check", Opened::TicketCheck, "Form28", "Text1 Command1 Text2-31 Command2 Command3", true, Game::Loto6},
     {"LOTO7_ticket_check", Opened::TicketCheck, "Form29", "Text1 Command1 Text2-36 Command2 Command3", true, Game::Loto7},

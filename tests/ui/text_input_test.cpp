@@ -112,12 +112,15 @@ TEST_F(UiTest, TheFirstKeyReplacesTheSelectedText) {
         std::vector<Step> steps;
         char const* text;
         int caret_after, selected_after;
+        char const* before = "abcd";
+        int max_length = 5;
     };
     using K = ui::Key;
     Case const cases[] = {
         {"character", 1, 2, {"x"}, "axd", 2, 0},
         {"whole_text", 0, 4, {"xy"}, "xy", 2, 0},
         {"within_max_length", 1, 2, {"xyzw"}, "axyzd", 4, 0},
+        {"whole_of_a_full_box", 0, 2, {"3"}, "3", 1, 0, "12", 2},
         {"backspace", 1, 2, {K::Backspace}, "ad", 1, 0},
         {"delete", 1, 2, {K::Delete}, "ad", 1, 0},
         {"left", 1, 2, {K::Left, "x"}, "axbcd", 2, 0},
@@ -127,9 +130,9 @@ TEST_F(UiTest, TheFirstKeyReplacesTheSelectedText) {
         {"enter", 0, 4, {K::Enter}, "abcd", 0, 4},
     };
     TestWindow& w = shown("Form9");
-    w.Text1.set_max_length(5);
     for (Case const& c : cases) {
-        w.Text1.set_text("abcd");
+        w.Text1.set_max_length(c.max_length);
+        w.Text1.set_text(c.before);
         w.Text1.set_focus();
         w.Text1.set_sel_start(c.start);
         w.Text1.set_sel_length(c.length);

@@ -1,5 +1,6 @@
 // A draw handed over from the history list to the ticket check window: the prize classes of the
-// draw shown before go, the tickets stay, and 検索 checks them against the new draw.
+// numbers shown before go (another draw, or the same draw corrected since), the tickets stay, and
+// 検索 checks them against the new numbers.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,12 @@ struct HandOverRow {
     int second_line;                  // then this line
     char const* second_class;         // and ticket 1's result against it
     std::array<char const*, 5> results;  // the ResultLabels of tickets 1 to 5
+    // A correction in the menu of the draw handed over first: the number box clicked, the number
+    // typed into it, the menu's last box (Enter there stores the draw), and ticket 1's class then.
+    char const* corrected_box;
+    char const* corrected_number;
+    char const* last_box;
+    char const* corrected_class;
 };
 
 // Draws of the fixture: Mini 1 is 03 09 15 22 30 (07), 2 is 01 05 12 20 28 (11); LOTO6 2 is
@@ -30,11 +37,11 @@ struct HandOverRow {
 // 3 is 03 06 12 19 25 29 35 (10 22).
 HandOverRow const kRows[] = {
     {Game::Mini, {"01", "05", "12", "20", "28"}, 1, " 1等賞", 0, " * * *",
-     {"Label7", "Label8", "Label9", "Label10", "Label11"}},
+     {"Label7", "Label8", "Label9", "Label10", "Label11"}, "Text6", "29", "Text7", " 3等賞"},
     {Game::Loto6, {"02", "08", "14", "21", "30", "38"}, 3, " 2等賞", 1, " * * *",
-     {"Label15", "Label16", "Label17", "Label18", "Label19"}},
+     {"Label15", "Label16", "Label17", "Label18", "Label19"}, "Text6", "39", "Text8", " 4等賞"},
     {Game::Loto7, {"03", "06", "12", "19", "25", "29", "35"}, 2, " 1等賞", 0, " * * *",
-     {"Label17", "Label18", "Label19", "Label20", "Label21"}},
+     {"Label17", "Label18", "Label19", "Label20", "Label21"}, "Text8", "36", "Text10", " 3等賞"},
 };
 
 class HandOver : public testing_support::Rows<testing_support::ProgramTest, HandOverRow> {
@@ -42,6 +49,19 @@ protected:
     void SetUp() override {
         t.copy_fixture("history_small");
         start();
+    }
+    // Opens the ticket check, hands it the row's first draw and checks ticket 1 against it.
+    void check_first_draw(HandOverRow const& row, std::string const& window, std::string const& list) {
+        click("Form1." + std::string(shell::StartWindow::game_button(row.game)));
+        click(std::string(shell::profile(row.game).menu_form) + ".Command3");  // 当番号: the history list
+        click(list + ".Command4");  // 当選確認: the ticket check window
+        rt().user_select_line(control<ui::ListBox>(list + ".List1"), row.first_line);
+        rt().user_mouse_down(control(window + ".Text2"), ui::MouseButton::Left);
+        for (char const* number : row.ticket) {
+            rt().user_type(number);
+            rt().user_key(ui::Key::Enter);
+        }
+        click(window + ".Command1");  // 検索
     }
     std::string results(HandOverRow const& row, std::string const& window) {
         std::string shown;
@@ -54,17 +74,8 @@ TEST_P(HandOver, AnotherDrawEmptiesThePrizeClassesAndKeepsTheTickets) {
     HandOverRow const& row = GetParam();
     shell::GameProfile const& game = shell::profile(row.game);
     std::string const window(game.check_form), list(game.history_form);
-    click("Form1." + std::string(shell::StartWindow::game_button(row.game)));
-    click(std::string(game.menu_form) + ".Command3");  // 当番号: the history list
-    click(list + ".Command4");                         // 当選確認: the ticket check window
+    check_first_draw(row, window, list);
     auto& lines = control<ui::ListBox>(list + ".List1");
-    rt().user_select_line(lines, row.first_line);
-    rt().user_mouse_down(control(window + ".Text2"), ui::MouseButton::Left);
-    for (char const* number : row.ticket) {
-        rt().user_type(number);
-        rt().user_key(ui::Key::Enter);
-    }
-    click(window + ".Command1");  // 検索
     std::string const dashes = "[ - - -][ - - -][ - - -][ - - -]";
     ASSERT_EQ(results(row, window), "[" + std::string(row.first_class) + "]" + dashes);
 
@@ -78,6 +89,32 @@ TEST_P(HandOver, AnotherDrawEmptiesThePrizeClassesAndKeepsTheTickets) {
         EXPECT_EQ(control<ui::TextBox>(window + ".Text" + std::to_string(c + 2)).text(), row.ticket[c]);
     click(window + ".Command1");
     EXPECT_EQ(results(row, window), "[" + std::string(row.second_class) + "]" + dashes);
+}
+
+// The same draw handed over again after its numbers were corrected in the menu: the classes
+// belonged to its old numbers.
+TEST_P(HandOver, ACorrectedDrawHandedOverAgainEmptiesThePrizeClasses) {
+    HandOverRow const& row = GetParam();
+    shell::GameProfile const& game = shell::profile(row.game);
+    std::string const window(game.check_form), list(game.history_form), menu(game.menu_form);
+    check_first_draw(row, window, list);
+    std::string const dashes = "[ - - -][ - - -][ - - -][ - - -]";
+    ASSERT_EQ(results(row, window), "[" + std::string(row.first_class) + "]" + dashes);
+
+    // The draw's number into the menu's draw-number box, one number typed anew, Enter in the
+    // last box: the correction is stored.
+    click(menu + ".Text1");
+    rt().user_type(std::to_string(row.first_line + 1));
+    rt().user_key(ui::Key::Enter);
+    rt().user_mouse_down(control(menu + "." + row.corrected_box), ui::MouseButton::Left);
+    rt().user_type(row.corrected_number);
+    rt().user_focus(control(menu + "." + row.last_box));
+    rt().user_key(ui::Key::Enter);
+
+    rt().user_select_line(control<ui::ListBox>(list + ".List1"), row.first_line);
+    EXPECT_EQ(results(row, window), "[][][][][]");
+    click(window + ".Command1");
+    EXPECT_EQ(results(row, window), "[" + std::string(row.corrected_class) + "]" + dashes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, HandOver, ::testing::ValuesIn(kRows), testing_support::RowName());

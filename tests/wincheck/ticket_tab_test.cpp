@@ -22,7 +22,7 @@ struct TabRow {
     std::vector<char const*> first;  // its ticket, typed with Enter after each number
     int second_line;                 // the draw handed over next
     // The stops of the window's tab order from the first cell to the last cell of ticket 1,
-    // with what is typed where the stop is a cell.
+    // each a cell of that ticket in grid order, with the number typed into it.
     std::vector<std::pair<char const*, char const*>> stops;
     char const* result_label;  // ticket 1's
     char const* result;
@@ -33,7 +33,7 @@ struct TabRow {
 // 36 (05 17), draw 3 is 03 06 12 19 25 29 35 (10 22).
 TabRow const kRows[] = {
     {"Mini", Game::Mini, 0, {"03", "09", "15", "22", "30"}, 1,
-     {{"Text2", "01"}, {"Command1", ""}, {"Text3", "05"}, {"Text4", "12"}, {"Text5", "20"}, {"Text6", "28"}},
+     {{"Text2", "01"}, {"Text3", "05"}, {"Text4", "12"}, {"Text5", "20"}, {"Text6", "28"}},
      "Form27.Label7", " 1等賞"},
     {"LOTO6", Game::Loto6, 0, {"01", "07", "15", "23", "31", "43"}, 3,
      {{"Text2", "02"}, {"Text3", "08"}, {"Text4", "14"}, {"Text5", "21"}, {"Text6", "30"}, {"Text7", "38"}},
@@ -77,11 +77,8 @@ TEST_P(TicketTypedWithTab, OverTheLastTicketGetsTheClassOfWhatWasTyped) {
         rt().user_type(typed);
         if (i + 1 < c.stops.size()) rt().user_key(ui::Key::Tab);
     }
-    for (auto const& [stop, typed] : c.stops) {
-        if (*typed) {
-            EXPECT_EQ(control<ui::TextBox>(window + "." + stop).text(), typed) << stop;
-        }
-    }
+    for (auto const& [stop, typed] : c.stops)
+        EXPECT_EQ(control<ui::TextBox>(window + "." + stop).text(), typed) << stop;
     click(window + ".Command1");
     EXPECT_EQ(caption(c.result_label), c.result);
 }
