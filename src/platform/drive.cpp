@@ -60,6 +60,14 @@ std::optional<fs::path> walk(fs::path folder, std::vector<std::string> const& na
     return folder;
 }
 
+// The Windows path of the file `name` of the folder `win_folder`.
+std::string win_child(std::string_view win_folder, std::string_view name) {
+    std::string path(win_folder);
+    if (!path.empty() && path.back() != '\\')
+        path += '\\';
+    return path.append(name);
+}
+
 bool is_folder(fs::path const& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
@@ -407,7 +415,7 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
         if (std::any_of(keep.begin(), keep.end(), kept))
             return;
         bool stays = false;
-        if (Status s = delete_if_stamped(folder.value, stamp, anchor, stays); !s.ok() && result.ok())
+        if (Status s = delete_if_stamped(win_folder, folder.value, stamp, anchor, stays); !s.ok() && result.ok())
             result = std::move(s);
         set_gone = set_gone && !stays;
     };
@@ -425,7 +433,8 @@ Status Drive::delete_unchanged(std::string_view win_folder, std::vector<FileStam
 // between the two never goes: the file is moved aside first, and what is deleted is the file
 // moved, once it shows it is the one stamped. A stamp's change time moves with the move, so the
 // whole stamp is compared before it.
-Status Drive::delete_if_stamped(fs::path const& folder, FileStamp const& stamp, FileStamp const* anchor, bool& stays) {
+Status Drive::delete_if_stamped(std::string_view win_folder, fs::path const& folder, FileStamp const& stamp,
+                                FileStamp const* anchor, bool& stays) {
     fs::path const p = folder / stamp.name;
     auto const set_stands = [&] { return !anchor || *anchor == stamp || stands_as(folder / anchor->name, *anchor); };
     auto const present = [&p] {
@@ -438,14 +447,14 @@ Status Drive::delete_if_stamped(fs::path const& folder, FileStamp const& stamp, 
         return Status::success();
     }
     fs::path const aside = aside_path(folder, stamp.name);
-    before_change(p.string());
+    before_change(win_child(win_folder, stamp.name));
     if (::rename(p.c_str(), aside.c_str()) != 0) {
         stays = errno != ENOENT;
         return errno == ENOENT ? Status::success() : errno_status(errno, p.string());
     }
     if (!is_stamped_file(aside, stamp) || !set_stands())
-        return put_back(aside, p);
-    before_change(aside.string());
+        return put_back(win_folder, aside, p);
+    before_change(win_child(win_folder, aside.filename().string()));
     if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
         return errno_status(errno, aside.string());
     stays = false;
@@ -455,25 +464,21 @@ Status Drive::delete_if_stamped(fs::path const& folder, FileStamp const& stamp, 
 // A file taken from `target` goes back there. When another file has taken the name meanwhile,
 // the one aside goes instead: it is the older of the two, and the rename that brought the other
 // one would have replaced it, had it stood there.
-Status Drive::put_back(fs::path const& aside, fs::path const& target) {
-    before_change(aside.string());
+Status Drive::put_back(std::string_view win_folder, fs::path const& aside, fs::path const& target) {
+    std::string const win_aside = win_child(win_folder, aside.filename().string());
+    before_change(win_aside);
     int const err = rename_without_replacing(aside, target);
     if (err == 0)
         return Status::success();
     if (err != EEXIST)
         return errno_status(err, target.string());
-    before_change(aside.string());
+    before_change(win_aside);
     if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
         return errno_status(errno, aside.string());
     return Status::success();
 }
 
-bool Drive::unchanged(std::string_view win_folder, FileStamp const& stamp) const {
-    auto const folder = resolve(win_folder);
-    return folder && stands_as(*folder / stamp.name, stamp);
-}
-
-Status Drive::remove_stale_temporaries(std::string_view win_folder) {
+Status Drive::recover_from_killed_processes(std::string_view win_folder) {
     auto const folder = folder_to_change(win_folder);
     if (!folder.ok())
         return folder.status;
@@ -488,9 +493,9 @@ Status Drive::remove_stale_temporaries(std::string_view win_folder) {
             continue;
         Status s;
         if (aside) {
-            s = put_back(it->path(), folder.value / aside->name);
+            s = put_back(win_folder, it->path(), folder.value / aside->name);
         } else {
-            before_change(it->path().string());
+            before_change(win_child(win_folder, name));
             if (::unlink(it->path().c_str()) != 0)
                 s = errno_status(errno, it->path().string());
         }

@@ -48,12 +48,13 @@ struct FaultPlan {
     int fail_rename_number = 0;  // fail the n-th rename from now (1-based); 0: never
     bool disk_full = false;      // every write fails with DiskFull while set
     bool fail_delete = false;    // every delete fails
-    // Called with the path just before each change the drive makes on the disk: a rename that
-    // ends a whole-file write or copy, a record written in place, a file cut short, a delete, a
-    // file moved aside or back, a folder made. A test does there what another process would do
+    // Called with the Windows path just before each change the drive makes on the disk: a rename
+    // that ends a whole-file write or copy, a record written in place, a file cut short, a delete
+    // (of files by a pattern: the path of their folder), a file moved aside or back (the path
+    // of the file aside), a folder made. A test does there what another process would do
     // meanwhile, or ends the process as a kill would.
     std::function<void(std::string_view)> before_change = {};
-    // Called with the path just before each whole file is read (a read, or the read of a copy's
+    // Called with the Windows path just before each whole file is read (a read, or the read of a copy's
     // source): a test changes the file there as a writer still at work on it would.
     std::function<void(std::string_view)> before_read = {};
 };
@@ -129,16 +130,15 @@ public:
     // `stamps`, goes last, so that a process killed in between leaves the anchor with the rest of
     // its set, and only once every other file of the set that was to go went: beside a file that
     // changed since its stamp the anchor stays. A file that a killed process left aside is put
-    // back by remove_stale_temporaries.
+    // back by recover_from_killed_processes.
     Status delete_unchanged(std::string_view win_folder, std::vector<FileStamp> const& stamps,
                             std::vector<std::string> const& keep = {}, FileStamp const* anchor = nullptr);
-    // Whether the file `stamp` names in `win_folder` still stands exactly as it was stamped.
-    bool unchanged(std::string_view win_folder, FileStamp const& stamp) const;
-    // Deletes the temporary files that whole-file writes of processes that no longer run left
-    // in `win_folder` (a process killed during a write leaves one behind), and puts back under
-    // its name each file that a removal of such a process left moved aside (delete_unchanged);
-    // one whose name another file has taken since goes, as older than that one.
-    Status remove_stale_temporaries(std::string_view win_folder);
+    // Tidies what processes that no longer run left half done in `win_folder`: deletes the
+    // temporary files of their unfinished whole-file writes (a process killed during a write
+    // leaves one behind), and puts back under its name each file that a removal of theirs left
+    // moved aside (delete_unchanged), which may be a player's update copy; one whose name another
+    // file has taken since goes, as older than that one.
+    Status recover_from_killed_processes(std::string_view win_folder);
     // Creates the folder and any missing parents.
     Status create_folder(std::string_view win_path);
 
@@ -172,10 +172,11 @@ private:
     Status check_rename(std::string_view what);
     void before_change(std::string_view what) const;
     // One file of delete_unchanged, and the putting back of a file moved aside.
-    // `stays` tells whether a file still stands under the stamp's name afterwards.
-    Status delete_if_stamped(std::filesystem::path const& folder, FileStamp const& stamp, FileStamp const* anchor,
-                             bool& stays);
-    Status put_back(std::filesystem::path const& aside, std::filesystem::path const& target);
+    // `stays` tells whether a file still stands under the stamp's name afterwards. `win_folder`
+    // is the Windows path of the host folder `folder`, for the fault hook.
+    Status delete_if_stamped(std::string_view win_folder, std::filesystem::path const& folder, FileStamp const& stamp,
+                             FileStamp const* anchor, bool& stays);
+    Status put_back(std::string_view win_folder, std::filesystem::path const& aside, std::filesystem::path const& target);
     // Whether the folder the drive reaches its files through is still the locked one.
     Status check_held(std::string_view what) const;
     // The host path of a folder that a delete may change: it exists, and the drive still holds

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace shell {
@@ -32,17 +31,11 @@ int first_draw_lacking(GameProfile const& game, std::string_view records, int co
     auto const length = static_cast<std::size_t>(game.record_length);
     auto const whole = static_cast<std::int64_t>(records.size() / length);
     std::int64_t const first = std::max(from, 1);
-    // Every record of the file is read at each game switch: a record is passed by its first
-    // eight bytes (every record is longer), which hold the draw number and digits in every
-    // record a store wrote.
+    // Every record the bytes hold whole, then the records that they end before or inside.
     for (std::int64_t d = first; d <= std::min<std::int64_t>(count, whole); ++d) {
         char const* const record = records.data() + static_cast<std::size_t>(d - 1) * length;
-        std::uint64_t head = 0;
-        std::memcpy(&head, record, sizeof head);
-        if (head == 0 && std::all_of(record + sizeof head, record + length, [](char c) { return c == '\0'; }))
-            return static_cast<int>(d);
+        if (std::all_of(record, record + length, [](char c) { return c == '\0'; })) return static_cast<int>(d);
     }
-    // Then the records that the bytes end before or inside.
     return whole < count && first <= count ? static_cast<int>(std::max(whole + 1, first)) : 0;
 }
 

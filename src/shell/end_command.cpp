@@ -84,8 +84,9 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     // settings copy written anew since start-up may count on the draw copies beside it, however
     // unchanged they are, so then none of them goes; and the settings copy goes last, so that an
     // END cut short leaves it beside whatever is left of its set, for the next END to remove.
+    // The drive checks that the settings copy still stands as weighed, before each removal.
     platform::FileStamp const* const settings_copy = weighed_settings_copy(state.weighed_update_copies);
-    if (settings_saved && settings_copy && drive.unchanged(state.install_folder, *settings_copy))
+    if (settings_saved && settings_copy)
         step("更新コピーの削除", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
                                                      state.kept_update_copies, settings_copy));
 

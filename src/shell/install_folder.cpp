@@ -70,7 +70,7 @@ std::vector<std::string> waiting_draw_copies(std::vector<std::string> const& upd
 }
 
 MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update,
-                          std::vector<platform::FileStamp> const& weighed) {
+                          std::vector<platform::FileStamp> const& weighed, std::vector<std::string> const& waiting) {
     MergeOutcome out;
     if (update.size() <= static_cast<std::size_t>(kSettingsEntries) || update[kEntryVersionText].empty()) return out;
     std::string const& folder = state.install_folder;
@@ -112,21 +112,18 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     // beside it. The draw copies go first and the settings copy last, so that a start cut short
     // between them leaves a settings copy that the next start weighs, and END removes with the
     // rest. A draw copy that holds more draws than were taken from it waits for its own settings
-    // copy (waiting_draw_copies). A taken copy that cannot be deleted is ignored: it brings
+    // copy, and the drive keeps it (`waiting`). A taken copy that cannot be deleted is ignored: it brings
     // nothing new any more, so no later start takes anything from it. END removes it while the
     // settings copy stays beside it; once the settings copy went (its version taken), the draw
     // copy stays, and END leaves it there, as it removes copies only beside a settings copy. A
     // draw copy that waits for its settings copy relies on that.
     platform::FileStamp const* const settings_copy = weighed_settings_copy(weighed);
     if (out.taken && write_settings(drive, state).ok() && settings_copy) {
-        std::vector<std::string> const waiting = waiting_draw_copies(update, weighed);
         std::vector<platform::FileStamp> doomed;
         for (platform::FileStamp const& stamp : weighed)
             for (std::string const& name : taken_copies)
-                if (platform::same_name(stamp.name, name) &&
-                    std::find(waiting.begin(), waiting.end(), stamp.name) == waiting.end())
-                    doomed.push_back(stamp);
-        static_cast<void>(drive.delete_unchanged(folder, doomed, {}, settings_copy));
+                if (platform::same_name(stamp.name, name)) doomed.push_back(stamp);
+        static_cast<void>(drive.delete_unchanged(folder, doomed, waiting, settings_copy));
     }
     return out;
 }

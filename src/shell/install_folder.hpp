@@ -33,6 +33,7 @@ platform::FileStamp const* weighed_settings_copy(std::vector<platform::FileStamp
 // The draw copies among `weighed` that hold more draws than the settings copy `update` counts
 // for their game: an installer that writes the draw copy before its settings copy left them for
 // a settings copy still to come, so they wait for it, and neither start-up nor END removes them.
+// Start-up weighs them once, and hands them to the merge and to END as copies kept.
 std::vector<std::string> waiting_draw_copies(std::vector<std::string> const& update,
                                              std::vector<platform::FileStamp> const& weighed);
 
@@ -44,15 +45,15 @@ std::vector<std::string> waiting_draw_copies(std::vector<std::string> const& upd
 // settings file at once, so that the count on disk always matches the draw file, and only when
 // that worked are the copies taken deleted: each only while it stands as `weighed` stamped it
 // before start-up read it, only while the settings copy does too (the update is one set), the
-// draw copies first and the settings copy last, and never a draw copy that waits for a later
-// settings copy (waiting_draw_copies). A game that is refused keeps its copy and the settings
-// copy beside it, for a later start to take once the copy is whole.
+// draw copies first and the settings copy last, and never a copy among `waiting` (the draw copies
+// that wait for a later settings copy, waiting_draw_copies). A game that is refused keeps its copy
+// and the settings copy beside it, for a later start to take once the copy is whole.
 struct MergeOutcome {
     bool taken = false;    // something was taken over
     bool refused = false;  // a game's larger count could not be taken; its copy stays
     std::vector<std::string> kept;  // the copies that must stay: the refused ones and the settings copy
 };
 MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vector<std::string> const& update,
-                          std::vector<platform::FileStamp> const& weighed);
+                          std::vector<platform::FileStamp> const& weighed, std::vector<std::string> const& waiting);
 
 }  // namespace shell

@@ -74,20 +74,20 @@ bool load_settings_and_update(platform::Drive& drive, ProgramState& s) {
     // which of the draw copies beside it hold draws nothing else holds cannot be told, so all stay.
     bool const update_offered = !update[kEntryVersionText].empty();
     bool update_refused = false;
+    // A draw copy that holds more draws than the settings copy counts waits for the settings copy
+    // still to come: neither the merge nor END removes it, whatever became of the merge.
+    std::vector<std::string> const waiting = waiting_draw_copies(update, s.weighed_update_copies);
     s.kept_update_copies.clear();
     if (copy_unreadable || (copy_present && update_offered && !s.settings_loaded)) {
         update_refused = true;
         s.kept_update_copies.emplace_back(kSettingsCopyName);
         for (Game g : kGames) s.kept_update_copies.emplace_back(profile(g).draw_copy);
     } else if (s.settings_loaded && update_offered) {
-        MergeOutcome merged = update_merge(drive, s, update, s.weighed_update_copies);
+        MergeOutcome merged = update_merge(drive, s, update, s.weighed_update_copies, waiting);
         update_refused = merged.refused;
         s.kept_update_copies = std::move(merged.kept);
     }
-    // A draw copy that holds more draws than the settings copy counts waits for the settings copy
-    // still to come: END keeps it, whatever became of the merge.
-    for (std::string& waiting : waiting_draw_copies(update, s.weighed_update_copies))
-        s.kept_update_copies.push_back(std::move(waiting));
+    s.kept_update_copies.insert(s.kept_update_copies.end(), waiting.begin(), waiting.end());
     return update_refused;
 }
 
@@ -130,10 +130,12 @@ void StartWindow::Form_Load() {
 
     probe_install_folder(drive, s, Probe::A);
 
-    // Leftovers of writes that a killed process never finished. One that cannot be removed is
-    // ignored: nothing reads it, it holds no user's data, and the next start-up tries again.
+    // What a killed process left half done goes first, before any update copy is weighed: the
+    // temporary files of its unfinished writes go, and the update copies its removal had moved
+    // aside come back under their names. What cannot be tidied now waits for the next start: a
+    // temporary file is read by nothing, and a copy still aside is weighed by no start meanwhile.
     for (std::string const& folder : {s.install_folder, s.backup_folder})
-        static_cast<void>(drive.remove_stale_temporaries(folder));
+        static_cast<void>(drive.recover_from_killed_processes(folder));
 
     bool const update_refused = load_settings_and_update(drive, s);
 

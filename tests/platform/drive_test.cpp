@@ -2,6 +2,7 @@
 #include "scratch_folder.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,6 +189,58 @@ TEST_F(PlatformDrive, RemovesOnlyTheFileItChecked) {
     }
 }
 
+// The file moved aside is deleted only when it is the file stamped, with the bytes it had: the
+// same file on the disk, of the same size and modification time. A file that differs from the
+// stamp in one of them alone, put in its place between the check of the stamp and the move, goes
+// back under its name.
+TEST_F(PlatformDrive, RemovesTheFileMovedAsideOnlyWhenEachFieldOfItsStampHolds) {
+    struct timespec const later[2] = {{0, UTIME_OMIT}, {2'000'000'000, 0}};
+    struct Case {
+        char const* name;
+        std::function<void(fs::path const& file, struct stat const& stamped)> renew;
+    };
+    // Each new file holds as many bytes as the one stamped.
+    Case const cases[] = {
+        {"another file of the same size at another time",
+         [&](fs::path const& file, struct stat const&) {
+             std::ofstream(file.string() + ".new", std::ios::binary) << "WEIGHED";
+             ::utimensat(AT_FDCWD, (file.string() + ".new").c_str(), later, 0);
+             fs::rename(file.string() + ".new", file);
+         }},
+        {"the same file rewritten to the same size at another time",
+         [&](fs::path const& file, struct stat const&) {
+             std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << "WEIGHED";
+             ::utimensat(AT_FDCWD, file.c_str(), later, 0);
+         }},
+        {"another file of the same size and time",
+         [&](fs::path const& file, struct stat const& stamped) {
+             std::ofstream(file.string() + ".new", std::ios::binary) << "WEIGHED";
+             struct timespec const same[2] = {{0, UTIME_OMIT}, stamped.st_mtim};
+             ::utimensat(AT_FDCWD, (file.string() + ".new").c_str(), same, 0);
+             fs::rename(file.string() + ".new", file);
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "NUMYOSO");
+        put("NUMYOSO/LotoD6.lot", "weighed");
+        fs::path const file = root / "NUMYOSO/LotoD6.lot";
+        struct stat stamped {};
+        ASSERT_EQ(::stat(file.c_str(), &stamped), 0);
+        auto const stamps = drive.stamp_matching(R"(C:\numyoso\)", "Loto*.lot");
+        ASSERT_TRUE(stamps.ok());
+        int changes = 0;
+        drive.set_faults({.before_change = [&](std::string_view) {
+            if (++changes == 1) c.renew(file, stamped);
+        }});
+        EXPECT_TRUE(drive.delete_unchanged(R"(C:\numyoso\)", stamps.value).ok());
+        drive.set_faults({});
+        EXPECT_GE(changes, 1);
+        EXPECT_EQ(names("NUMYOSO"), std::set<std::string>{"LotoD6.lot"});
+        EXPECT_EQ(host("NUMYOSO/LotoD6.lot"), "WEIGHED");
+    }
+}
+
 // A removal cut short by a kill leaves its file moved aside: the clean-up after the process puts it
 // back under its name, unless a newer file took the name since (which would have replaced it). A
 // file that a process still running moved aside stays.
@@ -200,7 +253,7 @@ TEST_F(PlatformDrive, PutsBackWhatTheRemovalOfAProcessThatIsGoneMovedAside) {
     put("NUMYOSO/" + dead + "-6-aside-LOTOPSW.lot", "older");
     put("NUMYOSO/LOTOPSW.lot", "newer");
     put("NUMYOSO/" + running, "being removed");
-    ASSERT_TRUE(drive.remove_stale_temporaries(R"(C:\numyoso\)").ok());
+    ASSERT_TRUE(drive.recover_from_killed_processes(R"(C:\numyoso\)").ok());
     EXPECT_EQ(names("NUMYOSO"), (std::set<std::string>{"LotoD6.lot", "LOTOPSW.lot", running}));
     EXPECT_EQ(host("NUMYOSO/LotoD6.lot"), "moved aside");
     EXPECT_EQ(host("NUMYOSO/LOTOPSW.lot"), "newer");
@@ -388,11 +441,11 @@ TEST_F(PlatformDrive, RemovesTheTemporariesOfWritersThatAreGone) {
         put("NUMYOSO/" + name, "partial");
     fs::create_directories(root / "NUMYOSO" / (".numyoso-" + dead + "-20.tmp"));  // a folder is no leftover
 
-    ASSERT_TRUE(drive.remove_stale_temporaries(R"(C:\numyoso\)").ok());
+    ASSERT_TRUE(drive.recover_from_killed_processes(R"(C:\numyoso\)").ok());
     EXPECT_EQ(names("NUMYOSO"),
               (std::set<std::string>{".numyoso-" + mine + "-18.tmp", ".numyoso-x-19.tmp", ".numyoso-" + dead + ".tmp",
                                      "keep.tmp", "LotoD6.dat", ".numyoso-" + dead + "-20.tmp"}));
-    EXPECT_EQ(drive.remove_stale_temporaries(R"(C:\none\)").code, Code::NotFound);
+    EXPECT_EQ(drive.recover_from_killed_processes(R"(C:\none\)").code, Code::NotFound);
 }
 
 TEST(PlatformDefaultRoot, FollowsXdgDataHome) {

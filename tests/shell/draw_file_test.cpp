@@ -150,23 +150,30 @@ using testing_support::PrintTo;  // a failing row prints its name
 // draw-number field says anything (it is never read) and whose digits are written is a draw as
 // ever, and so is one whose digits are blanks; one with a draw number but no digits was written
 // by no store, and is typed like a draw the file lacks, though the menu names none. LOTO6 counts
-// three draws; the rows differ in record 2. A draw the file lacks is named in the menu, taken by
-// the draw-number box to be typed, and keeps END from replacing the backup that holds it; every
-// other record loads, and END backs the file up.
+// three draws; the rows differ in one record, the second or the last counted. A draw the file
+// lacks is named in the menu, taken by the draw-number box to be typed, and keeps END from
+// replacing the backup that holds it; every other record loads, and END backs the file up.
 struct WhichRecordIsADrawTheFileLacksRow {
     char const* name;
-    std::string_view second;  // the bytes of record 2
-    bool lacking;
-    char const* loaded;       // Text1 and Text2 after Enter on the draw number 2
+    std::string_view bytes;   // the bytes of the record that differs
+    int at;                   // its draw
+    char const* named;        // what the menu says of it; null: the draw day and last entry
+    char const* loaded;       // Text1 and Text2 after Enter on its number
+    char const* kept;         // what END says of the LOTO6 backup; null: nothing, it is replaced
 };
+constexpr char kLacks2[] = "0002回の当選番号が欠けています";
 WhichRecordIsADrawTheFileLacksRow const kWhichRecordIsADrawTheFileLacks[] = {
-    {"ordinary", {"\x02\x00" "02030405060708", 16}, false, "0002 02"},
-    {"draw_number_field_0", {"\x00\x00" "02030405060708", 16}, false, "0002 02"},
-    {"draw_number_field_of_another_draw", {"\x07\x01" "02030405060708", 16}, false, "0002 02"},
-    {"digits_blank", {"\x02\x00" "              ", 16}, false, "0002 "},
-    {"draw_number_without_digits", {"\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16},
-     false, "0002 "},
-    {"zero_bytes", {"\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16}, true, "0002 "},
+    {"ordinary", {"\x02\x00" "02030405060708", 16}, 2, nullptr, "0002 02", nullptr},
+    {"draw_number_field_0", {"\x00\x00" "02030405060708", 16}, 2, nullptr, "0002 02", nullptr},
+    {"draw_number_field_of_another_draw", {"\x07\x01" "02030405060708", 16}, 2, nullptr, "0002 02", nullptr},
+    {"digits_blank", {"\x02\x00" "              ", 16}, 2, nullptr, "0002 ", nullptr},
+    {"draw_number_without_digits", {"\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16}, 2,
+     nullptr, "0002 ", nullptr},
+    {"zero_bytes", {"\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16}, 2, kLacks2, "0002 ",
+     "LotoD6.datには、前のバックアップLotoD6.lotにある0002回の当選番号がないので、前のバックアップを残しました"},
+    {"zero_bytes_at_the_last_counted_draw", {"\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16}, 3,
+     "0003回の当選番号が欠けています", "0003 ",
+     "LotoD6.datには、前のバックアップLotoD6.lotにある0003回の当選番号がないので、前のバックアップを残しました"},
 };
 
 class WhichRecordIsADrawTheFileLacks
@@ -176,28 +183,27 @@ TEST_P(WhichRecordIsADrawTheFileLacks, Row) {
     auto const& c = GetParam();
     std::string const backup = "C:\\Program Files (x86)\\LOTOTMP\\";
     t.install(default_settings(0, 3, 0));
-    std::string const draws = record(1, "01020304050607") + std::string(c.second) + record(3, "03040506070809");
+    std::string const whole = record(1, "01020304050607") + record(2, "02030405060708") + record(3, "03040506070809");
+    std::string draws = whole;
+    draws.replace(static_cast<std::size_t>(c.at - 1) * 16, 16, c.bytes);
     t.write(kInstall + "LotoD6.dat", draws);
     must(t.drive.create_folder(backup));
-    t.write(backup + "LotoD6.lot", record(1, "01020304050607") + record(2, "02030405060708") + record(3, "03040506070809"));
-    std::string const old_backup = t.read(backup + "LotoD6.lot");
+    t.write(backup + "LotoD6.lot", whole);
     start();
     click("Form1.Command2");
-    EXPECT_EQ(caption("Form9.Label18"),
-              c.lacking ? "0002回の当選番号が欠けています" : "抽選=月/木曜  最終入=01-02-2024 11:00:00");
+    EXPECT_EQ(caption("Form9.Label18"), c.named ? c.named : "抽選=月/木曜  最終入=01-02-2024 11:00:00");
 
-    // Draw 2 by its number: a draw the file lacks is taken to be typed, with empty boxes.
+    // The draw by its number: a draw the file lacks is taken to be typed, with empty boxes.
     rt().user_click(control<ui::TextBox>("Form9.Text1"));
-    rt().user_type("2");
+    rt().user_type(std::to_string(c.at));
     rt().user_key(ui::Key::Enter);
     EXPECT_EQ(control<ui::TextBox>("Form9.Text1").text() + " " + control<ui::TextBox>("Form9.Text2").text(), c.loaded);
 
     click("Form1.Command3");
-    EXPECT_EQ(t.read(backup + "LotoD6.lot"), c.lacking ? old_backup : draws);
-    std::vector<std::string> const kept = {
-        "LotoD6.datには、前のバックアップLotoD6.lotにある0002回の当選番号がないので、前のバックアップを残しました",
-        "設定はバックアップしませんでした"};
-    EXPECT_EQ(program().notices(), c.lacking ? kept : std::vector<std::string>{});
+    EXPECT_EQ(t.read(backup + "LotoD6.lot"), c.kept ? whole : draws);
+    std::vector<std::string> const notices =
+        c.kept ? std::vector<std::string>{c.kept, "設定はバックアップしませんでした"} : std::vector<std::string>{};
+    EXPECT_EQ(program().notices(), notices);
     EXPECT_EQ(program().failures(), std::vector<std::string>{});
 }
 

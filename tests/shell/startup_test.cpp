@@ -140,8 +140,10 @@ TEST(StartUp, AFirstStartCutShortAnywhereIsFinishedByTheNext) {
             EXPECT_EQ(names_in(t, "Program Files (x86)/NUMYOSO"), expected);
             EXPECT_FALSE(std::filesystem::exists(t.root / "Program Files" / "NUMYOSO"));
         }
-        // A folder made, its marker, six files, the marker removed; with copies, the merge too.
-        EXPECT_GE(kills, with_copies ? 11 : 9);
+        // Every change is a point a kill can come at. Without copies: the two folders made, the
+        // marker, six files, the marker removed. With copies the install folder is there, and the
+        // merge adds the LOTO6 draw file, the settings and the draw copy moved aside and deleted.
+        EXPECT_EQ(kills, with_copies ? 12 : 10);
     }
 }
 
@@ -201,6 +203,13 @@ TEST(StartUp, AMarkerBesideAUsedFolderLaysNothingOutAndReplacesNothing) {
              return held;
          }()},
         {"prediction files alone", {{"LotoDmY.dat", "predictions"}, {"LotoD7Y.dat", "predictions"}}},
+        {"a short explanation of the layout's size with other bytes", [&] {
+             Files held = fresh;
+             held.erase("LOTOPSW.dat");
+             std::string& text = held.at("READMLOTO.msg");
+             text[0] = text[0] == 'X' ? 'Y' : 'X';
+             return held;
+         }()},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

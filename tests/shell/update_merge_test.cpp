@@ -517,7 +517,12 @@ TEST(UpdateMerge, AKillAnywhereInAStartAndItsEndLeavesNoCopyForGood) {
             EXPECT_TRUE(p.failures().empty());
             EXPECT_EQ(names_in_install(t), kInstalled);
         }
-        EXPECT_GE(kills, 8);
+        // Every change is a point a kill can come at. In 3.80 the merge writes both draw files
+        // and the settings and removes three copies (each moved aside, then deleted): 9; END
+        // writes the settings, the backup folder, four backups and the positions: 7. In 3.70 the
+        // merge writes one draw file and the settings and removes its copy: 4; END removes the
+        // other two copies as well: 11.
+        EXPECT_EQ(kills, version == "3.80" ? 16 : 15) << version;
     }
 }
 
