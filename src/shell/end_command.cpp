@@ -50,6 +50,32 @@ DrawBackup back_up_draws(platform::Drive& drive, ProgramState& state, GameProfil
     return copied.ok() ? DrawBackup::Copied : failed(copied);
 }
 
+// Notes a step that could not write in `failures`; answers whether it could.
+bool noted(std::vector<std::string>& failures, std::string_view what, platform::Status const& status) {
+    if (!status.ok()) failures.push_back(failure_line(what, status));
+    return status.ok();
+}
+
+// Backs up the three draw files, then the settings. The draws first and the settings last, and
+// the settings only once every draw backup is in place: the backup of the settings never counts
+// draws that the draw backups beside it lack, so a restore from them is taken.
+void back_up(platform::Drive& drive, ProgramState& state) {
+    std::vector<std::string>& failures = state.end_failures;
+    if (!drive.folder_exists(state.backup_folder))
+        noted(failures, "バックアップフォルダ", drive.create_folder(state.backup_folder));
+    bool draws_backed_up = true;
+    for (Game g : kGames)
+        draws_backed_up = back_up_draws(drive, state, profile(g), failures) == DrawBackup::Copied && draws_backed_up;
+    std::string const settings_backup = state.backup_folder + std::string(kSettingsCopyName);
+    if (draws_backed_up)
+        noted(failures, "設定ファイルのバックアップ",
+              drive.copy_file(state.install_folder + std::string(kSettingsName), settings_backup));
+    else
+        state.end_notices.push_back(drive.file_exists(settings_backup)
+                                        ? "設定のバックアップ" + std::string(kSettingsCopyName) + "も、前のものを残しました"
+                                        : std::string("設定はバックアップしませんでした"));
+}
+
 }  // namespace
 
 void end_command(ui::Runtime& runtime, ProgramState& state) {
@@ -58,8 +84,7 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     failures.clear();
     state.end_notices.clear();
     auto const step = [&failures](std::string_view what, platform::Status const& status) {
-        if (!status.ok()) failures.push_back(failure_line(what, status));
-        return status.ok();
+        return noted(failures, what, status);
     };
     probe_install_folder(drive, state, Probe::A);
 
@@ -90,29 +115,12 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
         step("更新コピーの削除", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
                                                      state.kept_update_copies, settings_copy));
 
-    // Without loaded settings no backup is replaced: the files beside them may be damaged by
-    // whatever damaged the settings (a draw file cut short), and the backup may be the only good
-    // copy of their draws.
-    if (state.settings_loaded) {
-        if (!drive.folder_exists(state.backup_folder)) step("バックアップフォルダ", drive.create_folder(state.backup_folder));
-        // The draws first and the settings last, and the settings only once every draw backup is
-        // in place: the backup of the settings never counts draws that the draw backups lack.
-        bool draws_backed_up = true;
-        for (Game g : kGames)
-            draws_backed_up = back_up_draws(drive, state, profile(g), failures) == DrawBackup::Copied && draws_backed_up;
-        std::string const settings_backup = state.backup_folder + std::string(kSettingsCopyName);
-        if (draws_backed_up)
-            step("設定ファイルのバックアップ",
-                 drive.copy_file(state.install_folder + std::string(kSettingsName), settings_backup));
-        else
-            state.end_notices.push_back(drive.file_exists(settings_backup)
-                                            ? "設定のバックアップ" + std::string(kSettingsCopyName) + "も、前のものを残しました"
-                                            : std::string("設定はバックアップしませんでした"));
-    }
-
-    // A run that loaded no settings stores nothing, the window positions included: a positions
+    // A run that loaded no settings stores nothing. No backup is replaced: the files beside them
+    // may be damaged by whatever damaged the settings (a draw file cut short), and the backup may
+    // be the only good copy of their draws. Nor are the window positions written: a positions
     // file written into a folder without settings would make that folder look used.
     if (state.settings_loaded) {
+        back_up(drive, state);
         Positions positions;
         positions.top = state.slot_top;
         positions.left = state.slot_left;
