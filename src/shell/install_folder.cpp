@@ -112,10 +112,11 @@ MergeOutcome update_merge(platform::Drive& drive, ProgramState& state, std::vect
     // beside it. The draw copies go first and the settings copy last, so that a start cut short
     // between them leaves a settings copy that the next start weighs, and END removes with the
     // rest. A draw copy that holds more draws than were taken from it waits for its own settings
-    // copy, and the drive keeps it (`waiting`). A taken copy that cannot be deleted is ignored: it brings
-    // nothing new any more, so no later start takes anything from it. END removes it while the
-    // settings copy stays beside it; once the settings copy went (its version taken), the draw
-    // copy stays, and END leaves it there, as it removes copies only beside a settings copy. A
+    // copy, and the drive keeps it (`waiting`). A taken copy that cannot be deleted, or that
+    // changed since it was weighed, stays, and so does the settings copy beside it: the next start
+    // weighs them together (a copy that brings nothing new any more is taken by none), and END
+    // removes what stands as weighed. Once the settings copy went (its version taken), a draw copy
+    // left stays, and END leaves it there, as it removes copies only beside a settings copy. A
     // draw copy that waits for its settings copy relies on that.
     platform::FileStamp const* const settings_copy = weighed_settings_copy(weighed);
     if (out.taken && write_settings(drive, state).ok() && settings_copy) {
