@@ -1,6 +1,7 @@
 #include "history/game_menu_window.hpp"
 
 #include <limits>
+#include <utility>
 
 #include "history/entry_rules.hpp"
 #include "history/menu_status.hpp"
@@ -316,18 +317,21 @@ void GameMenuWindow::Text1_KeyPress(int& key_ascii) {
     if (holds_current_game() && n >= 1 && n <= count()) {
         platform::Drive& drive = runtime().drive();
         auto read = shell::read_draw(drive, m_state, m_game, n);
-        auto const size = read.ok() ? drive.file_size(shell::draw_file_path(m_state, m_game))
-                                    : platform::Result<std::int64_t>{read.status};
+        platform::Status status = read.status;
+        bool const lacking = read.ok() && read.value.size() != static_cast<std::size_t>(m_game.digits());
+        if (lacking) {
+            // Only a draw the file lacks asks where the file ends.
+            auto const size = drive.file_size(shell::draw_file_path(m_state, m_game));
+            status = size.status;
+            at_end = shell::draw_at_end(m_game, size.value);
+        }
         // A file that cannot be read is not a draw that is missing: say so, and keep the
         // number for another try.
-        if (!size.ok()) {
+        if (!status.ok()) {
             show_status(store_message(kNotRead));
             return;
         }
-        if (read.value.size() == static_cast<std::size_t>(m_game.digits()))
-            digits = read.value;
-        else
-            at_end = shell::draw_at_end(m_game, size.value);
+        if (!lacking) digits = std::move(read.value);
     }
     if (digits.empty() && (at_end == 0 || n > at_end)) {
         // A draw past the file's end waits for the draw at its end: the message names it.

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/drive.hpp"
 #include "shell/draw_file.hpp"
 #include "shell/game_profile.hpp"
 #include "shell/program_state.hpp"

@@ -54,8 +54,8 @@ struct FaultPlan {
     // of the file aside), a folder made. A test does there what another process would do
     // meanwhile, or ends the process as a kill would.
     std::function<void(std::string_view)> before_change = {};
-    // Called with the Windows path just before each whole file is read (a read, or the read of a copy's
-    // source): a test changes the file there as a writer still at work on it would.
+    // Called with the Windows path just before each whole file is read (a read, or the read of a
+    // copy's source): a test changes the file there as a writer still at work on it would.
     std::function<void(std::string_view)> before_read = {};
 };
 

@@ -5,6 +5,14 @@
 #include <limits>
 
 namespace shell {
+namespace {
+
+// Whether the bytes are zero bytes only: a record never written, or digits never written.
+bool only_zeros(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
+}  // namespace
 
 std::string encode_draw_record(GameProfile const& game, std::int16_t n, std::string_view digits) {
     std::string bytes(static_cast<std::size_t>(game.record_length), ' ');
@@ -19,8 +27,7 @@ std::string encode_draw_record(GameProfile const& game, std::int16_t n, std::str
 std::string decode_draw_digits(GameProfile const& game, platform::Drive::Record const& record) {
     if (record.beyond_end || record.bytes.size() < static_cast<std::size_t>(game.record_length)) return {};
     std::string digits = record.bytes.substr(2, static_cast<std::size_t>(game.digits()));
-    bool const written = std::any_of(digits.begin(), digits.end(), [](char c) { return c != '\0'; });
-    return written ? digits : std::string();
+    return only_zeros(digits) ? std::string() : digits;
 }
 
 std::string draw_file_path(ProgramState const& state, GameProfile const& game) {
@@ -32,10 +39,8 @@ int first_draw_lacking(GameProfile const& game, std::string_view records, int co
     auto const whole = static_cast<std::int64_t>(records.size() / length);
     std::int64_t const first = std::max(from, 1);
     // Every record the bytes hold whole, then the records that they end before or inside.
-    for (std::int64_t d = first; d <= std::min<std::int64_t>(count, whole); ++d) {
-        char const* const record = records.data() + static_cast<std::size_t>(d - 1) * length;
-        if (std::all_of(record, record + length, [](char c) { return c == '\0'; })) return static_cast<int>(d);
-    }
+    for (std::int64_t d = first; d <= std::min<std::int64_t>(count, whole); ++d)
+        if (only_zeros(records.substr(static_cast<std::size_t>(d - 1) * length, length))) return static_cast<int>(d);
     return whole < count && first <= count ? static_cast<int>(std::max(whole + 1, first)) : 0;
 }
 
@@ -47,13 +52,10 @@ Replacement weigh_replacement(GameProfile const& game, std::string_view file, in
     auto const length = static_cast<std::size_t>(game.record_length);
     auto const held_whole = static_cast<std::int64_t>(file.size() / length);
     if (held_whole < count) return {Replacement::Verdict::ShortOfCount, static_cast<int>(held_whole + 1)};
-    auto const any_byte = [](std::string_view bytes) {
-        return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\0'; });
-    };
     // A record that the bytes end inside holds no draw, in either file.
     for (std::size_t at = 0; at + length <= replaced.size(); at += length) {
-        if (!any_byte(replaced.substr(at, length))) continue;
-        if (at + length > file.size() || !any_byte(file.substr(at, length)))
+        if (only_zeros(replaced.substr(at, length))) continue;
+        if (at + length > file.size() || only_zeros(file.substr(at, length)))
             return {Replacement::Verdict::LacksDraw, static_cast<int>(at / length + 1)};
     }
     return {};

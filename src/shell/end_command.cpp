@@ -83,9 +83,6 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     std::vector<std::string>& failures = state.end_failures;
     failures.clear();
     state.end_notices.clear();
-    auto const step = [&failures](std::string_view what, platform::Status const& status) {
-        return noted(failures, what, status);
-    };
     probe_install_folder(drive, state, Probe::A);
 
     state.setting(kEntryVersionText) = runtime.form_as<StartWindow>("Form1").version_caption();
@@ -100,7 +97,8 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     }
 
     // Without a loaded settings file there is nothing to save, and its backup is kept.
-    bool const settings_saved = !state.settings_loaded || step("設定ファイル", write_settings(drive, state));
+    bool const settings_saved =
+        !state.settings_loaded || noted(failures, "設定ファイル", write_settings(drive, state));
 
     // A copy taken over at start-up counts on disk only once the settings are saved; until then
     // the next start must find it to take it again. The copies start-up refused stay as well, so
@@ -112,8 +110,9 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
     // The drive checks that the settings copy still stands as weighed, before each removal.
     platform::FileStamp const* const settings_copy = weighed_settings_copy(state.weighed_update_copies);
     if (settings_saved && settings_copy)
-        step("更新コピーの削除", drive.delete_unchanged(state.install_folder, state.weighed_update_copies,
-                                                     state.kept_update_copies, settings_copy));
+        noted(failures, "更新コピーの削除",
+              drive.delete_unchanged(state.install_folder, state.weighed_update_copies, state.kept_update_copies,
+                                     settings_copy));
 
     // A run that loaded no settings stores nothing. No backup is replaced: the files beside them
     // may be damaged by whatever damaged the settings (a draw file cut short), and the backup may
@@ -124,12 +123,12 @@ void end_command(ui::Runtime& runtime, ProgramState& state) {
         Positions positions;
         positions.top = state.slot_top;
         positions.left = state.slot_left;
-        step("ウィンドウ位置ファイル",
-             drive.write_file(state.install_folder + std::string(kPositionsName), format_positions(positions)));
+        noted(failures, "ウィンドウ位置ファイル",
+              drive.write_file(state.install_folder + std::string(kPositionsName), format_positions(positions)));
     }
 
     if (holds_exactly(drive, kInstallerFolder, "setup.exe"))
-        step("インストーラのファイルの削除", drive.delete_matching(kInstallerFolder, "*.*"));
+        noted(failures, "インストーラのファイルの削除", drive.delete_matching(kInstallerFolder, "*.*"));
 
     runtime.end_program();
 }
